@@ -1,0 +1,96 @@
+#pragma once
+
+#include "RandomSource.h"
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace game_core {
+
+// Whole numbers at levels 0 and 1, tenths at the Expert level.
+using Value = std::int32_t;
+
+inline constexpr int GridSize = 12;
+inline constexpr int MaxRowCount = GridSize - 1;
+inline constexpr int ExpertLevel = 2;
+
+using Grid = std::array<std::array<Value, GridSize>, GridSize>;
+
+constexpr int Max(int a, int b)
+{
+    return a < b ? b : a;
+}
+
+enum class Direction { Left, Right };
+
+enum class Outcome { Undecided, Won, Lost };
+
+// Where one step of the descent landed.
+struct Step
+{
+    int Column = 0;
+    int Row = 0;
+    Value CellValue = 0;
+    bool BottomReached = false;
+};
+
+// The puzzle and the player's descent through it. Plain data with fixed
+// grids, indexed Cells[j][r]: r is the row (0 = summit), j the place in it.
+class Puzzle
+{
+public:
+    RandomSource Random;
+    Grid Cells{};
+    Grid Best{}; // Best[j][r]: the largest sum any descent collects down to (j, r)
+    Value BestSum = 0;
+    int Decade = 0;
+    int RowCount = 0;
+    int PathColumn = 0;
+    int PathRow = 0;
+    Value PathSum = 0;
+
+    // Deals a new puzzle. onCellDrawn(j, r) runs right after each cell gets its
+    // value, top row first, so a board can be painted while the puzzle fills.
+    template<typename OnCellDrawn>
+    void NewPuzzle(int level, int rowCount, OnCellDrawn &&onCellDrawn)
+    {
+        BeginNewPuzzle(rowCount);
+        for (int r = 1; r <= RowCount; ++r) {
+            for (int j = 0; j <= r; ++j) {
+                DrawCell(j, r, level);
+                onCellDrawn(j, r);
+            }
+        }
+        FinishNewPuzzle();
+    }
+
+    void NewPuzzle(int level, int rowCount)
+    {
+        NewPuzzle(level, rowCount, [](int, int) {});
+    }
+
+    void RestartDescent();
+
+    // Moves one row down. At the bottom row there is nowhere to go: nothing
+    // changes and no step is returned.
+    std::optional<Step> StepDown(Direction direction);
+
+    bool HasPuzzle() const { return RowCount > 0; }
+    bool Finished() const { return HasPuzzle() && PathRow == RowCount; }
+
+    // Decided only once the bottom row is reached; exact equality wins.
+    Outcome DescentOutcome() const;
+
+private:
+    void BeginNewPuzzle(int rowCount);
+    void DrawCell(int j, int r, int level);
+    void FinishNewPuzzle();
+};
+
+// The text a value shows on screen at the given (selected) level.
+std::string ValueText(Value value, int level);
+
+} // namespace game_core

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game_core {
+
+// Linear congruential source. It always starts from zero and is never
+// reseeded, so every launch deals the same sequence of puzzles.
+class RandomSource
+{
+public:
+    std::uint32_t Seed = 0;
+
+    // Advances Seed, then returns a value in 0 … n − 1 (n ≥ 1).
+    int DrawBelow(int n);
+};
+
+} // namespace game_core
