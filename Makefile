@@ -17,7 +17,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 run: build
-	@sh packaging/run-game $(BUILD_DIR)/glaveur/glaveur
+	@sh packaging/run-game $(BUILD_DIR)/bin/glaveur
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+// Colours the windows share, and the way a window's own colour is read and set.
+class Colours
+{
+public:
+    // The discs' yellow; numbers are painted on boxes of it.
+    static constexpr QColor DiscYellow{251, 245, 69};
+    // The dialogs' pale blue, set when the game window first activates.
+    static constexpr QColor DialogBlue{210, 218, 238};
+    // The rules window's colour until it is first shown.
+    static constexpr QColor RulesGreen{0, 128, 0};
+
+    static QColor windowColour(const QWidget *window);
+    static void setWindowColour(QWidget *window, const QColor &colour);
+};

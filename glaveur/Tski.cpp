@@ -1,0 +1,406 @@
+#include "Tski.h"
+
+#include "BoardImage.h"
+#include "Colours.h"
+#include "Fonts.h"
+#include "Geometry.h"
+#include "PictureButton.h"
+#include "Pictures.h"
+#include "Tmessa.h"
+#include "Tregles.h"
+#include "Tscore1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+using game_core::Direction;
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Black(0, 0, 0);
+
+QRect toRect(const game_core::Box &box)
+{
+    return QRect(box.Left, box.Top, box.Width(), box.Height());
+}
+
+QPoint toPoint(const game_core::Point &point)
+{
+    return QPoint(point.X, point.Y);
+}
+
+template<typename Control>
+Control *named(Control *control, const char *name, const QRect &geometry)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel *labelPicture(QWidget *parent, const char *name, QPoint at, Pictures::Label label)
+{
+    auto *picture = named(new QLabel(parent), name, QRect(at, Pictures::labelSize(label)));
+    picture->setPixmap(QPixmap::fromImage(Pictures::label(label)));
+    return picture;
+}
+
+PictureButton *arrowButton(QWidget *parent, const char *name, QPoint at, Pictures::Arrow arrow)
+{
+    auto *button = named(new PictureButton(Pictures::arrow(arrow), parent), name,
+                         QRect(at, Pictures::ArrowSize));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+PictureButton *pictureButton(QWidget *parent, const char *name, QPoint at, Pictures::Button picture)
+{
+    auto *button = named(new PictureButton(Pictures::button(picture), parent), name,
+                         QRect(at, Pictures::buttonSize(picture)));
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QLineEdit *sumField(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *field = named(new QLineEdit(QStringLiteral("0"), parent), name, geometry);
+    field->setReadOnly(true);
+    field->setFont(Fonts::font(QStringLiteral("Comic Sans MS"), 19));
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Text, Black);
+    field->setPalette(palette);
+    return field;
+}
+
+QTimer *timer(QObject *parent, const char *name, int interval)
+{
+    auto *t = new QTimer(parent);
+    t->setObjectName(QLatin1String(name));
+    t->setInterval(interval);
+    return t;
+}
+
+} // namespace
+
+Tski::Tski()
+{
+    setObjectName(QStringLiteral("ski"));
+    setWindowTitle(QStringLiteral("Le glaveur"));
+    // A close box and the system menu, but no minimize or maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(Pictures::windowIcon());
+    Colours::setWindowColour(this, palette().color(QPalette::Button));
+    QPalette text = palette();
+    text.setColor(QPalette::WindowText, Black);
+    setPalette(text);
+    setFont(Fonts::font(QStringLiteral("Comic Sans MS"), 13));
+    move(240, 189);
+    resize(800, 580);
+
+    createControls();
+    connectControls();
+}
+
+void Tski::createControls()
+{
+    using game_core::BoardPicture;
+    // Created bottom-most first: the boards, then the arrows and labels, and
+    // the fields, buttons and selector above them all.
+    Image3 = named(new BoardImage(Pictures::board(BoardPicture::NineRows), this), "Image3", rect());
+    Image3->hide();
+    Image1 = named(new BoardImage(Pictures::board(BoardPicture::SixRows), this), "Image1", rect());
+
+    SpeedButton1 = arrowButton(this, "SpeedButton1", {352, 80}, Pictures::Arrow::RedLeft);
+    SpeedButton2 = arrowButton(this, "SpeedButton2", {416, 80}, Pictures::Arrow::RedRight);
+    Image5 = labelPicture(this, "Image5", {0, 40}, Pictures::Label::YourSum);
+    Image6 = labelPicture(this, "Image6", {2, 0}, Pictures::Label::BestSum);
+    Image2 = labelPicture(this, "Image2", {536, 0}, Pictures::Label::Level);
+    SpeedButton3 = arrowButton(this, "SpeedButton3", {352, 80}, Pictures::Arrow::BlueLeft);
+    SpeedButton4 = arrowButton(this, "SpeedButton4", {416, 80}, Pictures::Arrow::BlueRight);
+
+    Edit1 = sumField(this, "Edit1", {238, 0, 60, 32});
+    Edit2 = sumField(this, "Edit2", {238, 40, 60, 34});
+    BitBtn3 = pictureButton(this, "BitBtn3", {566, 123}, Pictures::Button::Start);
+    BitBtn4 = pictureButton(this, "BitBtn4", {641, 74}, Pictures::Button::Rules);
+    BitBtn5 = pictureButton(this, "BitBtn5", {632, 232}, Pictures::Button::Quit);
+    recom = pictureButton(this, "recom", {566, 173}, Pictures::Button::Restart);
+    recom->hide();
+
+    ComboBox1 = named(new QComboBox(this), "ComboBox1", {640, 0, 145, 32});
+    ComboBox1->setFont(Fonts::font(QStringLiteral("Arial"), 21));
+    for (const game_core::LevelRow &level : game_core::LevelTable) {
+        ComboBox1->addItem(QString::fromUtf8(level.SelectorText.data(),
+                                             static_cast<qsizetype>(level.SelectorText.size())));
+        ComboBox1->setItemData(ComboBox1->count() - 1, QSize(0, 24), Qt::SizeHintRole);
+    }
+    ComboBox1->setCurrentIndex(-1);
+
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, BitBtn3);
+    setTabOrder(BitBtn3, BitBtn4);
+    setTabOrder(BitBtn4, BitBtn5);
+    setTabOrder(BitBtn5, recom);
+    setTabOrder(recom, ComboBox1);
+
+    Timer1 = timer(this, "Timer1", 400);
+    Timer1->start();
+    Timer2 = timer(this, "Timer2", 200);
+    Timer2->setSingleShot(true);
+}
+
+void Tski::connectControls()
+{
+    connect(SpeedButton1, &PictureButton::clicked, this, &Tski::SpeedButton1Click);
+    connect(SpeedButton3, &PictureButton::clicked, this, &Tski::SpeedButton1Click);
+    connect(SpeedButton2, &PictureButton::clicked, this, &Tski::SpeedButton2Click);
+    connect(SpeedButton4, &PictureButton::clicked, this, &Tski::SpeedButton2Click);
+    connect(BitBtn3, &PictureButton::clicked, this, &Tski::Commencer1Click);
+    connect(BitBtn4, &PictureButton::clicked, this, &Tski::Rgles1Click);
+    connect(BitBtn5, &PictureButton::clicked, this, &Tski::Quitter1Click);
+    connect(recom, &PictureButton::clicked, this, &Tski::recomClick);
+    // Only the player's choices: selections made by the program do not deal.
+    connect(ComboBox1, &QComboBox::activated, this, &Tski::ComboBox1Change);
+    connect(Timer1, &QTimer::timeout, this, &Tski::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &Tski::Timer2Timer);
+}
+
+void Tski::setCompanions(Tscore1 *score1, Tmessa *messa, Tregles *regles)
+{
+    m_score1 = score1;
+    m_messa = messa;
+    m_regles = regles;
+    connect(messa, &QDialog::finished, this, &Tski::MessageClosed);
+    connect(regles, &QDialog::finished, this, &Tski::RulesClosed);
+}
+
+void Tski::showEvent(QShowEvent *event)
+{
+    // Only the first activation sets the game up; coming back from a dialog
+    // or another application must not.
+    if (!m_activated) {
+        m_activated = true;
+        FormActivate();
+    }
+    QWidget::showEvent(event);
+}
+
+void Tski::resizeEvent(QResizeEvent *event)
+{
+    Image1->setGeometry(rect());
+    Image3->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void Tski::FormActivate()
+{
+    if (m_messa)
+        Colours::setWindowColour(m_messa, Colours::DialogBlue);
+    if (m_score1)
+        Colours::setWindowColour(m_score1, Colours::DialogBlue);
+    recom->hide();
+    m_geometry = game_core::LevelTable[0];
+    m_fillColour = Colours::DiscYellow;
+    m_textColour = Red;
+    HideArrows();
+    ComboBox1->setCurrentIndex(0);
+    m_textColour = Black;
+    m_boardFont = Fonts::font(QStringLiteral("Comic Sans MS"), Fonts::pixelsFromPoints(14));
+}
+
+void Tski::Commencer1Click()
+{
+    Timer1->start();
+    ShowRedArrows();
+    PlaceArrowsAtStart();
+    m_textColour = Black;
+    m_puzzle.PathSum = 0;
+    const int level = Level();
+    m_puzzle.NewPuzzle(level, m_geometry.RowCount,
+                       [this](int j, int r) { PaintNewPuzzleCell(j, r); });
+    ShowSum(Edit1, QString::fromStdString(game_core::ValueText(m_puzzle.BestSum, level)));
+    ShowSum(Edit2, QStringLiteral("0"));
+}
+
+void Tski::recomClick()
+{
+    PlaceArrowsAtStart();
+    Timer1->start();
+    ShowRedArrows();
+    m_textColour = Black;
+    m_puzzle.RestartDescent();
+    ShowSum(Edit2, QString::fromStdString(game_core::ValueText(0, Level())));
+    for (int r = 1; r <= m_puzzle.RowCount; ++r) {
+        for (int j = 0; j <= r; ++j)
+            PaintRestartCell(j, r);
+    }
+}
+
+void Tski::SpeedButton1Click()
+{
+    StepDown(Direction::Left);
+}
+
+void Tski::SpeedButton2Click()
+{
+    StepDown(Direction::Right);
+}
+
+void Tski::StepDown(Direction direction)
+{
+    recom->show();
+    const auto step = m_puzzle.StepDown(direction);
+    if (!step)
+        return; // the descent is over: the arrows are on their way out
+    PaintStep(step->Column, step->Row);
+    ShowSum(Edit2, QString::fromStdString(game_core::ValueText(m_puzzle.PathSum, Level())));
+    if (!step->BottomReached) {
+        MoveArrows(direction);
+        return;
+    }
+    if (!m_messa) {
+        MessageClosed();
+        return;
+    }
+    m_messa->setText(m_puzzle.DescentOutcome() == game_core::Outcome::Won
+                         ? QStringLiteral("Bravo, vous avez gagné !")
+                         : QStringLiteral("Perdu. Cherchez mieux !"));
+    m_messa->open(); // the game goes on in MessageClosed
+}
+
+void Tski::MessageClosed()
+{
+    recom->show();
+    Timer1->stop();
+    HideArrows();
+    Timer2->start();
+}
+
+void Tski::ComboBox1Change()
+{
+    const int index = ComboBox1->currentIndex();
+    if (!game_core::IsLevel(index))
+        return;
+    const game_core::LevelRow &level = game_core::LevelTable[index];
+    const bool nineRows = level.Picture == game_core::BoardPicture::NineRows;
+    Image1->setVisible(!nineRows);
+    Image3->setVisible(nineRows);
+    m_geometry = level;
+    Commencer1Click();
+}
+
+void Tski::Rgles1Click()
+{
+    if (!m_regles)
+        return;
+    if (m_messa)
+        Colours::setWindowColour(m_regles, Colours::windowColour(m_messa));
+    m_regles->setRulesShown(true);
+    m_regles->open(); // the game goes on in RulesClosed
+}
+
+void Tski::RulesClosed()
+{
+    m_regles->setRulesShown(false);
+    if (Edit1->text() != QLatin1String("0"))
+        Timer2->start();
+}
+
+void Tski::Quitter1Click()
+{
+    Timer1->stop();
+    close();
+}
+
+void Tski::Timer1Timer()
+{
+    if (SpeedButton1->isHidden() && SpeedButton3->isHidden())
+        return;
+    for (PictureButton *arrow : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
+        arrow->setHidden(!arrow->isHidden());
+}
+
+void Tski::Timer2Timer()
+{
+    recomClick();
+    Timer2->stop();
+}
+
+int Tski::Level() const
+{
+    return ComboBox1->currentIndex();
+}
+
+BoardImage *Tski::Board() const
+{
+    const int level = Level();
+    const bool nineRows = game_core::IsLevel(level)
+                          && game_core::LevelTable[level].Picture
+                                 == game_core::BoardPicture::NineRows;
+    return nineRows ? Image3 : Image1;
+}
+
+void Tski::PaintNewPuzzleCell(int j, int r)
+{
+    Board()->copyFromPicture(toRect(game_core::NewPuzzleBox(m_geometry, j, r)));
+    DrawValue(j, r);
+}
+
+void Tski::PaintRestartCell(int j, int r)
+{
+    Board()->copyFromPicture(toRect(game_core::RestartBox(m_geometry, j, r)));
+    DrawValue(j, r);
+}
+
+void Tski::PaintStep(int j, int r)
+{
+    m_textColour = Red;
+    DrawValue(j, r);
+}
+
+void Tski::DrawValue(int j, int r)
+{
+    const int level = Level();
+    const QString text = QString::fromStdString(game_core::ValueText(m_puzzle.Cells[j][r], level));
+    Board()->drawOpaqueText(toPoint(game_core::TextOrigin(m_geometry, level, j, r)), text,
+                            m_boardFont, m_textColour, m_fillColour);
+}
+
+void Tski::PlaceArrowsAtStart()
+{
+    const QPoint left = toPoint(game_core::ArrowStart(m_geometry, Direction::Left));
+    const QPoint right = toPoint(game_core::ArrowStart(m_geometry, Direction::Right));
+    SpeedButton1->move(left);
+    SpeedButton3->move(left);
+    SpeedButton2->move(right);
+    SpeedButton4->move(right);
+}
+
+void Tski::ShowRedArrows()
+{
+    SpeedButton1->show();
+    SpeedButton2->show();
+    SpeedButton3->hide();
+    SpeedButton4->hide();
+}
+
+void Tski::MoveArrows(Direction direction)
+{
+    const QPoint delta = toPoint(game_core::ArrowMove(m_geometry, direction));
+    for (PictureButton *arrow : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
+        arrow->move(arrow->pos() + delta);
+}
+
+void Tski::HideArrows()
+{
+    for (PictureButton *arrow : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
+        arrow->hide();
+}
+
+void Tski::ShowSum(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    field->repaint(); // the sum must show before a message can cover it
+}

@@ -1,0 +1,22 @@
+#include "Tmessa.h"
+#include "Tregles.h"
+#include "Tscore1.h"
+#include "Tski.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Le glaveur"));
+
+    // Created in this order; only the game window is ever shown from here.
+    Tski ski;
+    Tscore1 score1(&ski);
+    Tmessa messa(&ski);
+    Tregles regles(&ski);
+    ski.setCompanions(&score1, &messa, &regles);
+
+    ski.showMaximized();
+    return QApplication::exec();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The rules of the game in a few lines of French.
+class Tregles : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Tregles(QWidget *parent);
+
+    // The rules pane is shown only while the window is open.
+    void setRulesShown(bool shown);
+
+    static QString rulesText();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormActivate();
+
+    QPlainTextEdit *Mglaveur = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+};
