@@ -89,8 +89,8 @@ Tski::Tski()
     setObjectName(QStringLiteral("ski"));
     setWindowTitle(QStringLiteral("Le glaveur"));
     // A close box and the system menu, but no minimize or maximize button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(Pictures::windowIcon());
     Colours::setWindowColour(this, palette().color(QPalette::Button));
     QPalette text = palette();
@@ -336,9 +336,8 @@ int Tski::Level() const
 BoardImage *Tski::Board() const
 {
     const int level = Level();
-    const bool nineRows = game_core::IsLevel(level)
-                          && game_core::LevelTable[level].Picture
-                                 == game_core::BoardPicture::NineRows;
+    const bool nineRows = game_core::IsLevel(level) &&
+                          game_core::LevelTable[level].Picture == game_core::BoardPicture::NineRows;
     return nineRows ? Image3 : Image1;
 }
 

@@ -302,6 +302,7 @@ QIcon Pictures::windowIcon()
 {
     QIcon icon;
     for (int side : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(renderSvg(QStringLiteral(":/pictures/icon.svg"), {side, side})));
+        icon.addPixmap(
+            QPixmap::fromImage(renderSvg(QStringLiteral(":/pictures/icon.svg"), {side, side})));
     return icon;
 }

@@ -8,8 +8,8 @@
 #include <QStyle>
 
 Tregles::Tregles(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("regles"));
     setWindowTitle(QStringLiteral("Règles"));
@@ -46,15 +46,16 @@ Tregles::Tregles(QWidget *parent)
 
 QString Tregles::rulesText()
 {
-    return QStringLiteral("Le glaveur\n"
-                          "\n"
-                          "Aide le glaveur dans sa descente afin qu'il totalise la meilleure somme \n"
-                          "possible.\n"
-                          "Tu dois choisir à chaque fois entre la flèche de droite et la flèche de \n"
-                          "gauche.\n"
-                          "Si tu ne réussis pas à trouver la meilleure somme, recommence.\n"
-                          "\n"
-                          "Pour jouer, clique sur Commencer.");
+    return QStringLiteral(
+        "Le glaveur\n"
+        "\n"
+        "Aide le glaveur dans sa descente afin qu'il totalise la meilleure somme \n"
+        "possible.\n"
+        "Tu dois choisir à chaque fois entre la flèche de droite et la flèche de \n"
+        "gauche.\n"
+        "Si tu ne réussis pas à trouver la meilleure somme, recommence.\n"
+        "\n"
+        "Pour jouer, clique sur Commencer.");
 }
 
 void Tregles::setRulesShown(bool shown)

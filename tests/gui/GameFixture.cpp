@@ -1,0 +1,66 @@
+#include "GameFixture.h"
+
+#include <QAbstractItemView>
+#include <QWindow>
+
+void GameFixture::SetUp()
+{
+    ski = std::make_unique<Tski>();
+    score1 = std::make_unique<Tscore1>(ski.get());
+    messa = std::make_unique<Tmessa>(ski.get());
+    regles = std::make_unique<Tregles>(ski.get());
+    ski->setCompanions(score1.get(), messa.get(), regles.get());
+    ski->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ski.get()));
+}
+
+void GameFixture::TearDown()
+{
+    regles.reset();
+    messa.reset();
+    score1.reset();
+    ski.reset();
+}
+
+QTimer *GameFixture::timer(const char *name) const
+{
+    auto *found = ski->findChild<QTimer *>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << "no timer named " << name;
+    return found;
+}
+
+bool GameFixture::waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+void GameFixture::click(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    clickAt(window, widget->mapTo(window, widget->rect().center()));
+}
+
+void GameFixture::clickAt(QWidget *window, QPoint windowPos)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, windowPos);
+}
+
+void GameFixture::clickArrow(game_core::Direction direction)
+{
+    // The red and the blue arrow of one direction share a place and take
+    // turns; a player clicks the place, whichever is showing.
+    QWidget *arrow =
+        control(direction == game_core::Direction::Left ? "SpeedButton1" : "SpeedButton2");
+    clickAt(ski.get(), arrow->geometry().center());
+}
+
+void GameFixture::chooseLevel(int index)
+{
+    auto *selector = control<QComboBox>("ComboBox1");
+    selector->showPopup();
+    QAbstractItemView *list = selector->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QRect item = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "BoardImage.h"
+#include "Puzzle.h"
+#include "Tmessa.h"
+#include "Tregles.h"
+#include "Tscore1.h"
+#include "Tski.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The four windows created as the program creates them, the game window
+// shown, and the means to play it as a child would: real mouse clicks
+// delivered through the window at the spot where a control is seen.
+class GameFixture : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    template<typename T = QWidget>
+    T *control(const char *name) const
+    {
+        T *found = ski->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << "no control named " << name;
+        return found;
+    }
+
+    QTimer *timer(const char *name) const;
+    BoardImage *board(const char *name) const { return control<BoardImage>(name); }
+
+    // Clicks the middle of a control the way the mouse would: the window
+    // decides who gets it, and modal dialogs block it.
+    static void click(QWidget *widget);
+    static void clickAt(QWidget *window, QPoint windowPos);
+    // Clicks the down-left or down-right arrow of the descent.
+    void clickArrow(game_core::Direction direction);
+    // Chooses a level in the selector as a player does, through its list.
+    void chooseLevel(int index);
+
+    // Lets the event loop run, timers included, until condition holds.
+    static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 3000);
+
+    QString fieldText(const char *name) const { return control<QLineEdit>(name)->text(); }
+    bool shown(const char *name) const { return !control<QWidget>(name)->isHidden(); }
+
+    std::unique_ptr<Tski> ski;
+    std::unique_ptr<Tscore1> score1;
+    std::unique_ptr<Tmessa> messa;
+    std::unique_ptr<Tregles> regles;
+};
