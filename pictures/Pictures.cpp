@@ -306,3 +306,17 @@ QIcon Pictures::windowIcon()
             QPixmap::fromImage(renderSvg(QStringLiteral(":/pictures/icon.svg"), {side, side})));
     return icon;
 }
+
+QImage Pictures::checkMark()
+{
+    QImage image(QSize(18, 18), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF tick[] = {{3, 9.5}, {7.5, 14}, {15, 4}};
+    p.setPen(QPen(QColor(0, 90, 0), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(tick, 3);
+    p.setPen(QPen(QColor(40, 170, 40), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(tick, 3);
+    return image;
+}

@@ -23,6 +23,8 @@ public:
     static QImage label(Label label);
     static QImage button(Button button);
     static QIcon windowIcon();
+    // The tick an OK button carries.
+    static QImage checkMark();
 
     static QSize labelSize(Label label);
     static QSize buttonSize(Button button);

@@ -2,10 +2,10 @@
 
 #include "Colours.h"
 #include "Fonts.h"
+#include "Pictures.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 
 Tregles::Tregles(QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -30,7 +30,7 @@ Tregles::Tregles(QWidget *parent)
     Mglaveur->setPalette(pane);
     Mglaveur->hide();
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+    BitBtn1 = new QPushButton(QIcon(QPixmap::fromImage(Pictures::checkMark())),
                               QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(Fonts::font(QStringLiteral("Comic Sans MS"), 16));
