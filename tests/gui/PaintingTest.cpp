@@ -1,0 +1,445 @@
+#include "Fonts.h"
+#include "GameFixture.h"
+#include "Geometry.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using game_core::Direction;
+using game_core::LevelRow;
+using game_core::LevelTable;
+
+const QColor DiscYellow(251, 245, 69);
+
+bool isInk(const QColor &c)
+{
+    return c.red() < 60 && c.green() < 60 && c.blue() < 60;
+}
+
+bool isRedInk(const QColor &c)
+{
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+}
+
+template<typename Matches>
+int countIn(const QImage &image, const QRect &area, Matches matches)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += matches(image.pixelColor(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+// Pixels of area where a and b differ.
+int differingPixels(const QImage &a, const QImage &b, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                ++count;
+        }
+    }
+    return count;
+}
+
+QRect toRect(const game_core::Box &b)
+{
+    return QRect(b.Left, b.Top, b.Width(), b.Height());
+}
+
+QPoint toPoint(const game_core::Point &p)
+{
+    return QPoint(p.X, p.Y);
+}
+
+struct Cell
+{
+    int j;
+    int r;
+};
+
+std::vector<Cell> cellsOf(const LevelRow &g)
+{
+    std::vector<Cell> cells;
+    for (int r = 1; r <= g.RowCount; ++r) {
+        for (int j = 0; j <= r; ++j)
+            cells.push_back({j, r});
+    }
+    return cells;
+}
+
+QRect boxOf(const LevelRow &g, Cell c)
+{
+    return toRect(game_core::NewPuzzleBox(g, c.j, c.r));
+}
+
+QFont boardFont()
+{
+    return Fonts::font(QStringLiteral("Comic Sans MS"), Fonts::pixelsFromPoints(14));
+}
+
+// Pixels outside every cell box where the surface is not the picture.
+int marksBetweenDiscs(const QImage &surface, const QImage &picture, const LevelRow &g)
+{
+    QRegion boxes;
+    for (const Cell &c : cellsOf(g))
+        boxes += boxOf(g, c);
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!boxes.contains(QPoint(x, y)) && surface.pixel(x, y) != picture.pixel(x, y))
+                ++count;
+        }
+    }
+    return count;
+}
+
+using Grid = std::array<std::array<int, game_core::GridSize>, game_core::GridSize>;
+
+// Reads the whole number painted in a cell: each candidate is drawn as a
+// number is painted (opaque on disc yellow at the cell's text origin) into a
+// copy of the picture, and the closest one wins.
+int readNumber(const QImage &surface, const QImage &picture, const LevelRow &g, int level, Cell c,
+               const QColor &ink)
+{
+    const QRect box = boxOf(g, c);
+    const QPoint origin = toPoint(game_core::TextOrigin(g, level, c.j, c.r));
+    const QFont font = boardFont();
+    const QFontMetrics metrics(font);
+    QImage candidate = picture.copy();
+    int best = 0;
+    long bestDistance = std::numeric_limits<long>::max();
+    long runnerUp = std::numeric_limits<long>::max();
+    for (int value = 1; value <= 9; ++value) {
+        const QString text = QString::number(value);
+        {
+            QPainter p(&candidate);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(box.topLeft(), picture, box);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            const QRect textBox(origin, QSize(metrics.horizontalAdvance(text), metrics.height()));
+            p.fillRect(textBox, DiscYellow);
+            p.setFont(font);
+            p.setPen(ink);
+            p.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        }
+        long distance = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor a = surface.pixelColor(x, y);
+                const QColor b = candidate.pixelColor(x, y);
+                distance += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                            std::abs(a.blue() - b.blue());
+            }
+        }
+        if (distance < bestDistance) {
+            runnerUp = bestDistance;
+            bestDistance = distance;
+            best = value;
+        } else {
+            runnerUp = std::min(runnerUp, distance);
+        }
+    }
+    if (bestDistance * 4 > runnerUp)
+        ADD_FAILURE() << "no clear number in cell (" << c.j << "," << c.r << ")";
+    return best;
+}
+
+Grid readBoard(const QImage &surface, const QImage &picture, const LevelRow &g, int level)
+{
+    Grid cells{};
+    for (const Cell &c : cellsOf(g))
+        cells[c.j][c.r] = readNumber(surface, picture, g, level, c, Qt::black);
+    return cells;
+}
+
+// The largest sum a descent from the summit can collect.
+int bestDescent(const Grid &cells, int rowCount)
+{
+    Grid best{};
+    for (int r = 1; r <= rowCount; ++r) {
+        for (int j = 0; j <= r; ++j) {
+            int above = 0;
+            if (j < r)
+                above = best[j][r - 1];
+            if (j > 0)
+                above = std::max(above, best[j - 1][r - 1]);
+            best[j][r] = cells[j][r] + above;
+        }
+    }
+    int top = 0;
+    for (int j = 0; j <= rowCount; ++j)
+        top = std::max(top, best[j][rowCount]);
+    return top;
+}
+
+const char *boardName(int level)
+{
+    return LevelTable[level].Picture == game_core::BoardPicture::NineRows ? "Image3" : "Image1";
+}
+
+class Painting : public GameFixture
+{
+protected:
+    // A new puzzle at a level, dealt as a player would ask for it.
+    void deal(int level)
+    {
+        if (level == 0)
+            click(control("BitBtn3"));
+        else
+            chooseLevel(level);
+        ASSERT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), level);
+    }
+
+    // Clicks the arrow of one direction, whichever colour it blinks in now.
+    void step(Direction d)
+    {
+        const char *red = d == Direction::Left ? "SpeedButton1" : "SpeedButton2";
+        const char *blue = d == Direction::Left ? "SpeedButton3" : "SpeedButton4";
+        ASSERT_TRUE(shown(red) || shown(blue));
+        click(control(shown(red) ? red : blue));
+    }
+
+    // What the window shows, rendered afresh.
+    QImage onScreen() const { return ski->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+class PaintingANewPuzzle : public Painting, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(PaintingANewPuzzle, PutsABlackNumberOnEveryDiscAndNothingElse)
+{
+    const int level = GetParam();
+    const LevelRow &g = LevelTable[level];
+    deal(level);
+    BoardImage *board = this->board(boardName(level));
+    BoardImage *other = this->board(level == 1 ? "Image1" : "Image3");
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(shown(boardName(level)));
+    EXPECT_TRUE(other->isHidden());
+
+    const QImage &surface = board->surface();
+    for (const Cell &c : cellsOf(g)) {
+        const QRect box = boxOf(g, c);
+        EXPECT_GT(countIn(surface, box, isInk), 0) << "cell (" << c.j << "," << c.r << ")";
+        EXPECT_EQ(countIn(surface, box, isRedInk), 0) << "cell (" << c.j << "," << c.r << ")";
+    }
+    EXPECT_EQ(marksBetweenDiscs(surface, board->picture(), g), 0);
+    EXPECT_EQ(differingPixels(other->surface(), other->picture(), other->surface().rect()), 0)
+        << "the hidden board was painted";
+}
+
+TEST_P(PaintingANewPuzzle, ShowsTheNumbersOnScreen)
+{
+    const int level = GetParam();
+    const LevelRow &g = LevelTable[level];
+    deal(level);
+    const QImage shownPixels = onScreen();
+    const QImage &surface = board(boardName(level))->surface();
+    for (const Cell &c : cellsOf(g))
+        EXPECT_EQ(differingPixels(surface, shownPixels, boxOf(g, c)), 0)
+            << "cell (" << c.j << "," << c.r << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PaintingANewPuzzle, testing::Values(0, 1, 2));
+
+class PaintingWholeNumbers : public Painting, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(PaintingWholeNumbers, PaintsThePuzzleWhoseBestSumIsShown)
+{
+    const int level = GetParam();
+    const LevelRow &g = LevelTable[level];
+    deal(level);
+    const BoardImage *board = this->board(boardName(level));
+    const Grid cells = readBoard(board->surface(), board->picture(), g, level);
+    EXPECT_EQ(QString::number(bestDescent(cells, g.RowCount)), fieldText("Edit1"));
+}
+
+TEST_P(PaintingWholeNumbers, TurnsEachReachedNumberRedWhereItStood)
+{
+    const int level = GetParam();
+    const LevelRow &g = LevelTable[level];
+    deal(level);
+    timer("Timer1")->stop(); // blinking plays no part here
+    const BoardImage *board = this->board(boardName(level));
+    const Grid cells = readBoard(board->surface(), board->picture(), g, level);
+
+    int sum = 0;
+    Cell at{0, 0};
+    for (const Direction d : {Direction::Left, Direction::Right, Direction::Right}) {
+        const QImage before = board->surface().copy();
+        step(d);
+        at = {at.j + (d == Direction::Right ? 1 : 0), at.r + 1};
+        SCOPED_TRACE(testing::Message() << "cell (" << at.j << "," << at.r << ")");
+        const QRect box = boxOf(g, at);
+        const QImage &surface = board->surface();
+        EXPECT_GT(countIn(surface, box, isRedInk), 0);
+        EXPECT_EQ(countIn(surface, box, isInk), 0) << "black digit showing through";
+        EXPECT_EQ(readNumber(surface, board->picture(), g, level, at, Qt::red), cells[at.j][at.r]);
+
+        QRegion elsewhere(surface.rect());
+        elsewhere -= box;
+        int changed = 0;
+        for (const QRect &part : elsewhere)
+            changed += differingPixels(surface, before, part);
+        EXPECT_EQ(changed, 0) << "a step touched other cells";
+
+        sum += cells[at.j][at.r];
+        EXPECT_EQ(fieldText("Edit2"), QString::number(sum));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PaintingWholeNumbers, testing::Values(0, 1));
+
+class PaintingARestart : public Painting, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(PaintingARestart, MidDescentLeavesTheBoardAsDealt)
+{
+    const int level = GetParam();
+    deal(level);
+    const BoardImage *board = this->board(boardName(level));
+    const QImage dealt = board->surface().copy();
+    for (int row = 1; row < LevelTable[level].RowCount; ++row)
+        step(row % 2 == 0 ? Direction::Left : Direction::Right);
+    ASSERT_TRUE(shown("recom"));
+    ASSERT_NE(differingPixels(board->surface(), dealt, dealt.rect()), 0) << "no red path";
+
+    click(control("recom"));
+    EXPECT_EQ(differingPixels(board->surface(), dealt, dealt.rect()), 0);
+    EXPECT_EQ(fieldText("Edit2"), "0");
+}
+
+TEST_P(PaintingARestart, AfterTheMessageLeavesTheBoardAsDealt)
+{
+    const int level = GetParam();
+    deal(level);
+    const BoardImage *board = this->board(boardName(level));
+    const QImage dealt = board->surface().copy();
+    for (int row = 1; row <= LevelTable[level].RowCount; ++row)
+        step(row % 2 == 0 ? Direction::Left : Direction::Right);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messa.get()));
+    auto *ok = messa->findChild<QWidget *>(QStringLiteral("BitBtn1"));
+    ASSERT_NE(ok, nullptr);
+    click(ok);
+    // QTRY_ macros do not report to GoogleTest; wait and assert instead.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messa->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("SpeedButton1") || shown("SpeedButton3"); }))
+        << "the delayed restart never ran";
+
+    EXPECT_EQ(differingPixels(board->surface(), dealt, dealt.rect()), 0);
+    EXPECT_EQ(fieldText("Edit2"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PaintingARestart, testing::Values(0, 1, 2));
+
+TEST_F(Painting, BeginnerNumbersWipeTheWiderExpertTexts)
+{
+    const LevelRow &g = LevelTable[0];
+    const QFontMetrics metrics(boardFont());
+    int widestDigit = 0;
+    for (int value = 1; value <= 9; ++value)
+        widestDigit = std::max(widestDigit, metrics.horizontalAdvance(QString::number(value)));
+
+    chooseLevel(2);
+    const BoardImage *board = this->board("Image1");
+    int expertInkLeftOfBeginnerText = 0;
+    for (const Cell &c : cellsOf(g)) {
+        const QRect box = boxOf(g, c);
+        const int textLeft = game_core::TextOrigin(g, 0, c.j, c.r).X;
+        expertInkLeftOfBeginnerText +=
+            countIn(board->surface(),
+                    QRect(box.left(), box.top(), textLeft - box.left(), box.height()), isInk);
+    }
+    ASSERT_GT(expertInkLeftOfBeginnerText, 0) << "Expert texts should start further left";
+
+    chooseLevel(0);
+    for (const Cell &c : cellsOf(g)) {
+        const QRect box = boxOf(g, c);
+        const QRect text(toPoint(game_core::TextOrigin(g, 0, c.j, c.r)),
+                         QSize(widestDigit, metrics.height()));
+        QRegion outsideText(box);
+        outsideText -= text;
+        int leftovers = 0;
+        for (const QRect &part : outsideText)
+            leftovers += differingPixels(board->surface(), board->picture(), part);
+        EXPECT_EQ(leftovers, 0) << "cell (" << c.j << "," << c.r << ")";
+    }
+    EXPECT_EQ(marksBetweenDiscs(board->surface(), board->picture(), g), 0);
+}
+
+struct Disturbance
+{
+    const char *name;
+    void (*disturb)(Tski &window);
+
+    friend void PrintTo(const Disturbance &d, std::ostream *os) { *os << d.name; }
+};
+
+class PaintingSurvives : public Painting, public testing::WithParamInterface<Disturbance>
+{
+};
+
+TEST_P(PaintingSurvives, WhateverTheWindowGoesThrough)
+{
+    const LevelRow &g = LevelTable[0];
+    deal(0);
+    step(Direction::Left); // a red number too
+    const BoardImage *board = this->board("Image1");
+    const QImage painted = board->surface().copy();
+
+    GetParam().disturb(*ski);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(differingPixels(board->surface(), painted, painted.rect()), 0);
+    const QImage shownPixels = onScreen();
+    for (const Cell &c : cellsOf(g)) {
+        EXPECT_EQ(differingPixels(painted, shownPixels, boxOf(g, c)), 0)
+            << "cell (" << c.j << "," << c.r << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disturbances, PaintingSurvives,
+    testing::Values(Disturbance{"Repainted", [](Tski &window) { window.repaint(); }},
+                    Disturbance{"DialogOpenedAndClosedOverIt",
+                                [](Tski &window) {
+                                    QDialog dialog(&window);
+                                    dialog.setGeometry(QRect(window.mapToGlobal(QPoint(200, 150)),
+                                                             QSize(400, 300)));
+                                    dialog.show();
+                                    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+                                    dialog.close();
+                                }},
+                    Disturbance{"ShrunkAndRestored",
+                                [](Tski &window) {
+                                    const QSize size = window.size();
+                                    window.showNormal();
+                                    window.resize(300, 200);
+                                    QCoreApplication::processEvents();
+                                    window.resize(size);
+                                }}),
+    [](const auto &test) { return std::string(test.param.name); });
+
+} // namespace

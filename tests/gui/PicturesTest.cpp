@@ -1,0 +1,426 @@
+#include "Pictures.h"
+#include "BoardImage.h"
+#include "Colours.h"
+#include "Geometry.h"
+#include "Tski.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+namespace {
+
+using game_core::LevelRow;
+using game_core::LevelTable;
+
+const QColor DiscYellow(251, 245, 69);
+const QColor Cyan(0, 255, 255);
+
+bool sameRgb(const QColor &a, const QColor &b)
+{
+    return a.red() == b.red() && a.green() == b.green() && a.blue() == b.blue();
+}
+
+bool near(const QColor &c, const QColor &target, int tolerance)
+{
+    return c.alpha() == 255 && std::abs(c.red() - target.red()) <= tolerance &&
+           std::abs(c.green() - target.green()) <= tolerance &&
+           std::abs(c.blue() - target.blue()) <= tolerance;
+}
+
+bool isDark(const QColor &c)
+{
+    return c.alpha() > 200 && c.red() < 110 && c.green() < 110 && c.blue() < 110;
+}
+
+bool isNearWhite(const QColor &c)
+{
+    return c.alpha() == 255 && c.red() > 240 && c.green() > 240 && c.blue() > 240;
+}
+
+// Fully transparent pixels carry no colour of their own.
+bool isCyan(const QColor &c)
+{
+    return c.alpha() > 0 && sameRgb(c, Cyan);
+}
+
+int countPixels(const QImage &image, const std::function<bool(const QColor &)> &matches,
+                QRect area = {})
+{
+    if (area.isNull())
+        area = image.rect();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += matches(image.pixelColor(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+QRect toRect(const game_core::Box &b)
+{
+    return QRect(b.Left, b.Top, b.Width(), b.Height());
+}
+
+template<typename Visit>
+void forEachCell(const LevelRow &g, Visit visit)
+{
+    for (int r = 1; r <= g.RowCount; ++r) {
+        for (int j = 0; j <= r; ++j)
+            visit(j, r);
+    }
+}
+
+struct BoardCase
+{
+    const char *name;
+    int level; // whose cells the board's discs carry
+
+    friend void PrintTo(const BoardCase &c, std::ostream *os) { *os << c.name; }
+};
+
+// The boards as the game window carries them.
+class PicturesOfBoards : public testing::TestWithParam<BoardCase>
+{
+protected:
+    void SetUp() override
+    {
+        const auto *board = ski.findChild<BoardImage *>(QLatin1String(GetParam().name));
+        ASSERT_NE(board, nullptr);
+        picture = board->picture();
+    }
+
+    const LevelRow &geometry() const { return LevelTable[GetParam().level]; }
+    QColor at(int x, int y) const { return picture.pixelColor(x, y); }
+
+    Tski ski;
+    QImage picture;
+};
+
+TEST_P(PicturesOfBoards, Are800By600)
+{
+    EXPECT_EQ(picture.size(), QSize(800, 600));
+}
+
+TEST_P(PicturesOfBoards, EveryCellBoxIsExactlyTheDiscYellow)
+{
+    forEachCell(geometry(), [&](int j, int r) {
+        const QRect box = toRect(game_core::NewPuzzleBox(geometry(), j, r));
+        const int yellow = countPixels(
+            picture, [](const QColor &c) { return sameRgb(c, DiscYellow); }, box);
+        EXPECT_EQ(yellow, box.width() * box.height()) << "cell (" << j << "," << r << ")";
+    });
+}
+
+TEST_P(PicturesOfBoards, DiscsReachAFewPixelsBeyondTheirBoxesAndNoFurther)
+{
+    forEachCell(geometry(), [&](int j, int r) {
+        SCOPED_TRACE(testing::Message() << "cell (" << j << "," << r << ")");
+        const QRect box = toRect(game_core::NewPuzzleBox(geometry(), j, r));
+        const int midX = box.center().x();
+        const int midY = box.center().y();
+        EXPECT_TRUE(sameRgb(at(box.left() - 3, midY), DiscYellow)) << "left margin";
+        EXPECT_TRUE(sameRgb(at(box.right() + 3, midY), DiscYellow)) << "right margin";
+        EXPECT_TRUE(sameRgb(at(midX, box.top() - 3), DiscYellow)) << "top margin";
+        EXPECT_TRUE(sameRgb(at(midX, box.bottom() + 3), DiscYellow)) << "bottom margin";
+
+        EXPECT_FALSE(sameRgb(at(box.left() - 20, midY), DiscYellow)) << "far left";
+        EXPECT_FALSE(sameRgb(at(box.right() + 20, midY), DiscYellow)) << "far right";
+        EXPECT_FALSE(sameRgb(at(midX, box.top() - 12), DiscYellow)) << "far above";
+        EXPECT_FALSE(sameRgb(at(midX, box.bottom() + 15), DiscYellow)) << "far below";
+    });
+}
+
+TEST_P(PicturesOfBoards, HoldNoCyan)
+{
+    EXPECT_EQ(countPixels(picture, isCyan), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SixAndNineRows, PicturesOfBoards,
+                         testing::Values(BoardCase{"Image1", 0}, BoardCase{"Image3", 1}),
+                         [](const auto &test) { return std::string(test.param.name); });
+
+struct GlyphCase
+{
+    const char *name;
+    Pictures::Arrow arrow;
+    QColor ink;
+    bool pointsLeft;
+
+    friend void PrintTo(const GlyphCase &c, std::ostream *os) { *os << c.name; }
+};
+
+const QColor ArrowRed(255, 66, 41);
+const QColor ArrowBlue(11, 5, 255);
+
+const std::array<GlyphCase, 4> Glyphs{{
+    {"RedLeft", Pictures::Arrow::RedLeft, ArrowRed, true},
+    {"RedRight", Pictures::Arrow::RedRight, ArrowRed, false},
+    {"BlueLeft", Pictures::Arrow::BlueLeft, ArrowBlue, true},
+    {"BlueRight", Pictures::Arrow::BlueRight, ArrowBlue, false},
+}};
+
+std::function<bool(const QColor &)> inked(const QColor &ink)
+{
+    return [ink](const QColor &c) { return near(c, ink, 20); };
+}
+
+class PicturesOfArrows : public testing::TestWithParam<GlyphCase>
+{
+};
+
+TEST_P(PicturesOfArrows, AreInkedArrowsWithADarkOutlineOnASmallButton)
+{
+    const GlyphCase &c = GetParam();
+    const QImage glyph = Pictures::arrow(c.arrow);
+    ASSERT_EQ(glyph.size(), QSize(25, 20));
+    EXPECT_GT(countPixels(glyph, inked(c.ink)), 20);
+    EXPECT_GT(countPixels(glyph, isDark), 10) << "outline";
+    EXPECT_GT(countPixels(glyph,
+                          [](const QColor &p) {
+                              return near(p, {198, 206, 222}, 6);
+                          }),
+              50)
+        << "grey-blue ground";
+    EXPECT_EQ(countPixels(glyph, isCyan), 0);
+    // The corner stays see-through, as button glyphs must.
+    EXPECT_EQ(glyph.pixelColor(0, glyph.height() - 1).alpha(), 0);
+}
+
+TEST_P(PicturesOfArrows, PointDownTowardsTheirSide)
+{
+    const GlyphCase &c = GetParam();
+    const QImage glyph = Pictures::arrow(c.arrow);
+    const int half = glyph.height() / 2;
+    const int middle = glyph.width() / 2;
+    const int lowerLeft = countPixels(glyph, inked(c.ink), QRect(0, half, middle, half));
+    const int lowerRight =
+        countPixels(glyph, inked(c.ink), QRect(middle + 1, half, glyph.width() - middle - 1, half));
+    if (c.pointsLeft)
+        EXPECT_GT(lowerLeft, lowerRight);
+    else
+        EXPECT_GT(lowerRight, lowerLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourArrows, PicturesOfArrows, testing::ValuesIn(Glyphs),
+                         [](const auto &test) { return std::string(test.param.name); });
+
+// Where a glyph carries its arrow ink, as a set of pixels.
+QImage inkMask(const QImage &glyph, const QColor &ink)
+{
+    QImage mask(glyph.size(), QImage::Format_Mono);
+    mask.fill(0);
+    for (int y = 0; y < glyph.height(); ++y) {
+        for (int x = 0; x < glyph.width(); ++x)
+            mask.setPixel(x, y, near(glyph.pixelColor(x, y), ink, 20) ? 1 : 0);
+    }
+    return mask;
+}
+
+// Shared pixels over pixels in either: 1 when the masks coincide.
+double overlap(const QImage &a, const QImage &b)
+{
+    int both = 0;
+    int either = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            both += a.pixelIndex(x, y) && b.pixelIndex(x, y) ? 1 : 0;
+            either += a.pixelIndex(x, y) || b.pixelIndex(x, y) ? 1 : 0;
+        }
+    }
+    return either == 0 ? 0.0 : double(both) / either;
+}
+
+TEST(PicturesOfArrowShapes, LeftAndRightArrowsAreMirrorImages)
+{
+    for (const auto &[left, right, ink] :
+         {std::tuple{Pictures::Arrow::RedLeft, Pictures::Arrow::RedRight, ArrowRed},
+          std::tuple{Pictures::Arrow::BlueLeft, Pictures::Arrow::BlueRight, ArrowBlue}}) {
+        const QImage mirroredLeft = inkMask(Pictures::arrow(left), ink).mirrored(true, false);
+        EXPECT_GT(overlap(mirroredLeft, inkMask(Pictures::arrow(right), ink)), 0.9);
+    }
+}
+
+TEST(PicturesOfArrowShapes, RedAndBlueArrowsOfOneDirectionHaveTheSameShape)
+{
+    EXPECT_GT(overlap(inkMask(Pictures::arrow(Pictures::Arrow::RedLeft), ArrowRed),
+                      inkMask(Pictures::arrow(Pictures::Arrow::BlueLeft), ArrowBlue)),
+              0.9);
+    EXPECT_GT(overlap(inkMask(Pictures::arrow(Pictures::Arrow::RedRight), ArrowRed),
+                      inkMask(Pictures::arrow(Pictures::Arrow::BlueRight), ArrowBlue)),
+              0.9);
+}
+
+struct LabelCase
+{
+    const char *name;
+    Pictures::Label label;
+    QSize size;
+    QColor ground;
+
+    friend void PrintTo(const LabelCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class PicturesOfLabels : public testing::TestWithParam<LabelCase>
+{
+};
+
+// The colour most pixels have.
+QColor commonest(const QImage &image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](auto &a, auto &b) { return a.second < b.second; });
+    return QColor::fromRgba(most->first);
+}
+
+TEST_P(PicturesOfLabels, AreDarkWordsOnAPaleBlueGround)
+{
+    const LabelCase &c = GetParam();
+    const QImage picture = Pictures::label(c.label);
+    EXPECT_EQ(picture.size(), c.size);
+    EXPECT_EQ(Pictures::labelSize(c.label), c.size);
+    EXPECT_TRUE(sameRgb(commonest(picture), c.ground)) << commonest(picture).name().toStdString();
+    EXPECT_GT(countPixels(picture, [](const QColor &p) { return isDark(p) && p.red() < 60; }), 40)
+        << "text";
+    EXPECT_EQ(countPixels(picture, isCyan), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeLabels, PicturesOfLabels,
+    testing::Values(LabelCase{"BestSum", Pictures::Label::BestSum, {230, 32}, {190, 206, 234}},
+                    LabelCase{"YourSum", Pictures::Label::YourSum, {186, 32}, {190, 206, 234}},
+                    LabelCase{"Level", Pictures::Label::Level, {101, 32}, {194, 210, 234}}),
+    [](const auto &test) { return std::string(test.param.name); });
+
+struct ButtonCase
+{
+    const char *name;
+    Pictures::Button button;
+    QSize size;
+
+    friend void PrintTo(const ButtonCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class PicturesOfButtons : public testing::TestWithParam<ButtonCase>
+{
+};
+
+TEST_P(PicturesOfButtons, AreRedWordsOutlinedInWhite)
+{
+    const ButtonCase &c = GetParam();
+    const QImage picture = Pictures::button(c.button);
+    EXPECT_EQ(picture.size(), c.size);
+    EXPECT_EQ(Pictures::buttonSize(c.button), c.size);
+    EXPECT_GT(countPixels(picture,
+                          [](const QColor &p) {
+                              return near(p, {255, 99, 99}, 12);
+                          }),
+              40)
+        << "red letters";
+    EXPECT_GT(countPixels(picture, isNearWhite), 40) << "white outline";
+    EXPECT_EQ(countPixels(picture, isCyan), 0);
+    EXPECT_EQ(picture.pixelColor(0, picture.height() - 1).alpha(), 0) << "see-through corner";
+}
+
+INSTANTIATE_TEST_SUITE_P(FourButtons, PicturesOfButtons,
+                         testing::Values(ButtonCase{"Start", Pictures::Button::Start, {219, 40}},
+                                         ButtonCase{
+                                             "Restart", Pictures::Button::Restart, {219, 40}},
+                                         ButtonCase{"Rules", Pictures::Button::Rules, {144, 40}},
+                                         ButtonCase{"Quit", Pictures::Button::Quit, {153, 40}}),
+                         [](const auto &test) { return std::string(test.param.name); });
+
+TEST(PicturesWindowIcon, Offers32By32Pixels)
+{
+    for (const QIcon &icon : {Pictures::windowIcon(), Tski().windowIcon()}) {
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+        const QImage pixels = icon.pixmap(QSize(32, 32)).toImage();
+        EXPECT_EQ(pixels.size(), QSize(32, 32));
+        EXPECT_GT(countPixels(pixels, [](const QColor &c) { return c.alpha() == 255; }), 200)
+            << "a drawing, not an empty square";
+        EXPECT_EQ(countPixels(pixels, isCyan), 0);
+    }
+}
+
+struct ShownPictureCase
+{
+    const char *control;
+    QImage (*picture)();
+
+    friend void PrintTo(const ShownPictureCase &c, std::ostream *os) { *os << c.control; }
+};
+
+class PicturesOnControls : public testing::TestWithParam<ShownPictureCase>
+{
+protected:
+    Tski ski;
+};
+
+// Compares where the picture is opaque: elsewhere the window shows through.
+TEST_P(PicturesOnControls, EachControlShowsItsOwnPicture)
+{
+    const ShownPictureCase &c = GetParam();
+    auto *widget = ski.findChild<QWidget *>(QLatin1String(c.control));
+    ASSERT_NE(widget, nullptr);
+    const QImage expected = c.picture();
+    QImage shown;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        shown = label->pixmap().toImage();
+    else
+        shown = widget->grab().toImage();
+    // A board is cut to the window; every other control is exactly its picture.
+    if (qobject_cast<BoardImage *>(widget) == nullptr) {
+        EXPECT_EQ(shown.size(), expected.size());
+    }
+    const QRect area = shown.rect().intersected(expected.rect());
+    ASSERT_FALSE(area.isEmpty());
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor want = expected.pixelColor(x, y);
+            if (want.alpha() == 255 && !sameRgb(shown.pixelColor(x, y), want))
+                ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, PicturesOnControls,
+    testing::Values(
+        ShownPictureCase{"SpeedButton1", [] { return Pictures::arrow(Pictures::Arrow::RedLeft); }},
+        ShownPictureCase{"SpeedButton2", [] { return Pictures::arrow(Pictures::Arrow::RedRight); }},
+        ShownPictureCase{"SpeedButton3", [] { return Pictures::arrow(Pictures::Arrow::BlueLeft); }},
+        ShownPictureCase{"SpeedButton4",
+                         [] { return Pictures::arrow(Pictures::Arrow::BlueRight); }},
+        ShownPictureCase{"Image6", [] { return Pictures::label(Pictures::Label::BestSum); }},
+        ShownPictureCase{"Image5", [] { return Pictures::label(Pictures::Label::YourSum); }},
+        ShownPictureCase{"Image2", [] { return Pictures::label(Pictures::Label::Level); }},
+        ShownPictureCase{"BitBtn3", [] { return Pictures::button(Pictures::Button::Start); }},
+        ShownPictureCase{"BitBtn4", [] { return Pictures::button(Pictures::Button::Rules); }},
+        ShownPictureCase{"BitBtn5", [] { return Pictures::button(Pictures::Button::Quit); }},
+        ShownPictureCase{"recom", [] { return Pictures::button(Pictures::Button::Restart); }},
+        ShownPictureCase{"Image1",
+                         [] { return Pictures::board(game_core::BoardPicture::SixRows); }},
+        ShownPictureCase{"Image3",
+                         [] { return Pictures::board(game_core::BoardPicture::NineRows); }}),
+    [](const auto &test) { return std::string(test.param.control); });
+
+} // namespace
