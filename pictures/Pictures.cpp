@@ -152,32 +152,34 @@ QFont fitted(QFont font, const QString &text, qreal width)
     return font;
 }
 
-QString labelText(Pictures::Label label)
+// Words and sizes of the pictures with text, in the order of their enums.
+struct Lettering
 {
-    switch (label) {
-    case Pictures::Label::BestSum:
-        return QStringLiteral("Meilleure somme");
-    case Pictures::Label::YourSum:
-        return QStringLiteral("Votre somme");
-    case Pictures::Label::Level:
-        return QStringLiteral("Niveau");
-    }
-    return {};
+    const char *text; // UTF-8
+    QSize size;
+};
+
+constexpr std::array<Lettering, 3> Labels{{
+    {"Meilleure somme", {230, 32}},
+    {"Votre somme", {186, 32}},
+    {"Niveau", {101, 32}},
+}};
+
+constexpr std::array<Lettering, 4> Buttons{{
+    {"COMMENCER", {219, 40}},
+    {"RECOMMENCER", {219, 40}},
+    {"RÈGLES", {144, 40}},
+    {"QUITTER", {153, 40}},
+}};
+
+const Lettering &lettering(Pictures::Label label)
+{
+    return Labels[static_cast<std::size_t>(label)];
 }
 
-QString buttonText(Pictures::Button button)
+const Lettering &lettering(Pictures::Button button)
 {
-    switch (button) {
-    case Pictures::Button::Start:
-        return QStringLiteral("COMMENCER");
-    case Pictures::Button::Restart:
-        return QStringLiteral("RECOMMENCER");
-    case Pictures::Button::Rules:
-        return QStringLiteral("RÈGLES");
-    case Pictures::Button::Quit:
-        return QStringLiteral("QUITTER");
-    }
-    return {};
+    return Buttons[static_cast<std::size_t>(button)];
 }
 
 } // namespace
@@ -216,15 +218,7 @@ QImage Pictures::arrow(Arrow arrow)
 
 QSize Pictures::labelSize(Label label)
 {
-    switch (label) {
-    case Label::BestSum:
-        return {230, 32};
-    case Label::YourSum:
-        return {186, 32};
-    case Label::Level:
-        return {101, 32};
-    }
-    return {};
+    return lettering(label).size;
 }
 
 QImage Pictures::label(Label label)
@@ -237,7 +231,7 @@ QImage Pictures::label(Label label)
     p.setPen(QColor(160, 178, 212));
     p.drawRect(image.rect().adjusted(0, 0, -1, -1));
 
-    const QString text = labelText(label);
+    const QString text = QString::fromUtf8(lettering(label).text);
     QFont font = Fonts::font(QStringLiteral("Arial"), 20);
     font.setBold(true);
     p.setFont(fitted(font, text, size.width() - 16));
@@ -248,16 +242,7 @@ QImage Pictures::label(Label label)
 
 QSize Pictures::buttonSize(Button button)
 {
-    switch (button) {
-    case Button::Start:
-    case Button::Restart:
-        return {219, 40};
-    case Button::Rules:
-        return {144, 40};
-    case Button::Quit:
-        return {153, 40};
-    }
-    return {};
+    return lettering(button).size;
 }
 
 QImage Pictures::button(Button button)
@@ -277,7 +262,7 @@ QImage Pictures::button(Button button)
     p.setBrush(sheen);
     p.drawRoundedRect(ribbon, 11, 11);
 
-    const QString text = buttonText(button);
+    const QString text = QString::fromUtf8(lettering(button).text);
     QFont font = Fonts::font(QStringLiteral("Comic Sans MS"), 27);
     font.setBold(true);
     font = fitted(font, text, ribbon.width() - 22);
