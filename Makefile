@@ -24,6 +24,7 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bench/glaveur_bench
+	@if [ -x $(BUILD_DIR)/bench/glaveur_paint_bench ]; then $(BUILD_DIR)/bench/glaveur_paint_bench; fi
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -9,7 +9,6 @@ BoardImage::BoardImage(const QImage &picture, QWidget *parent)
     , m_picture(picture)
     , m_surface(picture.copy())
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void BoardImage::copyFromPicture(const QRect &box)
