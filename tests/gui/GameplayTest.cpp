@@ -167,6 +167,17 @@ TEST_F(Gameplay, TheGameWindowTakesNoClickWhileTheMessageIsOpen)
     EXPECT_TRUE(messa->isVisible());
 }
 
+TEST_F(Gameplay, ArrowsGoOnBlinkingBehindTheMessage)
+{
+    click(control("BitBtn3"));
+    descend({L, L, L, L, L, L});
+    ASSERT_TRUE(messa->isVisible());
+    const bool redShowing = shown("SpeedButton1");
+    ASSERT_TRUE(waitUntil([&] { return shown("SpeedButton1") != redShowing; }, 1000));
+    EXPECT_TRUE(arrowsBlinkingTogether());
+    EXPECT_TRUE(messa->isVisible());
+}
+
 TEST_F(Gameplay, RecommencerMidDescentStartsTheSamePuzzleAgain)
 {
     click(control("BitBtn3"));
