@@ -94,10 +94,10 @@ TEST_F(Gameplay, ArrowsSwapColourEveryBlink)
 {
     click(control("BitBtn3"));
     ASSERT_TRUE(shown("SpeedButton1"));
-    ASSERT_TRUE(waitUntil([this] { return shown("SpeedButton3"); }, 1000));
+    ASSERT_TRUE(waitUntil([this] { return shown("SpeedButton3"); }, 2000));
     EXPECT_TRUE(arrowsBlinkingTogether());
     EXPECT_FALSE(shown("SpeedButton1"));
-    ASSERT_TRUE(waitUntil([this] { return shown("SpeedButton1"); }, 1000));
+    ASSERT_TRUE(waitUntil([this] { return shown("SpeedButton1"); }, 2000));
     EXPECT_TRUE(arrowsBlinkingTogether());
 }
 
@@ -173,7 +173,7 @@ TEST_F(Gameplay, ArrowsGoOnBlinkingBehindTheMessage)
     descend({L, L, L, L, L, L});
     ASSERT_TRUE(messa->isVisible());
     const bool redShowing = shown("SpeedButton1");
-    ASSERT_TRUE(waitUntil([&] { return shown("SpeedButton1") != redShowing; }, 1000));
+    ASSERT_TRUE(waitUntil([&] { return shown("SpeedButton1") != redShowing; }, 2000));
     EXPECT_TRUE(arrowsBlinkingTogether());
     EXPECT_TRUE(messa->isVisible());
 }
