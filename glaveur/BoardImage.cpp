@@ -8,8 +8,7 @@ BoardImage::BoardImage(const QImage &picture, QWidget *parent)
     : QWidget(parent)
     , m_picture(picture)
     , m_surface(picture.copy())
-{
-}
+{}
 
 void BoardImage::copyFromPicture(const QRect &box)
 {
