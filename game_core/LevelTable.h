@@ -36,4 +36,11 @@ constexpr bool IsLevel(int index)
     return index >= 0 && index < LevelCount;
 }
 
+// The board picture a level is played on; the 6-row one when no level is
+// selected yet.
+constexpr BoardPicture PictureOf(int level)
+{
+    return IsLevel(level) ? LevelTable[level].Picture : BoardPicture::SixRows;
+}
+
 } // namespace game_core

@@ -32,6 +32,11 @@ QPoint toPoint(const game_core::Point &point)
     return QPoint(point.X, point.Y);
 }
 
+QString valueText(game_core::Value value, int level)
+{
+    return QString::fromStdString(game_core::ValueText(value, level));
+}
+
 template<typename Control>
 Control *named(Control *control, const char *name, const QRect &geometry)
 {
@@ -220,7 +225,7 @@ void Tski::Commencer1Click()
     const int level = Level();
     m_puzzle.NewPuzzle(level, m_geometry.RowCount,
                        [this](int j, int r) { PaintNewPuzzleCell(j, r); });
-    ShowSum(Edit1, QString::fromStdString(game_core::ValueText(m_puzzle.BestSum, level)));
+    ShowSum(Edit1, valueText(m_puzzle.BestSum, level));
     ShowSum(Edit2, QStringLiteral("0"));
 }
 
@@ -231,7 +236,7 @@ void Tski::recomClick()
     ShowRedArrows();
     m_textColour = Black;
     m_puzzle.RestartDescent();
-    ShowSum(Edit2, QString::fromStdString(game_core::ValueText(0, Level())));
+    ShowSum(Edit2, valueText(0, Level()));
     for (int r = 1; r <= m_puzzle.RowCount; ++r) {
         for (int j = 0; j <= r; ++j)
             PaintRestartCell(j, r);
@@ -255,7 +260,7 @@ void Tski::StepDown(Direction direction)
     if (!step)
         return; // the descent is over: the arrows are on their way out
     PaintStep(step->Column, step->Row);
-    ShowSum(Edit2, QString::fromStdString(game_core::ValueText(m_puzzle.PathSum, Level())));
+    ShowSum(Edit2, valueText(m_puzzle.PathSum, Level()));
     if (!step->BottomReached) {
         MoveArrows(direction);
         return;
@@ -283,11 +288,10 @@ void Tski::ComboBox1Change()
     const int index = ComboBox1->currentIndex();
     if (!game_core::IsLevel(index))
         return;
-    const game_core::LevelRow &level = game_core::LevelTable[index];
-    const bool nineRows = level.Picture == game_core::BoardPicture::NineRows;
-    Image1->setVisible(!nineRows);
-    Image3->setVisible(nineRows);
-    m_geometry = level;
+    BoardImage *shown = BoardFor(index);
+    Image1->setVisible(shown == Image1);
+    Image3->setVisible(shown == Image3);
+    m_geometry = game_core::LevelTable[index];
     Commencer1Click();
 }
 
@@ -318,7 +322,7 @@ void Tski::Timer1Timer()
 {
     if (SpeedButton1->isHidden() && SpeedButton3->isHidden())
         return;
-    for (PictureButton *arrow : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
+    for (PictureButton *arrow : Arrows())
         arrow->setHidden(!arrow->isHidden());
 }
 
@@ -333,12 +337,14 @@ int Tski::Level() const
     return ComboBox1->currentIndex();
 }
 
+BoardImage *Tski::BoardFor(int level) const
+{
+    return game_core::PictureOf(level) == game_core::BoardPicture::NineRows ? Image3 : Image1;
+}
+
 BoardImage *Tski::Board() const
 {
-    const int level = Level();
-    const bool nineRows = game_core::IsLevel(level) &&
-                          game_core::LevelTable[level].Picture == game_core::BoardPicture::NineRows;
-    return nineRows ? Image3 : Image1;
+    return BoardFor(Level());
 }
 
 void Tski::PaintNewPuzzleCell(int j, int r)
@@ -362,9 +368,14 @@ void Tski::PaintStep(int j, int r)
 void Tski::DrawValue(int j, int r)
 {
     const int level = Level();
-    const QString text = QString::fromStdString(game_core::ValueText(m_puzzle.Cells[j][r], level));
-    Board()->drawOpaqueText(toPoint(game_core::TextOrigin(m_geometry, level, j, r)), text,
-                            m_boardFont, m_textColour, m_fillColour);
+    Board()->drawOpaqueText(toPoint(game_core::TextOrigin(m_geometry, level, j, r)),
+                            valueText(m_puzzle.Cells[j][r], level), m_boardFont, m_textColour,
+                            m_fillColour);
+}
+
+std::array<PictureButton *, 4> Tski::Arrows() const
+{
+    return {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4};
 }
 
 void Tski::PlaceArrowsAtStart()
@@ -388,13 +399,13 @@ void Tski::ShowRedArrows()
 void Tski::MoveArrows(Direction direction)
 {
     const QPoint delta = toPoint(game_core::ArrowMove(m_geometry, direction));
-    for (PictureButton *arrow : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
+    for (PictureButton *arrow : Arrows())
         arrow->move(arrow->pos() + delta);
 }
 
 void Tski::HideArrows()
 {
-    for (PictureButton *arrow : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
+    for (PictureButton *arrow : Arrows())
         arrow->hide();
 }
 

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+
 class BoardImage;
 class PictureButton;
 class QComboBox;
@@ -55,6 +57,7 @@ private:
     void connectControls();
 
     int Level() const;
+    BoardImage *BoardFor(int level) const;
     BoardImage *Board() const;
     void PaintNewPuzzleCell(int j, int r);
     void PaintRestartCell(int j, int r);
@@ -62,6 +65,7 @@ private:
     void DrawValue(int j, int r);
 
     void StepDown(game_core::Direction direction);
+    std::array<PictureButton *, 4> Arrows() const;
     void PlaceArrowsAtStart();
     void ShowRedArrows();
     void MoveArrows(game_core::Direction direction);

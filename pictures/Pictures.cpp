@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 
 #include <array>
+#include <cmath>
 
 using game_core::BoardPicture;
 using game_core::LevelRow;
