@@ -26,14 +26,6 @@ protected:
         click(regles->findChild<QPushButton *>(QStringLiteral("BitBtn1")));
         ASSERT_TRUE(waitUntil([this] { return !regles->isVisible(); }));
     }
-
-    void loseADescent()
-    {
-        click(control("BitBtn3"));
-        for (int k = 0; k < 6; ++k)
-            clickArrow(Direction::Left);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(messa.get()));
-    }
 };
 
 TEST_F(Dialogs, MessageWindowIsAsWideAsItsLinePlusThirty)

@@ -54,6 +54,14 @@ void GameFixture::clickArrow(game_core::Direction direction)
     clickAt(ski.get(), arrow->geometry().center());
 }
 
+void GameFixture::loseADescent()
+{
+    click(control("BitBtn3"));
+    for (int step = 0; step < 6; ++step)
+        clickArrow(game_core::Direction::Left);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messa.get()));
+}
+
 void GameFixture::chooseLevel(int index)
 {
     auto *selector = control<QComboBox>("ComboBox1");

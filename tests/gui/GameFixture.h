@@ -43,6 +43,9 @@ protected:
     static void clickAt(QWidget *window, QPoint windowPos);
     // Clicks the down-left or down-right arrow of the descent.
     void clickArrow(game_core::Direction direction);
+    // Deals the first puzzle and goes straight down the left edge, a descent
+    // worth 18 of 37, and waits for the message it ends with.
+    void loseADescent();
     // Chooses a level in the selector as a player does, through its list.
     void chooseLevel(int index);
 

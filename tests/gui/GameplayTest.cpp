@@ -136,8 +136,7 @@ TEST_F(Gameplay, TheBestDescentWinsAndTheSamePuzzleComesBack)
 
 TEST_F(Gameplay, AnotherDescentLoses)
 {
-    click(control("BitBtn3"));
-    descend({L, L, L, L, L, L});
+    loseADescent();
     EXPECT_EQ(fieldText("Edit2"), "18");
     ASSERT_TRUE(messa->isVisible());
     EXPECT_EQ(messa->text(), "Perdu. Cherchez mieux !");
@@ -145,9 +144,7 @@ TEST_F(Gameplay, AnotherDescentLoses)
 
 TEST_F(Gameplay, ClosingTheMessageByItsCloseKeyGoesOnTheSameWay)
 {
-    click(control("BitBtn3"));
-    descend({L, L, L, L, L, L});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messa.get()));
+    loseADescent();
     QTest::keyClick(messa.get(), Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([this] { return !messa->isVisible(); }));
     EXPECT_TRUE(noArrows());
@@ -157,9 +154,7 @@ TEST_F(Gameplay, ClosingTheMessageByItsCloseKeyGoesOnTheSameWay)
 
 TEST_F(Gameplay, TheGameWindowTakesNoClickWhileTheMessageIsOpen)
 {
-    click(control("BitBtn3"));
-    descend({L, L, L, L, L, L});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messa.get()));
+    loseADescent();
     click(control("BitBtn3"));
     clickArrow(L);
     EXPECT_EQ(fieldText("Edit1"), "37") << "no new puzzle behind the message";
@@ -169,8 +164,7 @@ TEST_F(Gameplay, TheGameWindowTakesNoClickWhileTheMessageIsOpen)
 
 TEST_F(Gameplay, ArrowsGoOnBlinkingBehindTheMessage)
 {
-    click(control("BitBtn3"));
-    descend({L, L, L, L, L, L});
+    loseADescent();
     ASSERT_TRUE(messa->isVisible());
     const bool redShowing = shown("SpeedButton1");
     ASSERT_TRUE(waitUntil([&] { return shown("SpeedButton1") != redShowing; }, 2000));
