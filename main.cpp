@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     Tscore1 score1(&ski);
     Tmessa messa(&ski);
     Tregles regles(&ski);
-    ski.setCompanions(&score1, &messa, &regles);
+    ski.setCompanions(score1, messa, regles);
 
     ski.showMaximized();
     return QApplication::exec();

@@ -14,6 +14,9 @@ public:
     static constexpr QColor DialogBlue{210, 218, 238};
     // The rules window's colour until it is first shown.
     static constexpr QColor RulesGreen{0, 128, 0};
+    // Numbers and words are black; the numbers on the skier's path are red.
+    static constexpr QColor Black{0, 0, 0};
+    static constexpr QColor Red{255, 0, 0};
 
     static QColor windowColour(const QWidget *window);
     static void setWindowColour(QWidget *window, const QColor &colour);

@@ -1,7 +1,10 @@
 #include "Fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <array>
-#include <utility>
+#include <cstdio>
 
 namespace {
 
@@ -13,27 +16,51 @@ struct StandIn
 
 // Named outright, never through fontconfig aliases: those differ from one
 // machine to the next, and the board's text boxes are measured on these.
+// In the order of Fonts::Family.
 constexpr std::array<StandIn, 3> StandIns{{
     {"Comic Sans MS", "Comic Neue"},
     {"Arial", "Liberation Sans"},
     {"MS Sans Serif", "DejaVu Sans"},
 }};
 
-} // namespace
-
-QString Fonts::standIn(const QString &designedFamily)
+const StandIn &standInOf(Fonts::Family family)
 {
-    for (const StandIn &s : StandIns) {
-        if (designedFamily.compare(QLatin1String(s.designed), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(s.installed);
-    }
-    return designedFamily;
+    return StandIns[static_cast<std::size_t>(family)];
 }
 
-QFont Fonts::font(const QString &designedFamily, int pixelSize)
+// A missing font package shows only as odd lettering; say which one once.
+void warnIfMissing(Fonts::Family family)
 {
+    static std::array<bool, StandIns.size()> checked{};
+    bool &done = checked[static_cast<std::size_t>(family)];
+    if (done)
+        return;
+    done = true;
+    const StandIn &s = standInOf(family);
+    if (!QFontDatabase::hasFamily(QString::fromLatin1(s.installed)))
+        std::fprintf(stderr,
+                     "glaveur: font \"%s\" (used for %s) is not installed; Qt's fallback "
+                     "font is used instead\n",
+                     s.installed, s.designed);
+}
+
+} // namespace
+
+QString Fonts::designed(Family family)
+{
+    return QString::fromLatin1(standInOf(family).designed);
+}
+
+QString Fonts::standIn(Family family)
+{
+    return QString::fromLatin1(standInOf(family).installed);
+}
+
+QFont Fonts::font(Family family, int pixelSize)
+{
+    warnIfMissing(family);
     QFont f;
-    f.setFamilies(QStringList{standIn(designedFamily)});
+    f.setFamilies(QStringList{standIn(family)});
     f.setPixelSize(pixelSize);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;

@@ -21,7 +21,7 @@ struct Windows
 
     explicit Windows(int level)
     {
-        ski.setCompanions(&score1, &messa, &regles);
+        ski.setCompanions(score1, messa, regles);
         ski.show();
         auto *selector = ski.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
         selector->setCurrentIndex(level);

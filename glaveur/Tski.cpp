@@ -6,6 +6,7 @@
 #include "Geometry.h"
 #include "PictureButton.h"
 #include "Pictures.h"
+#include "QtGeometry.h"
 #include "Tmessa.h"
 #include "Tregles.h"
 #include "Tscore1.h"
@@ -19,18 +20,8 @@ using game_core::Direction;
 
 namespace {
 
-const QColor Red(255, 0, 0);
-const QColor Black(0, 0, 0);
-
-QRect toRect(const game_core::Box &box)
-{
-    return QRect(box.Left, box.Top, box.Width(), box.Height());
-}
-
-QPoint toPoint(const game_core::Point &point)
-{
-    return QPoint(point.X, point.Y);
-}
+using QtGeometry::toPoint;
+using QtGeometry::toRect;
 
 QString valueText(game_core::Value value, int level)
 {
@@ -72,9 +63,9 @@ QLineEdit *sumField(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *field = named(new QLineEdit(QStringLiteral("0"), parent), name, geometry);
     field->setReadOnly(true);
-    field->setFont(Fonts::font(QStringLiteral("Comic Sans MS"), 19));
+    field->setFont(Fonts::font(Fonts::Family::ComicSansMS, 19));
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, Black);
+    palette.setColor(QPalette::Text, Colours::Black);
     field->setPalette(palette);
     return field;
 }
@@ -99,9 +90,9 @@ Tski::Tski()
     setWindowIcon(Pictures::windowIcon());
     Colours::setWindowColour(this, palette().color(QPalette::Button));
     QPalette text = palette();
-    text.setColor(QPalette::WindowText, Black);
+    text.setColor(QPalette::WindowText, Colours::Black);
     setPalette(text);
-    setFont(Fonts::font(QStringLiteral("Comic Sans MS"), 13));
+    setFont(Fonts::font(Fonts::Family::ComicSansMS, 13));
     move(240, 189);
     resize(800, 580);
 
@@ -135,7 +126,7 @@ void Tski::createControls()
     recom->hide();
 
     ComboBox1 = named(new QComboBox(this), "ComboBox1", {640, 0, 145, 32});
-    ComboBox1->setFont(Fonts::font(QStringLiteral("Arial"), 21));
+    ComboBox1->setFont(Fonts::font(Fonts::Family::Arial, 21));
     for (const game_core::LevelRow &level : game_core::LevelTable) {
         ComboBox1->addItem(QString::fromUtf8(level.SelectorText.data(),
                                              static_cast<qsizetype>(level.SelectorText.size())));
@@ -172,13 +163,13 @@ void Tski::connectControls()
     connect(Timer2, &QTimer::timeout, this, &Tski::Timer2Timer);
 }
 
-void Tski::setCompanions(Tscore1 *score1, Tmessa *messa, Tregles *regles)
+void Tski::setCompanions(Tscore1 &score1, Tmessa &messa, Tregles &regles)
 {
-    m_score1 = score1;
-    m_messa = messa;
-    m_regles = regles;
-    connect(messa, &QDialog::finished, this, &Tski::MessageClosed);
-    connect(regles, &QDialog::finished, this, &Tski::RulesClosed);
+    m_score1 = &score1;
+    m_messa = &messa;
+    m_regles = &regles;
+    connect(m_messa, &QDialog::finished, this, &Tski::MessageClosed);
+    connect(m_regles, &QDialog::finished, this, &Tski::RulesClosed);
 }
 
 void Tski::showEvent(QShowEvent *event)
@@ -186,6 +177,7 @@ void Tski::showEvent(QShowEvent *event)
     // Only the first activation sets the game up; coming back from a dialog
     // or another application must not.
     if (!m_activated) {
+        Q_ASSERT_X(m_messa && m_regles && m_score1, "Tski", "shown before its dialogs exist");
         m_activated = true;
         FormActivate();
     }
@@ -201,18 +193,16 @@ void Tski::resizeEvent(QResizeEvent *event)
 
 void Tski::FormActivate()
 {
-    if (m_messa)
-        Colours::setWindowColour(m_messa, Colours::DialogBlue);
-    if (m_score1)
-        Colours::setWindowColour(m_score1, Colours::DialogBlue);
+    Colours::setWindowColour(m_messa, Colours::DialogBlue);
+    Colours::setWindowColour(m_score1, Colours::DialogBlue);
     recom->hide();
     m_geometry = game_core::LevelTable[0];
     m_fillColour = Colours::DiscYellow;
-    m_textColour = Red;
+    m_textColour = Colours::Red;
     HideArrows();
     ComboBox1->setCurrentIndex(0);
-    m_textColour = Black;
-    m_boardFont = Fonts::font(QStringLiteral("Comic Sans MS"), Fonts::pixelsFromPoints(14));
+    m_textColour = Colours::Black;
+    m_boardFont = Fonts::font(Fonts::Family::ComicSansMS, Fonts::pixelsFromPoints(14));
 }
 
 void Tski::Commencer1Click()
@@ -220,8 +210,7 @@ void Tski::Commencer1Click()
     Timer1->start();
     ShowRedArrows();
     PlaceArrowsAtStart();
-    m_textColour = Black;
-    m_puzzle.PathSum = 0;
+    m_textColour = Colours::Black;
     const int level = Level();
     m_puzzle.NewPuzzle(level, m_geometry.RowCount,
                        [this](int j, int r) { PaintNewPuzzleCell(j, r); });
@@ -234,7 +223,7 @@ void Tski::recomClick()
     PlaceArrowsAtStart();
     Timer1->start();
     ShowRedArrows();
-    m_textColour = Black;
+    m_textColour = Colours::Black;
     m_puzzle.RestartDescent();
     ShowSum(Edit2, valueText(0, Level()));
     for (int r = 1; r <= m_puzzle.RowCount; ++r) {
@@ -265,10 +254,6 @@ void Tski::StepDown(Direction direction)
         MoveArrows(direction);
         return;
     }
-    if (!m_messa) {
-        MessageClosed();
-        return;
-    }
     m_messa->setText(m_puzzle.DescentOutcome() == game_core::Outcome::Won
                          ? QStringLiteral("Bravo, vous avez gagné !")
                          : QStringLiteral("Perdu. Cherchez mieux !"));
@@ -297,10 +282,7 @@ void Tski::ComboBox1Change()
 
 void Tski::Rgles1Click()
 {
-    if (!m_regles)
-        return;
-    if (m_messa)
-        Colours::setWindowColour(m_regles, Colours::windowColour(m_messa));
+    Colours::setWindowColour(m_regles, Colours::windowColour(m_messa));
     m_regles->setRulesShown(true);
     m_regles->open(); // the game goes on in RulesClosed
 }
@@ -361,7 +343,7 @@ void Tski::PaintRestartCell(int j, int r)
 
 void Tski::PaintStep(int j, int r)
 {
-    m_textColour = Red;
+    m_textColour = Colours::Red;
     DrawValue(j, r);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Colours.h"
 #include "LevelTable.h"
 #include "Puzzle.h"
 
 #include <QColor>
 #include <QFont>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -30,8 +30,9 @@ class Tski : public QWidget
 public:
     Tski();
 
-    // The windows this one colours and opens; they are created after it.
-    void setCompanions(Tscore1 *score1, Tmessa *messa, Tregles *regles);
+    // The windows this one colours and opens. They are created after it, and
+    // it cannot be shown without them.
+    void setCompanions(Tscore1 &score1, Tmessa &messa, Tregles &regles);
 
 public slots:
     void Commencer1Click();
@@ -77,14 +78,14 @@ private:
 
     // Drawing settings for numbers painted on the board.
     QColor m_fillColour = Qt::white;
-    QColor m_textColour = Qt::black;
+    QColor m_textColour = Colours::Black;
     QFont m_boardFont;
 
     bool m_activated = false;
 
-    QPointer<Tscore1> m_score1;
-    QPointer<Tmessa> m_messa;
-    QPointer<Tregles> m_regles;
+    Tscore1 *m_score1 = nullptr;
+    Tmessa *m_messa = nullptr;
+    Tregles *m_regles = nullptr;
 
     BoardImage *Image3 = nullptr;
     BoardImage *Image1 = nullptr;

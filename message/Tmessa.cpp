@@ -11,29 +11,29 @@ Tmessa::Tmessa(QWidget *parent)
 {
     setObjectName(QStringLiteral("messa"));
     setWindowTitle(QStringLiteral("Message !"));
-    setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 11));
+    setFont(Fonts::font(Fonts::Family::MSSansSerif, 11));
     Colours::setWindowColour(this, palette().color(QPalette::Button));
     move(683, 377);
     resize(435, 179);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(Fonts::font(QStringLiteral("Comic Sans MS"), 16));
+    Label1->setFont(Fonts::font(Fonts::Family::ComicSansMS, 16));
     Label1->setAutoFillBackground(true);
     Label1->move(10, 48);
     Label1->adjustSize();
 
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setFont(Fonts::font(QStringLiteral("Comic Sans MS"), 19));
+    BitBtn1->setFont(Fonts::font(Fonts::Family::ComicSansMS, 19));
     BitBtn1->setGeometry(16, 104, 81, 41);
     BitBtn1->setDefault(true);
     BitBtn1->setFocus();
 
     for (QWidget *control : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(BitBtn1)}) {
         QPalette black = control->palette();
-        black.setColor(QPalette::WindowText, Qt::black);
-        black.setColor(QPalette::ButtonText, Qt::black);
+        black.setColor(QPalette::WindowText, Colours::Black);
+        black.setColor(QPalette::ButtonText, Colours::Black);
         control->setPalette(black);
     }
 

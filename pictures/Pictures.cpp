@@ -2,6 +2,7 @@
 
 #include "Colours.h"
 #include "Fonts.h"
+#include "QtGeometry.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -47,8 +48,7 @@ QRectF discRect(const LevelRow &g, const DiscShape &shape, int j, int r)
 
 QRect cellBox(const LevelRow &g, int j, int r)
 {
-    const game_core::Box b = game_core::NewPuzzleBox(g, j, r);
-    return QRect(b.Left, b.Top, b.Width(), b.Height());
+    return QtGeometry::toRect(game_core::NewPuzzleBox(g, j, r));
 }
 
 // Two parallel grooves, as left by a pair of skis.
@@ -233,10 +233,10 @@ QImage Pictures::label(Label label)
     p.drawRect(image.rect().adjusted(0, 0, -1, -1));
 
     const QString text = QString::fromUtf8(lettering(label).text);
-    QFont font = Fonts::font(QStringLiteral("Arial"), 20);
+    QFont font = Fonts::font(Fonts::Family::Arial, 20);
     font.setBold(true);
     p.setFont(fitted(font, text, size.width() - 16));
-    p.setPen(Qt::black);
+    p.setPen(Colours::Black);
     p.drawText(image.rect().adjusted(8, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, text);
     return image;
 }
@@ -264,7 +264,7 @@ QImage Pictures::button(Button button)
     p.drawRoundedRect(ribbon, 11, 11);
 
     const QString text = QString::fromUtf8(lettering(button).text);
-    QFont font = Fonts::font(QStringLiteral("Comic Sans MS"), 27);
+    QFont font = Fonts::font(Fonts::Family::ComicSansMS, 27);
     font.setBold(true);
     font = fitted(font, text, ribbon.width() - 22);
     QPainterPath letters;

@@ -13,7 +13,7 @@ Tregles::Tregles(QWidget *parent)
 {
     setObjectName(QStringLiteral("regles"));
     setWindowTitle(QStringLiteral("Règles"));
-    setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 11));
+    setFont(Fonts::font(Fonts::Family::MSSansSerif, 11));
     Colours::setWindowColour(this, Colours::RulesGreen);
     move(22, 102);
     resize(534, 382);
@@ -21,23 +21,23 @@ Tregles::Tregles(QWidget *parent)
     Mglaveur = new QPlainTextEdit(rulesText(), this);
     Mglaveur->setObjectName(QStringLiteral("Mglaveur"));
     Mglaveur->setFrameShape(QFrame::NoFrame);
-    Mglaveur->setFont(Fonts::font(QStringLiteral("Comic Sans MS"), 16));
+    Mglaveur->setFont(Fonts::font(Fonts::Family::ComicSansMS, 16));
     Mglaveur->setGeometry(0, 0, 526, 273);
     Mglaveur->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QPalette pane = Mglaveur->palette();
     pane.setColor(QPalette::Base, Colours::RulesGreen);
-    pane.setColor(QPalette::Text, Qt::black);
+    pane.setColor(QPalette::Text, Colours::Black);
     Mglaveur->setPalette(pane);
     Mglaveur->hide();
 
     BitBtn1 = new QPushButton(QIcon(QPixmap::fromImage(Pictures::checkMark())),
                               QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setFont(Fonts::font(QStringLiteral("Comic Sans MS"), 16));
+    BitBtn1->setFont(Fonts::font(Fonts::Family::ComicSansMS, 16));
     BitBtn1->setGeometry(56, 304, 89, 33);
     BitBtn1->setDefault(true);
     QPalette button = BitBtn1->palette();
-    button.setColor(QPalette::ButtonText, Qt::black);
+    button.setColor(QPalette::ButtonText, Colours::Black);
     BitBtn1->setPalette(button);
 
     setTabOrder(BitBtn1, Mglaveur);

@@ -33,7 +33,7 @@ TEST_F(Dialogs, MessageWindowIsAsWideAsItsLinePlusThirty)
     loseADescent();
     auto *label = messa->findChild<QLabel *>(QStringLiteral("Label1"));
     ASSERT_NE(label, nullptr);
-    const int textWidth = QFontMetrics(Fonts::font(QStringLiteral("Comic Sans MS"), 16))
+    const int textWidth = QFontMetrics(Fonts::font(Fonts::Family::ComicSansMS, 16))
                               .horizontalAdvance(QStringLiteral("Perdu. Cherchez mieux !"));
     EXPECT_GE(label->width(), textWidth);
     EXPECT_LE(label->width(), textWidth + 4);

@@ -9,7 +9,7 @@ void GameFixture::SetUp()
     score1 = std::make_unique<Tscore1>(ski.get());
     messa = std::make_unique<Tmessa>(ski.get());
     regles = std::make_unique<Tregles>(ski.get());
-    ski->setCompanions(score1.get(), messa.get(), regles.get());
+    ski->setCompanions(*score1, *messa, *regles);
     ski->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ski.get()));
 }

@@ -231,10 +231,10 @@ TEST_F(LayoutOnScreen, FontsResolveToTheInstalledStandIns)
     EXPECT_EQ(QFontInfo(control<QLineEdit>("Edit2")->font()).family(), "Comic Neue");
     EXPECT_EQ(QFontInfo(control<QComboBox>("ComboBox1")->font()).family(), "Liberation Sans");
 
-    const QFont board = Fonts::font("Comic Sans MS", Fonts::pixelsFromPoints(14));
+    const QFont board = Fonts::font(Fonts::Family::ComicSansMS, Fonts::pixelsFromPoints(14));
     EXPECT_EQ(QFontInfo(board).family(), "Comic Neue");
     EXPECT_EQ(QFontInfo(board).pixelSize(), 19);
-    EXPECT_EQ(QFontInfo(Fonts::font("MS Sans Serif", 13)).family(), "DejaVu Sans");
+    EXPECT_EQ(QFontInfo(Fonts::font(Fonts::Family::MSSansSerif, 13)).family(), "DejaVu Sans");
 }
 
 TEST_F(LayoutOnScreen, BoardsFillTheWindowWhileEveryOtherControlKeepsItsPlace)

@@ -1,6 +1,7 @@
 #include "Fonts.h"
 #include "GameFixture.h"
 #include "Geometry.h"
+#include "QtGeometry.h"
 
 #include <QDialog>
 #include <QFontMetrics>
@@ -58,16 +59,6 @@ int differingPixels(const QImage &a, const QImage &b, const QRect &area)
     return count;
 }
 
-QRect toRect(const game_core::Box &b)
-{
-    return QRect(b.Left, b.Top, b.Width(), b.Height());
-}
-
-QPoint toPoint(const game_core::Point &p)
-{
-    return QPoint(p.X, p.Y);
-}
-
 struct Cell
 {
     int j;
@@ -86,12 +77,12 @@ std::vector<Cell> cellsOf(const LevelRow &g)
 
 QRect boxOf(const LevelRow &g, Cell c)
 {
-    return toRect(game_core::NewPuzzleBox(g, c.j, c.r));
+    return QtGeometry::toRect(game_core::NewPuzzleBox(g, c.j, c.r));
 }
 
 QFont boardFont()
 {
-    return Fonts::font(QStringLiteral("Comic Sans MS"), Fonts::pixelsFromPoints(14));
+    return Fonts::font(Fonts::Family::ComicSansMS, Fonts::pixelsFromPoints(14));
 }
 
 // Pixels outside every cell box where the surface is not the picture.
@@ -119,7 +110,7 @@ int readNumber(const QImage &surface, const QImage &picture, const LevelRow &g, 
                const QColor &ink)
 {
     const QRect box = boxOf(g, c);
-    const QPoint origin = toPoint(game_core::TextOrigin(g, level, c.j, c.r));
+    const QPoint origin = QtGeometry::toPoint(game_core::TextOrigin(g, level, c.j, c.r));
     const QFont font = boardFont();
     const QFontMetrics metrics(font);
     QImage candidate = picture.copy();
@@ -377,7 +368,7 @@ TEST_F(Painting, BeginnerNumbersWipeTheWiderExpertTexts)
     chooseLevel(0);
     for (const Cell &c : cellsOf(g)) {
         const QRect box = boxOf(g, c);
-        const QRect text(toPoint(game_core::TextOrigin(g, 0, c.j, c.r)),
+        const QRect text(QtGeometry::toPoint(game_core::TextOrigin(g, 0, c.j, c.r)),
                          QSize(widestDigit, metrics.height()));
         QRegion outsideText(box);
         outsideText -= text;

@@ -2,6 +2,7 @@
 #include "BoardImage.h"
 #include "Colours.h"
 #include "Geometry.h"
+#include "QtGeometry.h"
 #include "Tski.h"
 
 #include <QIcon>
@@ -68,11 +69,6 @@ int countPixels(const QImage &image, const std::function<bool(const QColor &)> &
     return count;
 }
 
-QRect toRect(const game_core::Box &b)
-{
-    return QRect(b.Left, b.Top, b.Width(), b.Height());
-}
-
 template<typename Visit>
 void forEachCell(const LevelRow &g, Visit visit)
 {
@@ -116,7 +112,7 @@ TEST_P(PicturesOfBoards, Are800By600)
 TEST_P(PicturesOfBoards, EveryCellBoxIsExactlyTheDiscYellow)
 {
     forEachCell(geometry(), [&](int j, int r) {
-        const QRect box = toRect(game_core::NewPuzzleBox(geometry(), j, r));
+        const QRect box = QtGeometry::toRect(game_core::NewPuzzleBox(geometry(), j, r));
         const int yellow = countPixels(
             picture, [](const QColor &c) { return sameRgb(c, DiscYellow); }, box);
         EXPECT_EQ(yellow, box.width() * box.height()) << "cell (" << j << "," << r << ")";
@@ -127,7 +123,7 @@ TEST_P(PicturesOfBoards, DiscsReachAFewPixelsBeyondTheirBoxesAndNoFurther)
 {
     forEachCell(geometry(), [&](int j, int r) {
         SCOPED_TRACE(testing::Message() << "cell (" << j << "," << r << ")");
-        const QRect box = toRect(game_core::NewPuzzleBox(geometry(), j, r));
+        const QRect box = QtGeometry::toRect(game_core::NewPuzzleBox(geometry(), j, r));
         const int midX = box.center().x();
         const int midY = box.center().y();
         EXPECT_TRUE(sameRgb(at(box.left() - 3, midY), DiscYellow)) << "left margin";
