@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A thin front door to CMake: make run, make test, make bench.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
