@@ -1,9 +1,11 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A thin front door to CMake: make run, make test, make bench.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench format clean
+.PHONY: all deps configure build run test bench install package format clean
 
 all: build
 
@@ -26,8 +28,20 @@ bench: build
 	@$(BUILD_DIR)/bench/glaveur_bench
 	@if [ -x $(BUILD_DIR)/bench/glaveur_paint_bench ]; then $(BUILD_DIR)/bench/glaveur_paint_bench; fi
 
+# Installs under $(PREFIX), inside $(DESTDIR) when it is set (staging).
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# Builds the Debian package and leaves it here, ready for `apt install ./glaveur_*.deb`.
+package: build
+	@rm -rf $(BUILD_DIR)/deb
+	@cpack -G DEB --config $(BUILD_DIR)/CPackConfig.cmake -B $(BUILD_DIR)/deb >/dev/null
+	@cp $(BUILD_DIR)/deb/glaveur_*.deb .
+	@ls glaveur_*.deb
+
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
 	@rm -rf $(BUILD_DIR)
+	@rm -f glaveur_*.deb

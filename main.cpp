@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "QtTexts.h"
 #include "Tmessa.h"
 #include "Tregles.h"
 #include "Tscore1.h"
@@ -9,6 +11,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Le glaveur"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(GLAVEUR_APP_ID));
+    QtTexts::installFrench(app);
 
     // Created in this order; only the game window is ever shown from here.
     Tski ski;
