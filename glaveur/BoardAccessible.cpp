@@ -21,22 +21,6 @@ BoardAccessible::~BoardAccessible()
     }
 }
 
-void BoardAccessible::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&BoardAccessible::factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
-QAccessibleInterface *BoardAccessible::factory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("BoardImage") && object && object->isWidgetType())
-        return new BoardAccessible(static_cast<BoardImage *>(object));
-    return nullptr;
-}
-
 BoardImage *BoardAccessible::board() const
 {
     return static_cast<BoardImage *>(widget());
@@ -89,7 +73,9 @@ QString BoardAccessible::text(QAccessible::Text t) const
     if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty())
         return QAccessibleWidget::text(t);
     const BoardDiscs *shown = discs();
-    if (!shown || shown->count() == 0)
+    if (!shown)
+        return {}; // not the board in play
+    if (shown->count() == 0)
         return QStringLiteral("Pas encore de nombres");
     const int skier = shown->skierIndex();
     if (skier < 0)

@@ -15,9 +15,6 @@ public:
     explicit BoardAccessible(BoardImage *board);
     ~BoardAccessible() override;
 
-    // Makes every board answer through this class. Safe to call again.
-    static void install();
-
     // Called whenever a number is drawn on board. Once the handler that drew
     // it is done, assistive technology is told which discs changed: a new
     // deal, a step, the descent set back.
@@ -34,7 +31,6 @@ public:
     BoardImage *board() const;
 
 private:
-    static QAccessibleInterface *factory(const QString &className, QObject *object);
     void announceChanges();
     // About the board itself, or about one of its discs.
     void send(QAccessible::Event event, int disc = -1);

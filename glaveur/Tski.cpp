@@ -4,6 +4,7 @@
 #include "BoardImage.h"
 #include "Colours.h"
 #include "Fonts.h"
+#include "GameAccessibility.h"
 #include "GameKeys.h"
 #include "Geometry.h"
 #include "LevelSelector.h"
@@ -134,7 +135,7 @@ Tski::Tski()
     move(240, 189);
     resize(800, 580);
 
-    BoardAccessible::install();
+    GameAccessibility::install();
     createControls();
     connectControls();
 }

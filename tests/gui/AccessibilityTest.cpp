@@ -338,10 +338,18 @@ TEST_F(Accessibility, AStepTellsTheNewSumAndTheReachedDisc)
         << "the disc left aside did not change";
 }
 
+TEST_F(Accessibility, EachWindowSaysWhatKindOfWindowItIs)
+{
+    EXPECT_EQ(accessible(ski.get())->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(ski.get())->text(QAccessible::Name), "Le glaveur");
+    EXPECT_EQ(accessible(messa.get())->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(accessible(regles.get())->role(), QAccessible::Dialog);
+    EXPECT_EQ(accessible(regles.get())->text(QAccessible::Name), "Règles");
+}
+
 TEST_F(Accessibility, TheOutcomeIsAnAlert)
 {
     loseADescent();
-    EXPECT_EQ(accessible(messa.get())->role(), QAccessible::AlertMessage);
     EXPECT_TRUE(wasHeard(messa.get(), QAccessible::Alert));
     auto *line = messa->findChild<QLabel *>(QStringLiteral("Label1"));
     EXPECT_EQ(nameOf(line), "Perdu. Cherchez mieux !");
