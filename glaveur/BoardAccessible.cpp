@@ -50,9 +50,9 @@ QAccessibleInterface *BoardAccessible::child(int index) const
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child));
     for (int index = 0; index < childCount(); ++index) {
-        if (m_discIds[static_cast<std::size_t>(index)] == id)
+        const QAccessible::Id id = m_discIds[static_cast<std::size_t>(index)];
+        if (id != 0 && QAccessible::accessibleInterface(id) == child)
             return index;
     }
     return -1;
