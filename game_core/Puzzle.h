@@ -52,6 +52,8 @@ public:
     int PathColumn = 0;
     int PathRow = 0;
     Value PathSum = 0;
+    // Trail[r]: the place the descent reached in row r, for r = 0 … PathRow.
+    std::array<int, GridSize> Trail{};
 
     // Deals a new puzzle. onCellDrawn(j, r) runs right after each cell gets its
     // value, top row first, so a board can be painted while the puzzle fills.
@@ -81,6 +83,9 @@ public:
 
     bool HasPuzzle() const { return RowCount > 0; }
     bool Finished() const { return HasPuzzle() && PathRow == RowCount; }
+
+    // Whether the descent so far went through cell (j, r); the summit always counts.
+    bool OnDescent(int j, int r) const { return r >= 0 && r <= PathRow && Trail[r] == j; }
 
     // Decided only once the bottom row is reached; exact equality wins.
     Outcome DescentOutcome() const;

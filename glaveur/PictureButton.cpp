@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureButton.h"
 
+#include "FocusRing.h"
+
+#include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -36,12 +38,20 @@ void PictureButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QPoint offset = isDown() ? QPoint(1, 1) : QPoint(0, 0);
     p.drawPixmap(offset, m_hovered && !isDown() ? m_lit : m_picture);
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    if (hasFocus())
+        FocusRing::paint(p, rect());
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    // Return and Enter press a focused button as Space does; held down, they
+    // do not press it again and again.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
     }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void PictureButton::enterEvent(QEnterEvent *event)

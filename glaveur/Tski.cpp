@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tski.h"
 
+#include "BoardAccessible.h"
 #include "BoardImage.h"
 #include "Colours.h"
 #include "Fonts.h"
+#include "GameAccessibility.h"
+#include "GameKeys.h"
 #include "Geometry.h"
+#include "LevelSelector.h"
 #include "PictureButton.h"
 #include "Pictures.h"
 #include "QtGeometry.h"
@@ -15,7 +19,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTimer>
+
+#include <utility>
 
 using game_core::Direction;
 
@@ -64,11 +71,43 @@ QLineEdit *sumField(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *field = named(new QLineEdit(QStringLiteral("0"), parent), name, geometry);
     field->setReadOnly(true);
+    // Shown, never typed into: no text cursor, and the arrow keys stay the game's.
+    field->setFocusPolicy(Qt::NoFocus);
     field->setFont(Fonts::font(Fonts::Family::ComicSansMS, 19));
     QPalette palette = field->palette();
     palette.setColor(QPalette::Text, Colours::Black);
     field->setPalette(palette);
     return field;
+}
+
+// What a screen reader says for each control. The buttons' words are in
+// sentence case, as the rules write them, so that speech says them as words.
+constexpr std::array<std::pair<const char *, const char *>, 16> SpokenNames{{
+    {"Image3", "Montagne"},
+    {"Image1", "Montagne"},
+    {"SpeedButton1", "Descendre à gauche"},
+    {"SpeedButton2", "Descendre à droite"},
+    {"Image5", "Votre somme"},
+    {"Image6", "Meilleure somme"},
+    {"Image2", "Niveau"},
+    {"SpeedButton3", "Descendre à gauche"},
+    {"SpeedButton4", "Descendre à droite"},
+    {"Edit1", "Meilleure somme"},
+    {"Edit2", "Votre somme"},
+    {"BitBtn3", "Commencer"},
+    {"BitBtn4", "Règles"},
+    {"BitBtn5", "Quitter"},
+    {"recom", "Recommencer"},
+    {"ComboBox1", "Niveau"},
+}};
+
+void nameForScreenReaders(QWidget &window)
+{
+    for (const auto &[control, spoken] : SpokenNames) {
+        QWidget *widget = window.findChild<QWidget *>(QLatin1String(control));
+        Q_ASSERT_X(widget, control, "no such control");
+        widget->setAccessibleName(QString::fromUtf8(spoken));
+    }
 }
 
 QTimer *timer(QObject *parent, const char *name, int interval)
@@ -97,6 +136,7 @@ Tski::Tski()
     move(240, 189);
     resize(800, 580);
 
+    GameAccessibility::install();
     createControls();
     connectControls();
 }
@@ -126,7 +166,7 @@ void Tski::createControls()
     recom = pictureButton(this, "recom", {566, 173}, Pictures::Button::Restart);
     recom->hide();
 
-    ComboBox1 = named(new QComboBox(this), "ComboBox1", {640, 0, 145, 32});
+    ComboBox1 = named(new LevelSelector(this), "ComboBox1", {640, 0, 145, 32});
     ComboBox1->setFont(Fonts::font(Fonts::Family::Arial, 21));
     for (const game_core::LevelRow &level : game_core::LevelTable) {
         ComboBox1->addItem(QString::fromUtf8(level.SelectorText.data(),
@@ -141,6 +181,14 @@ void Tski::createControls()
     setTabOrder(BitBtn4, BitBtn5);
     setTabOrder(BitBtn5, recom);
     setTabOrder(recom, ComboBox1);
+    BitBtn3->setFocus();
+    nameForScreenReaders(*this);
+    // The label pictures label the controls to their right. On Linux a
+    // selector's own accessible name is its current item; its label says
+    // what it chooses.
+    Image6->setBuddy(Edit1);
+    Image5->setBuddy(Edit2);
+    Image2->setBuddy(ComboBox1);
 
     Timer1 = timer(this, "Timer1", 400);
     Timer1->start();
@@ -158,10 +206,18 @@ void Tski::connectControls()
     connect(BitBtn4, &PictureButton::clicked, this, &Tski::Rgles1Click);
     connect(BitBtn5, &PictureButton::clicked, this, &Tski::Quitter1Click);
     connect(recom, &PictureButton::clicked, this, &Tski::recomClick);
-    // Only the player's choices: selections made by the program do not deal.
-    connect(ComboBox1, &QComboBox::activated, this, &Tski::ComboBox1Change);
+    // Only when the player changed the level: choosing the one already
+    // selected goes on with the descent, and the program's own selection is
+    // made with the signals blocked.
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &Tski::ComboBox1Change);
     connect(Timer1, &QTimer::timeout, this, &Tski::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &Tski::Timer2Timer);
+    new GameKeys(*this, {{SpeedButton1, SpeedButton3},
+                         {SpeedButton2, SpeedButton4},
+                         BitBtn3,
+                         recom,
+                         BitBtn4,
+                         BitBtn5});
 }
 
 void Tski::setCompanions(Tscore1 &score1, Tmessa &messa, Tregles &regles)
@@ -171,6 +227,18 @@ void Tski::setCompanions(Tscore1 &score1, Tmessa &messa, Tregles &regles)
     m_regles = &regles;
     connect(m_messa, &QDialog::finished, this, &Tski::MessageClosed);
     connect(m_regles, &QDialog::finished, this, &Tski::RulesClosed);
+    // Closing either gives the keyboard back to the game window, whether or
+    // not a window manager would.
+    connect(m_messa, &QDialog::finished, this, &QWidget::activateWindow);
+    connect(m_regles, &QDialog::finished, this, &QWidget::activateWindow);
+}
+
+const BoardDiscs *Tski::discsOn(const BoardImage *board) const
+{
+    // Asked for by assistive technology at any time, even while the window is built.
+    if (!ComboBox1)
+        return nullptr;
+    return board == Board() ? &m_discs : nullptr;
 }
 
 void Tski::showEvent(QShowEvent *event)
@@ -201,7 +269,10 @@ void Tski::FormActivate()
     m_fillColour = Colours::DiscYellow;
     m_textColour = Colours::Red;
     HideArrows();
-    ComboBox1->setCurrentIndex(0);
+    {
+        const QSignalBlocker programsOwnChoice(ComboBox1);
+        ComboBox1->setCurrentIndex(0);
+    }
     m_textColour = Colours::Black;
     m_boardFont = Fonts::font(Fonts::Family::ComicSansMS, Fonts::pixelsFromPoints(14));
 }
@@ -354,6 +425,7 @@ void Tski::DrawValue(int j, int r)
     Board()->drawOpaqueText(toPoint(game_core::TextOrigin(m_geometry, level, j, r)),
                             valueText(m_puzzle.Cells[j][r], level), m_boardFont, m_textColour,
                             m_fillColour);
+    BoardAccessible::numbersDrawn(Board());
 }
 
 std::array<PictureButton *, 4> Tski::Arrows() const

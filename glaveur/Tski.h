@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BoardDiscs.h"
 #include "Colours.h"
 #include "LevelTable.h"
 #include "Puzzle.h"
@@ -34,6 +35,9 @@ public:
     // The windows this one colours and opens. They are created after it, and
     // it cannot be shown without them.
     void setCompanions(Tscore1 &score1, Tmessa &messa, Tregles &regles);
+
+    // The discs board shows to a screen reader; none unless it is the board in play.
+    const BoardDiscs *discsOn(const BoardImage *board) const;
 
 public slots:
     void Commencer1Click();
@@ -76,6 +80,7 @@ private:
 
     game_core::Puzzle m_puzzle;
     game_core::LevelRow m_geometry = game_core::LevelTable[0];
+    BoardDiscs m_discs{m_puzzle, m_geometry, [this] { return Level(); }};
 
     // Drawing settings for numbers painted on the board.
     QColor m_fillColour = Qt::white;

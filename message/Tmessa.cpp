@@ -3,13 +3,16 @@
 
 #include "Colours.h"
 #include "Fonts.h"
+#include "MessageAccessible.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
 Tmessa::Tmessa(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    MessageAccessible::install();
     setObjectName(QStringLiteral("messa"));
     setWindowTitle(QStringLiteral("Message !"));
     setFont(Fonts::font(Fonts::Family::MSSansSerif, 11));
@@ -61,6 +64,8 @@ void Tmessa::showEvent(QShowEvent *event)
 {
     FormActivate();
     QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void Tmessa::FormActivate()

@@ -25,6 +25,9 @@ Tregles::Tregles(QWidget *parent)
     Mglaveur->setFont(Fonts::font(Fonts::Family::ComicSansMS, 16));
     Mglaveur->setGeometry(0, 0, 526, 273);
     Mglaveur->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab leaves the pane for OK; the pane stays editable.
+    Mglaveur->setTabChangesFocus(true);
+    Mglaveur->setAccessibleName(QStringLiteral("Règles du jeu"));
     QPalette pane = Mglaveur->palette();
     pane.setColor(QPalette::Base, Colours::RulesGreen);
     pane.setColor(QPalette::Text, Colours::Black);
@@ -68,6 +71,8 @@ void Tregles::showEvent(QShowEvent *event)
 {
     FormActivate();
     QDialog::showEvent(event);
+    // Every time it opens, Return presses OK rather than adding a line to the rules.
+    BitBtn1->setFocus();
 }
 
 void Tregles::FormActivate()

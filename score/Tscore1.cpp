@@ -23,6 +23,12 @@ Tscore1::Tscore1(QWidget *parent)
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
     cancel->setGeometry(100, 278, 80, 32);
 
+    // Its buttons are pictures without words: a screen reader needs names.
+    names->setAccessibleName(QStringLiteral("Les meilleurs"));
+    name->setAccessibleName(QStringLiteral("Votre nom"));
+    ok->setAccessibleName(QStringLiteral("OK"));
+    cancel->setAccessibleName(QStringLiteral("Annuler"));
+
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -254,6 +254,33 @@ TEST(Descent, RestartKeepsThePuzzleAndClearsThePath)
     EXPECT_FALSE(puzzle.Finished());
 }
 
+// Guards against a stale trail: cells of an earlier descent must not count as reached.
+TEST(Descent, OnlyTheCellsOfTheCurrentDescentAreOnIt)
+{
+    Puzzle puzzle;
+    puzzle.NewPuzzle(1, 9);
+    Descend(puzzle, 0b111111111u);
+    puzzle.RestartDescent();
+    const unsigned pattern = 0b000010110u; // left, right, right, left, right, then left
+    const int steps = 6;
+    for (int r = 1; r <= steps; ++r)
+        puzzle.StepDown(pattern & (1u << (r - 1)) ? Direction::Right : Direction::Left);
+
+    int j = 0;
+    for (int r = 0; r <= puzzle.RowCount; ++r) {
+        if (r > 0 && (pattern & (1u << (r - 1))))
+            ++j;
+        for (int place = 0; place <= r; ++place) {
+            const bool expected = r <= steps && place == j;
+            EXPECT_EQ(puzzle.OnDescent(place, r), expected) << "cell " << place << ", row " << r;
+        }
+    }
+    puzzle.RestartDescent();
+    EXPECT_TRUE(puzzle.OnDescent(0, 0));
+    EXPECT_FALSE(puzzle.OnDescent(0, 1));
+    EXPECT_FALSE(puzzle.OnDescent(1, 1));
+}
+
 // Guards against stepping past the bottom row reading or writing outside the grid.
 TEST(Descent, StepAtTheBottomOrWithoutAPuzzleChangesNothing)
 {

@@ -2,6 +2,7 @@
 #include "GameFixture.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QWindow>
 
 void GameFixture::SetUp()
@@ -72,4 +73,11 @@ void GameFixture::chooseLevel(int index)
     const QRect item = list->visualRect(list->model()->index(index, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+}
+
+void GameFixture::press(QKeyCombination keys)
+{
+    QWindow *focused = QGuiApplication::focusWindow();
+    ASSERT_NE(focused, nullptr) << "no window has the keyboard focus";
+    QTest::keyClick(focused, keys.key(), keys.keyboardModifiers());
 }

@@ -49,6 +49,9 @@ protected:
     void loseADescent();
     // Chooses a level in the selector as a player does, through its list.
     void chooseLevel(int index);
+    // Presses and releases keys the way the keyboard does: into whichever
+    // window has the keyboard focus.
+    static void press(QKeyCombination keys);
 
     // Lets the event loop run, timers included, until condition holds.
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 3000);

@@ -184,10 +184,10 @@ TEST_F(LayoutAtCreation, ArrowsNeverTakeTheFocus)
         EXPECT_EQ(control(name)->focusPolicy(), Qt::NoFocus) << name;
 }
 
-TEST_F(LayoutAtCreation, TabGoesFromTheFieldsThroughTheButtonsToTheSelector)
+TEST_F(LayoutAtCreation, TabGoesThroughTheButtonsToTheSelectorAndRoundAgain)
 {
-    const std::array<const char *, 7> order{"Edit1",   "Edit2", "BitBtn3",  "BitBtn4",
-                                            "BitBtn5", "recom", "ComboBox1"};
+    const std::array<const char *, 6> order{"BitBtn3", "BitBtn4",   "BitBtn5",
+                                            "recom",   "ComboBox1", "BitBtn3"};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget *next = control(order[i])->nextInFocusChain();
         while (next != nullptr && !(next->focusPolicy() & Qt::TabFocus))
@@ -195,6 +195,9 @@ TEST_F(LayoutAtCreation, TabGoesFromTheFieldsThroughTheButtonsToTheSelector)
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(next->objectName(), order[i + 1]) << "after " << order[i];
     }
+    // The sums are only shown: no text cursor in them.
+    for (const char *field : {"Edit1", "Edit2"})
+        EXPECT_EQ(control(field)->focusPolicy(), Qt::NoFocus) << field;
 }
 
 TEST_F(LayoutAtCreation, BlinkTimerRunsAndRestartTimerWaits)

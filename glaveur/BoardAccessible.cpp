@@ -1,0 +1,136 @@
+#include "BoardAccessible.h"
+
+#include "BoardDiscs.h"
+#include "BoardImage.h"
+#include "DiscAccessible.h"
+#include "Tski.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+BoardAccessible::BoardAccessible(BoardImage *board)
+    : QAccessibleWidget(board, QAccessible::Pane)
+{}
+
+BoardAccessible::~BoardAccessible()
+{
+    for (QAccessible::Id id : m_discIds) {
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+BoardImage *BoardAccessible::board() const
+{
+    return static_cast<BoardImage *>(widget());
+}
+
+const BoardDiscs *BoardAccessible::discs() const
+{
+    const auto *game = qobject_cast<const Tski *>(board()->parentWidget());
+    return game ? game->discsOn(board()) : nullptr;
+}
+
+int BoardAccessible::childCount() const
+{
+    const BoardDiscs *shown = discs();
+    return shown ? shown->count() : 0;
+}
+
+QAccessibleInterface *BoardAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount() || index >= MaxDiscs)
+        return nullptr;
+    QAccessible::Id &id = m_discIds[static_cast<std::size_t>(index)];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(new DiscAccessible(*this, index));
+    return QAccessible::accessibleInterface(id);
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    for (int index = 0; index < childCount(); ++index) {
+        const QAccessible::Id id = m_discIds[static_cast<std::size_t>(index)];
+        if (id != 0 && QAccessible::accessibleInterface(id) == child)
+            return index;
+    }
+    return -1;
+}
+
+QAccessibleInterface *BoardAccessible::childAt(int x, int y) const
+{
+    for (int index = 0; index < childCount(); ++index) {
+        QAccessibleInterface *disc = child(index);
+        if (disc->rect().contains(x, y))
+            return disc;
+    }
+    return nullptr;
+}
+
+QString BoardAccessible::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty())
+        return QAccessibleWidget::text(t);
+    const BoardDiscs *shown = discs();
+    if (!shown)
+        return {}; // not the board in play
+    if (shown->count() == 0)
+        return QStringLiteral("Pas encore de nombres");
+    const int skier = shown->skierIndex();
+    if (skier < 0)
+        return QStringLiteral("Le glaveur est au sommet");
+    const Disc disc = shown->disc(skier);
+    return QStringLiteral("Le glaveur est sur le %1, rangée %2").arg(disc.text).arg(disc.row);
+}
+
+void BoardAccessible::numbersDrawn(BoardImage *board)
+{
+    if (!QAccessible::isActive())
+        return; // nobody listens: do not even build the interfaces
+    auto *iface = dynamic_cast<BoardAccessible *>(QAccessible::queryAccessibleInterface(board));
+    if (!iface || iface->m_announcing)
+        return;
+    // A deal draws every number of the board one after the other, and the
+    // puzzle is whole only once the handler returns: tell it then, at once.
+    iface->m_announcing = true;
+    QTimer::singleShot(0, board, [board] {
+        if (auto *later =
+                dynamic_cast<BoardAccessible *>(QAccessible::queryAccessibleInterface(board)))
+            later->announceChanges();
+    });
+}
+
+void BoardAccessible::announceChanges()
+{
+    m_announcing = false;
+    const int count = childCount();
+    m_told.resize(std::min<qsizetype>(m_told.size(), count));
+    for (int index = 0; index < count; ++index) {
+        QAccessibleInterface *disc = child(index);
+        const Told now{disc->text(QAccessible::Name), disc->text(QAccessible::Description)};
+        if (index == m_told.size()) {
+            m_told.append(now);
+            send(QAccessible::ObjectCreated, index);
+            continue;
+        }
+        Told &told = m_told[index];
+        if (told.name != now.name)
+            send(QAccessible::NameChanged, index);
+        if (told.description != now.description)
+            send(QAccessible::DescriptionChanged, index);
+        told = now;
+    }
+    const QString description = text(QAccessible::Description);
+    if (description != m_toldDescription) {
+        m_toldDescription = description;
+        send(QAccessible::DescriptionChanged);
+    }
+}
+
+void BoardAccessible::send(QAccessible::Event event, int disc)
+{
+    QAccessibleEvent update(widget(), event);
+    update.setChild(disc);
+    QAccessible::updateAccessibility(&update);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "LevelTable.h"
+#include "Puzzle.h"
+
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+// One disc of the board, as it is told to someone who cannot see it.
+struct Disc
+{
+    QString text;      // the number as written on it
+    int row = 0;       // 1 for the row just below the summit
+    int place = 0;     // 1 for the leftmost disc of its row
+    int rowLength = 0; // how many discs its row holds
+    bool onDescent = false;
+    bool skierHere = false;
+    QRect box; // its face, in the board's coordinates
+};
+
+// The discs of the board in play, read from the puzzle: top row first, each
+// row from left to right. It only reads; the puzzle decides everything.
+class BoardDiscs
+{
+public:
+    BoardDiscs(const game_core::Puzzle &puzzle, const game_core::LevelRow &geometry,
+               std::function<int()> level);
+
+    // No discs until a puzzle is dealt: the board shows no numbers before.
+    int count() const;
+    Disc disc(int index) const;
+    static int indexOf(int j, int r);
+    // The disc the skier stands on, or -1 while he is on the summit.
+    int skierIndex() const;
+
+private:
+    const game_core::Puzzle &m_puzzle;
+    const game_core::LevelRow &m_geometry;
+    std::function<int()> m_level;
+};

@@ -1,0 +1,107 @@
+#include "DiscAccessible.h"
+
+#include "BoardAccessible.h"
+#include "BoardDiscs.h"
+#include "BoardImage.h"
+
+#include <QStringList>
+
+DiscAccessible::DiscAccessible(const BoardAccessible &board, int index)
+    : m_board(board)
+    , m_index(index)
+{}
+
+bool DiscAccessible::isValid() const
+{
+    const BoardDiscs *discs = m_board.discs();
+    return m_board.isValid() && discs && m_index < discs->count();
+}
+
+QObject *DiscAccessible::object() const
+{
+    return nullptr;
+}
+
+QWindow *DiscAccessible::window() const
+{
+    return m_board.window();
+}
+
+QAccessibleInterface *DiscAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QAccessibleInterface *DiscAccessible::parent() const
+{
+    return const_cast<BoardAccessible *>(&m_board);
+}
+
+QAccessibleInterface *DiscAccessible::child(int) const
+{
+    return nullptr;
+}
+
+int DiscAccessible::childCount() const
+{
+    return 0;
+}
+
+int DiscAccessible::indexOfChild(const QAccessibleInterface *) const
+{
+    return -1;
+}
+
+QString DiscAccessible::text(QAccessible::Text t) const
+{
+    if (!isValid())
+        return {};
+    const Disc disc = m_board.discs()->disc(m_index);
+    switch (t) {
+    case QAccessible::Name:
+        return disc.text;
+    case QAccessible::Description: {
+        QStringList parts = {QStringLiteral("Rangée %1, place %2 sur %3")
+                                 .arg(disc.row)
+                                 .arg(disc.place)
+                                 .arg(disc.rowLength)};
+        if (disc.onDescent)
+            parts << QStringLiteral("sur la descente");
+        if (disc.skierHere)
+            parts << QStringLiteral("le glaveur est ici");
+        return parts.join(QStringLiteral(", "));
+    }
+    default:
+        return {};
+    }
+}
+
+void DiscAccessible::setText(QAccessible::Text, const QString &)
+{
+    // The numbers are the puzzle's; nobody writes them from outside.
+}
+
+QRect DiscAccessible::rect() const
+{
+    if (!isValid())
+        return {};
+    const QRect box = m_board.discs()->disc(m_index).box;
+    return QRect(m_board.board()->mapToGlobal(box.topLeft()), box.size());
+}
+
+QAccessible::Role DiscAccessible::role() const
+{
+    return QAccessible::StaticText;
+}
+
+QAccessible::State DiscAccessible::state() const
+{
+    QAccessible::State state;
+    state.readOnly = true;
+    if (!isValid()) {
+        state.invalid = true;
+        return state;
+    }
+    state.invisible = m_board.state().invisible;
+    return state;
+}

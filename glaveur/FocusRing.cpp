@@ -1,0 +1,15 @@
+#include "FocusRing.h"
+
+#include <QPainter>
+#include <QRect>
+
+void FocusRing::paint(QPainter &painter, const QRect &area)
+{
+    // Four bands rather than a wide pen: whole pixels at any scale, no
+    // half-covered edge to blur the contrast.
+    const int w = Width;
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), w), Colour);
+    painter.fillRect(QRect(area.left(), area.bottom() - w + 1, area.width(), w), Colour);
+    painter.fillRect(QRect(area.left(), area.top() + w, w, area.height() - 2 * w), Colour);
+    painter.fillRect(QRect(area.right() - w + 1, area.top() + w, w, area.height() - 2 * w), Colour);
+}

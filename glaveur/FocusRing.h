@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+
+class QPainter;
+class QRect;
+
+// The ring a focused control wears: thick and dark, so a child sees it
+// against the sky, the snow and the pale pictures alike.
+class FocusRing
+{
+public:
+    static constexpr QColor Colour{0, 0, 160};
+    static constexpr int Width = 3;
+
+    // Paints the ring just inside area.
+    static void paint(QPainter &painter, const QRect &area);
+};

@@ -1,0 +1,25 @@
+#include "GameAccessibility.h"
+
+#include "BoardAccessible.h"
+#include "BoardImage.h"
+#include "Tski.h"
+
+#include <QAccessibleWidget>
+
+void GameAccessibility::install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&GameAccessibility::factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QAccessibleInterface *GameAccessibility::factory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("BoardImage"))
+        return new BoardAccessible(qobject_cast<BoardImage *>(object));
+    if (className == QLatin1String("Tski"))
+        return new QAccessibleWidget(qobject_cast<Tski *>(object), QAccessible::Window);
+    return nullptr;
+}

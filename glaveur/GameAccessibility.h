@@ -1,0 +1,17 @@
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// Hands assistive technology our own view of the game window: a window, not
+// a blank filler, and boards that list their discs.
+class GameAccessibility
+{
+public:
+    // Safe to call more than once.
+    static void install();
+
+private:
+    static QAccessibleInterface *factory(const QString &className, QObject *object);
+};

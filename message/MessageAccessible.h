@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+// The message window reads as an alert, so that a screen reader speaks the
+// outcome of the descent as soon as it appears.
+class MessageAccessible : public QAccessibleWidget
+{
+public:
+    explicit MessageAccessible(QWidget *window);
+
+    // Makes every message window answer through this class. Safe to call again.
+    static void install();
+
+private:
+    static QAccessibleInterface *factory(const QString &className, QObject *object);
+};

@@ -1,0 +1,356 @@
+#include "GameFixture.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using game_core::Direction;
+
+namespace {
+
+constexpr Direction L = Direction::Left;
+constexpr Direction R = Direction::Right;
+
+// What assistive technology was told, as the platform bridge would hear it.
+struct Heard
+{
+    QObject *object;
+    QAccessible::Event type;
+    int child;
+};
+
+std::vector<Heard> heard;
+
+void listen(QAccessibleEvent *event)
+{
+    heard.push_back({event->object(), event->type(), event->child()});
+}
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject *object)
+{
+    QAccessibleInterface *iface = accessible(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// What a screen reader announces a control as: the control that labels it,
+// if any, else its own name. On Linux Qt names a selector after its current
+// item and relies on its label for what it is.
+QString labelOf(QAccessibleInterface *iface)
+{
+    const auto labels = iface->relations(QAccessible::Label);
+    return labels.isEmpty() ? iface->text(QAccessible::Name)
+                            : labels.first().first->text(QAccessible::Name);
+}
+
+} // namespace
+
+// The windows as a screen reader finds them: accessibility switched on as an
+// assistive technology would switch it on, and every update that would go to
+// the platform bridge heard instead.
+class Accessibility : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        heard.clear();
+        previousHandler = QAccessible::installUpdateHandler(listen);
+        platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        ASSERT_NE(platform, nullptr);
+        platform->setActive(true);
+        GameFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        if (platform)
+            platform->setActive(false);
+        QAccessible::installUpdateHandler(previousHandler);
+    }
+
+    QAccessibleInterface *boardOf(const char *name) const { return accessible(board(name)); }
+
+    // Names of the discs, row by row, as a screen reader reads them.
+    static std::vector<std::vector<QString>> discNames(QAccessibleInterface *board)
+    {
+        std::vector<std::vector<QString>> rows;
+        int index = 0;
+        for (int r = 1; index < board->childCount(); ++r) {
+            rows.emplace_back();
+            for (int j = 0; j <= r && index < board->childCount(); ++j, ++index)
+                rows.back().push_back(board->child(index)->text(QAccessible::Name));
+        }
+        return rows;
+    }
+
+    static std::vector<std::vector<QString>> dealtNames(const game_core::Puzzle &puzzle, int level)
+    {
+        std::vector<std::vector<QString>> rows;
+        for (int r = 1; r <= puzzle.RowCount; ++r) {
+            rows.emplace_back();
+            for (int j = 0; j <= r; ++j)
+                rows.back().push_back(
+                    QString::fromStdString(game_core::ValueText(puzzle.Cells[j][r], level)));
+        }
+        return rows;
+    }
+
+    bool wasHeard(QObject *object, QAccessible::Event type, int child = -1) const
+    {
+        for (const Heard &h : heard) {
+            if (h.object == object && h.type == type && h.child == child)
+                return true;
+        }
+        return false;
+    }
+
+    bool sumTold() const
+    {
+        for (const Heard &h : heard) {
+            if (h.object == control("Edit2") &&
+                (h.type == QAccessible::TextUpdated || h.type == QAccessible::TextInserted))
+                return true;
+        }
+        return false;
+    }
+
+    QAccessible::UpdateHandler previousHandler = nullptr;
+    QPlatformAccessibility *platform = nullptr;
+};
+
+TEST_F(Accessibility, IsSwitchedOnForTheseTests)
+{
+    // Without it no update reaches anyone and the tests below would prove nothing.
+    EXPECT_TRUE(QAccessible::isActive());
+}
+
+// Every control of every window has a name, read through Qt's accessibility
+// framework as the platform bridge reads it.
+TEST_F(Accessibility, EveryControlOfEveryWindowHasAName)
+{
+    loseADescent(); // the message has its line of text
+    const std::vector<QWidget *> windows = {ski.get(), score1.get(), messa.get(), regles.get()};
+    for (QWidget *window : windows) {
+        QAccessibleInterface *iface = accessible(window);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty())
+            << window->objectName().toStdString();
+        const QList<QWidget *> controls =
+            window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        int named = 0;
+        for (QWidget *control : controls) {
+            if (control->isWindow())
+                continue;
+            EXPECT_FALSE(nameOf(control).isEmpty())
+                << window->objectName().toStdString() << " / " << control->metaObject()->className()
+                << " " << control->objectName().toStdString();
+            ++named;
+        }
+        EXPECT_GT(named, 0) << window->objectName().toStdString();
+    }
+}
+
+struct NameCase
+{
+    const char *window;
+    const char *control;
+    const char *name;
+    QAccessible::Role role;
+
+    friend void PrintTo(const NameCase &c, std::ostream *os)
+    {
+        *os << c.window << "/" << c.control;
+    }
+};
+
+class Names : public Accessibility, public testing::WithParamInterface<NameCase>
+{
+};
+
+TEST_P(Names, AreFrenchAndSayWhatTheControlIs)
+{
+    const NameCase &c = GetParam();
+    QWidget *window = nullptr;
+    for (QWidget *w : {static_cast<QWidget *>(ski.get()), static_cast<QWidget *>(messa.get()),
+                       static_cast<QWidget *>(regles.get())}) {
+        if (w->objectName() == QLatin1String(c.window))
+            window = w;
+    }
+    ASSERT_NE(window, nullptr);
+    auto *widget = window->findChild<QWidget *>(QLatin1String(c.control));
+    ASSERT_NE(widget, nullptr);
+    QAccessibleInterface *iface = accessible(widget);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(labelOf(iface), QString::fromUtf8(c.name));
+    EXPECT_EQ(iface->role(), c.role);
+}
+
+const NameCase NameCases[] = {
+    {"ski", "SpeedButton1", "Descendre à gauche", QAccessible::Button},
+    {"ski", "SpeedButton3", "Descendre à gauche", QAccessible::Button},
+    {"ski", "SpeedButton2", "Descendre à droite", QAccessible::Button},
+    {"ski", "SpeedButton4", "Descendre à droite", QAccessible::Button},
+    {"ski", "BitBtn3", "Commencer", QAccessible::Button},
+    {"ski", "recom", "Recommencer", QAccessible::Button},
+    {"ski", "BitBtn4", "Règles", QAccessible::Button},
+    {"ski", "BitBtn5", "Quitter", QAccessible::Button},
+    {"ski", "Edit1", "Meilleure somme", QAccessible::EditableText},
+    {"ski", "Edit2", "Votre somme", QAccessible::EditableText},
+    {"ski", "ComboBox1", "Niveau", QAccessible::ComboBox},
+    {"ski", "Image6", "Meilleure somme", QAccessible::Graphic},
+    {"ski", "Image5", "Votre somme", QAccessible::Graphic},
+    {"ski", "Image2", "Niveau", QAccessible::Graphic},
+    {"ski", "Image1", "Montagne", QAccessible::Pane},
+    {"ski", "Image3", "Montagne", QAccessible::Pane},
+    {"messa", "BitBtn1", "OK", QAccessible::Button},
+    {"regles", "Mglaveur", "Règles du jeu", QAccessible::EditableText},
+    {"regles", "BitBtn1", "OK", QAccessible::Button},
+};
+
+INSTANTIATE_TEST_SUITE_P(Accessibility, Names, testing::ValuesIn(NameCases));
+
+TEST_F(Accessibility, TheSumsReadTheirValueAndTheSelectorItsLevel)
+{
+    click(control("BitBtn3"));
+    clickArrow(R);
+    EXPECT_EQ(accessible(control("Edit1"))->text(QAccessible::Value), "37");
+    EXPECT_EQ(accessible(control("Edit2"))->text(QAccessible::Value), "8");
+    EXPECT_EQ(accessible(control("ComboBox1"))->text(QAccessible::Value), "Débutant");
+}
+
+TEST_F(Accessibility, TheKeysAreSaidAfterTheButtonsNames)
+{
+    EXPECT_EQ(accessible(control("BitBtn3"))->text(QAccessible::Description),
+              "Touche : Ctrl+N ou F2");
+    EXPECT_EQ(accessible(control("SpeedButton3"))->text(QAccessible::Description),
+              "Touche : flèche gauche ou 1 du pavé numérique");
+}
+
+TEST_F(Accessibility, TheBoardHasNoDiscsBeforeTheFirstPuzzle)
+{
+    EXPECT_EQ(boardOf("Image1")->childCount(), 0);
+    EXPECT_EQ(boardOf("Image1")->text(QAccessible::Description), "Pas encore de nombres");
+}
+
+class BoardOfEachLevel : public Accessibility, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(BoardOfEachLevel, ReadsTheDealtNumbersOnlyOnTheBoardInPlay)
+{
+    const int level = GetParam();
+    if (level == 0)
+        click(control("BitBtn3"));
+    else
+        chooseLevel(level);
+    game_core::Puzzle expected;
+    expected.NewPuzzle(level, game_core::LevelTable[level].RowCount);
+
+    const char *inPlay = level == 1 ? "Image3" : "Image1";
+    const char *aside = level == 1 ? "Image1" : "Image3";
+    EXPECT_EQ(discNames(boardOf(inPlay)), dealtNames(expected, level));
+    EXPECT_EQ(boardOf(aside)->childCount(), 0);
+    EXPECT_EQ(boardOf(inPlay)->text(QAccessible::Description), "Le glaveur est au sommet");
+}
+
+INSTANTIATE_TEST_SUITE_P(Accessibility, BoardOfEachLevel, testing::Values(0, 1, 2));
+
+TEST_F(Accessibility, TheDiscsTellTheDescentSoFar)
+{
+    click(control("BitBtn3"));
+    for (Direction d : {R, R, L})
+        clickArrow(d);
+    QAccessibleInterface *board = boardOf("Image1");
+    ASSERT_EQ(board->childCount(), 27);
+
+    // Reached: (1, 1) "8", (2, 2) "7", (2, 3) "4", where the skier stands.
+    const std::vector<std::pair<int, const char *>> described = {
+        {0, "Rangée 1, place 1 sur 2"},
+        {1, "Rangée 1, place 2 sur 2, sur la descente"},
+        {4, "Rangée 2, place 3 sur 3, sur la descente"},
+        {3, "Rangée 2, place 2 sur 3"},
+        {7, "Rangée 3, place 3 sur 4, sur la descente, le glaveur est ici"},
+        {8, "Rangée 3, place 4 sur 4"},
+        {26, "Rangée 6, place 7 sur 7"},
+    };
+    for (const auto &[index, description] : described) {
+        EXPECT_EQ(board->child(index)->text(QAccessible::Description),
+                  QString::fromUtf8(description))
+            << "disc " << index;
+    }
+    EXPECT_EQ(board->child(7)->text(QAccessible::Name), "4");
+    EXPECT_EQ(board->text(QAccessible::Description), "Le glaveur est sur le 4, rangée 3");
+
+    int onDescent = 0;
+    for (int index = 0; index < board->childCount(); ++index)
+        onDescent += board->child(index)->text(QAccessible::Description).contains("descente");
+    EXPECT_EQ(onDescent, 3);
+
+    click(control("recom"));
+    EXPECT_EQ(board->child(7)->text(QAccessible::Description), "Rangée 3, place 3 sur 4");
+    EXPECT_EQ(board->text(QAccessible::Description), "Le glaveur est au sommet");
+}
+
+TEST_F(Accessibility, EachDiscLiesOnItsDiscOfThePicture)
+{
+    click(control("BitBtn3"));
+    QAccessibleInterface *board = boardOf("Image1");
+    const QRect boardRect = board->rect();
+    for (int index = 0; index < board->childCount(); ++index) {
+        QAccessibleInterface *disc = board->child(index);
+        const QRect rect = disc->rect();
+        EXPECT_TRUE(boardRect.contains(rect)) << "disc " << index;
+        EXPECT_EQ(board->childAt(rect.center().x(), rect.center().y()), disc) << "disc " << index;
+        EXPECT_EQ(board->indexOfChild(disc), index);
+        EXPECT_EQ(disc->parent(), board);
+        EXPECT_EQ(disc->role(), QAccessible::StaticText);
+    }
+    // The first disc of the first row is the cell at (OriginX - StepX / 2, OriginY + StepY).
+    EXPECT_EQ(board->child(0)->rect().topLeft(), ski->mapToGlobal(QPoint(380 - 58, 24 + 79)));
+}
+
+TEST_F(Accessibility, AStepTellsTheNewSumAndTheReachedDisc)
+{
+    click(control("BitBtn3"));
+    QTest::qWait(0);
+    heard.clear();
+    clickArrow(R);
+    EXPECT_TRUE(sumTold()) << "the sum field tells its new text";
+    // Once the handler is done, the board tells which disc changed and where the skier is.
+    ASSERT_TRUE(waitUntil(
+        [this] { return wasHeard(board("Image1"), QAccessible::DescriptionChanged, 1); }));
+    EXPECT_TRUE(wasHeard(board("Image1"), QAccessible::DescriptionChanged, -1));
+    EXPECT_FALSE(wasHeard(board("Image1"), QAccessible::DescriptionChanged, 0))
+        << "the disc left aside did not change";
+}
+
+TEST_F(Accessibility, EachWindowSaysWhatKindOfWindowItIs)
+{
+    EXPECT_EQ(accessible(ski.get())->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(ski.get())->text(QAccessible::Name), "Le glaveur");
+    EXPECT_EQ(accessible(messa.get())->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(accessible(regles.get())->role(), QAccessible::Dialog);
+    EXPECT_EQ(accessible(regles.get())->text(QAccessible::Name), "Règles");
+}
+
+TEST_F(Accessibility, TheOutcomeIsAnAlert)
+{
+    loseADescent();
+    EXPECT_TRUE(wasHeard(messa.get(), QAccessible::Alert));
+    auto *line = messa->findChild<QLabel *>(QStringLiteral("Label1"));
+    EXPECT_EQ(nameOf(line), "Perdu. Cherchez mieux !");
+}

@@ -1,0 +1,725 @@
+#include "FocusRing.h"
+#include "GameFixture.h"
+#include "PictureButton.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using game_core::Direction;
+
+namespace {
+
+constexpr Direction L = Direction::Left;
+constexpr Direction R = Direction::Right;
+
+constexpr auto Ctrl = Qt::ControlModifier;
+constexpr auto Keypad = Qt::KeypadModifier;
+
+// Every button of the game window a key may press.
+const std::array<const char *, 8> Buttons{"SpeedButton1", "SpeedButton2", "SpeedButton3",
+                                          "SpeedButton4", "BitBtn3",      "BitBtn4",
+                                          "BitBtn5",      "recom"};
+
+std::string keyName(QKeyCombination keys)
+{
+    return QKeySequence(keys).toString().toStdString();
+}
+
+// The moves of a best descent of puzzle, read back from its best sums.
+std::vector<Direction> bestRoute(const game_core::Puzzle &puzzle)
+{
+    const int rows = puzzle.RowCount;
+    int j = 0;
+    for (int place = 1; place <= rows; ++place) {
+        if (puzzle.Best[place][rows] > puzzle.Best[j][rows])
+            j = place;
+    }
+    std::vector<Direction> route(static_cast<std::size_t>(rows));
+    for (int r = rows; r >= 1; --r) {
+        const bool fromLeft =
+            j == r || (j > 0 && puzzle.Best[j - 1][r - 1] >= puzzle.Best[j][r - 1]);
+        route[static_cast<std::size_t>(r - 1)] = fromLeft ? R : L;
+        if (fromLeft)
+            --j;
+    }
+    return route;
+}
+
+// The best sum of the puzzle dealt at level after a first one at "Débutant".
+std::string secondBestSum(int level)
+{
+    game_core::Puzzle puzzle;
+    puzzle.NewPuzzle(0, game_core::LevelTable[0].RowCount);
+    puzzle.NewPuzzle(level, game_core::LevelTable[level].RowCount);
+    return game_core::ValueText(puzzle.BestSum, level);
+}
+
+// WCAG relative luminance and contrast ratio.
+double luminance(const QColor &c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// The game window played from the keyboard, every key pressed into the window
+// that has the keyboard focus, as a real keyboard does.
+class Keyboard : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ski.get()));
+        for (const char *name : Buttons)
+            spies[name] =
+                std::make_unique<QSignalSpy>(control<PictureButton>(name), &PictureButton::clicked);
+    }
+
+    // How many times each button was clicked since the spies were set, the
+    // buttons never clicked left out.
+    std::map<std::string, int> clicks() const
+    {
+        std::map<std::string, int> counts;
+        for (const auto &[name, spy] : spies) {
+            if (spy->count() > 0)
+                counts[name] = static_cast<int>(spy->count());
+        }
+        return counts;
+    }
+
+    void clearClicks()
+    {
+        for (auto &entry : spies)
+            entry.second->clear();
+    }
+
+    // The one arrow of direction d showing now.
+    const char *shownArrow(Direction d) const
+    {
+        if (d == L)
+            return shown("SpeedButton1") ? "SpeedButton1" : "SpeedButton3";
+        return shown("SpeedButton2") ? "SpeedButton2" : "SpeedButton4";
+    }
+
+    static QKeyCombination keyFor(Direction d) { return d == L ? Qt::Key_Left : Qt::Key_Right; }
+
+    void focus(const char *name)
+    {
+        control(name)->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(waitUntil([&] { return control(name)->hasFocus(); }));
+    }
+
+    QWidget *focused() const { return QApplication::focusWidget(); }
+
+    std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
+};
+
+TEST_F(Keyboard, FocusStartsOnCommencer)
+{
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->objectName(), "BitBtn3");
+}
+
+struct StepKeyCase
+{
+    QKeyCombination keys;
+    Direction direction;
+    const char *focus;
+    const char *sum; // after that one step from the summit of the first puzzle
+
+    friend void PrintTo(const StepKeyCase &c, std::ostream *os)
+    {
+        *os << keyName(c.keys) << " on " << c.focus;
+    }
+};
+
+class StepKeys : public Keyboard, public testing::WithParamInterface<StepKeyCase>
+{
+};
+
+TEST_P(StepKeys, StepAsAClickOnTheShownArrowDoesWhateverHasTheFocus)
+{
+    const StepKeyCase &c = GetParam();
+    click(control("BitBtn3"));
+    focus(c.focus);
+    const QPoint before = control("SpeedButton1")->pos();
+    const char *arrow = shownArrow(c.direction);
+    clearClicks();
+
+    press(c.keys);
+    EXPECT_EQ(clicks(), (std::map<std::string, int>{{arrow, 1}}));
+    EXPECT_EQ(fieldText("Edit2"), c.sum);
+    EXPECT_TRUE(shown("recom"));
+    EXPECT_EQ(control("SpeedButton1")->pos().y(), before.y() + 79) << "the arrows went down a row";
+    EXPECT_EQ(fieldText("Edit1"), "37") << "no new puzzle";
+    EXPECT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), 0) << "the level stays";
+    EXPECT_EQ(focused()->objectName(), c.focus) << "the focus stays where it was";
+}
+
+const StepKeyCase StepKeyCases[] = {
+    {Qt::Key_Left, L, "BitBtn3", "1"},
+    {Qt::Key_Right, R, "BitBtn3", "8"},
+    {Keypad | Qt::Key_1, L, "BitBtn3", "1"},
+    {Keypad | Qt::Key_3, R, "BitBtn3", "8"},
+    // Keypad 1 and 3 with Num Lock off.
+    {Keypad | Qt::Key_End, L, "BitBtn3", "1"},
+    {Keypad | Qt::Key_PageDown, R, "BitBtn3", "8"},
+    {Qt::Key_Left, L, "BitBtn4", "1"},
+    {Qt::Key_Right, R, "BitBtn5", "8"},
+    // The selector does not take Left and Right for itself.
+    {Qt::Key_Left, L, "ComboBox1", "1"},
+    {Qt::Key_Right, R, "ComboBox1", "8"},
+    {Keypad | Qt::Key_End, L, "ComboBox1", "1"},
+    {Keypad | Qt::Key_PageDown, R, "ComboBox1", "8"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, StepKeys, testing::ValuesIn(StepKeyCases));
+
+// How the player picks a level with the keys before playing it.
+struct LevelByKeysCase
+{
+    int level;
+    std::vector<QKeyCombination> keys;
+    const char *name;
+
+    friend void PrintTo(const LevelByKeysCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class WinByKeys : public Keyboard, public testing::WithParamInterface<LevelByKeysCase>
+{
+};
+
+TEST_P(WinByKeys, AWholeBestDescentByKeysAloneWins)
+{
+    const LevelByKeysCase &c = GetParam();
+    for (QKeyCombination keys : c.keys)
+        press(keys);
+    ASSERT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), c.level);
+
+    // The window's first puzzle of the run is the first puzzle of a fresh record.
+    game_core::Puzzle expected;
+    expected.NewPuzzle(c.level, game_core::LevelTable[c.level].RowCount);
+    ASSERT_EQ(fieldText("Edit1").toStdString(), game_core::ValueText(expected.BestSum, c.level));
+
+    for (Direction d : bestRoute(expected)) {
+        ASSERT_FALSE(messa->isVisible()) << "the message came before the bottom row";
+        press(keyFor(d));
+    }
+    ASSERT_TRUE(messa->isVisible());
+    EXPECT_EQ(messa->text(), "Bravo, vous avez gagné !");
+    EXPECT_EQ(fieldText("Edit2"), fieldText("Edit1"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(messa.get()));
+
+    press(Qt::Key_Return); // OK of the message
+    ASSERT_TRUE(waitUntil([this] { return !messa->isVisible(); }));
+    ASSERT_TRUE(waitUntil([this] { return shown("SpeedButton1") || shown("SpeedButton3"); }));
+    EXPECT_EQ(fieldText("Edit2"), "0");
+    press(keyFor(bestRoute(expected).front()));
+    EXPECT_NE(fieldText("Edit2"), "0") << "the next descent goes on by keys";
+}
+
+const LevelByKeysCase LevelByKeysCases[] = {
+    {0, {Qt::Key_F2}, "Debutant_by_F2"},
+    {0, {Ctrl | Qt::Key_N}, "Debutant_by_CtrlN"},
+    {0, {Qt::Key_Return}, "Debutant_by_Return_on_Commencer"},
+    // Shift+Tab goes round from COMMENCER to the selector; a letter picks.
+    {1, {Qt::ShiftModifier | Qt::Key_Backtab, Qt::Key_C}, "Confirme_by_its_letter"},
+    {2, {Qt::ShiftModifier | Qt::Key_Backtab, Qt::Key_End}, "Expert_by_End"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, WinByKeys, testing::ValuesIn(LevelByKeysCases),
+                         [](const auto &test) { return std::string(test.param.name); });
+
+struct ShortcutCase
+{
+    QKeyCombination keys;
+    const char *button;
+
+    friend void PrintTo(const ShortcutCase &c, std::ostream *os) { *os << keyName(c.keys); }
+};
+
+class Shortcuts : public Keyboard, public testing::WithParamInterface<ShortcutCase>
+{
+};
+
+TEST_P(Shortcuts, PressTheirButtonOnceMidDescent)
+{
+    const ShortcutCase &c = GetParam();
+    click(control("BitBtn3"));
+    clickArrow(R);
+    ASSERT_TRUE(shown("recom"));
+    focus("ComboBox1");
+    clearClicks();
+
+    press(c.keys);
+    EXPECT_EQ(clicks(), (std::map<std::string, int>{{c.button, 1}}));
+    if (regles->isVisible())
+        press(Qt::Key_Escape);
+}
+
+const ShortcutCase ShortcutCases[] = {
+    {Ctrl | Qt::Key_N, "BitBtn3"}, {Qt::Key_F2, "BitBtn3"},       {Ctrl | Qt::Key_R, "recom"},
+    {Qt::Key_F1, "BitBtn4"},       {Ctrl | Qt::Key_Q, "BitBtn5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, Shortcuts, testing::ValuesIn(ShortcutCases));
+
+TEST_F(Keyboard, ShortcutsRunTheirButtonsHandlers)
+{
+    press(Ctrl | Qt::Key_N);
+    EXPECT_EQ(fieldText("Edit1"), "37");
+    press(Qt::Key_F2);
+    EXPECT_EQ(fieldText("Edit1"), "38") << "a second new puzzle";
+
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    ASSERT_NE(fieldText("Edit2"), "0");
+    press(Ctrl | Qt::Key_R);
+    EXPECT_EQ(fieldText("Edit2"), "0");
+    EXPECT_EQ(fieldText("Edit1"), "38") << "the same puzzle again";
+    EXPECT_EQ(control("SpeedButton1")->pos(), QPoint(352, 73));
+
+    press(Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(regles.get()));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return !regles->isVisible(); }));
+}
+
+TEST_F(Keyboard, CtrlQEndsTheProgram)
+{
+    constexpr int StillRunning = 99;
+    QTimer::singleShot(0, ski.get(), [] { press(Ctrl | Qt::Key_Q); });
+    QTimer guard; // ends a loop that the key failed to end
+    guard.setSingleShot(true);
+    guard.callOnTimeout([] { QApplication::exit(StillRunning); });
+    guard.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(ski->isVisible());
+}
+
+// Keys whose button is hidden, in each state where it is.
+struct HiddenCase
+{
+    const char *state;
+    QKeyCombination keys;
+
+    friend void PrintTo(const HiddenCase &c, std::ostream *os)
+    {
+        *os << keyName(c.keys) << " " << c.state;
+    }
+};
+
+class HiddenButtonKeys : public Keyboard, public testing::WithParamInterface<HiddenCase>
+{
+};
+
+TEST_P(HiddenButtonKeys, DoNothing)
+{
+    const HiddenCase &c = GetParam();
+    if (std::string(c.state) == "after a descent") {
+        // Between the message and the delayed restart no arrow is shown;
+        // the restart is held off while the keys are tried.
+        timer("Timer2")->setInterval(60'000);
+        loseADescent();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(messa.get()));
+        press(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([this] { return !messa->isVisible(); }));
+        ASSERT_TRUE(timer("Timer2")->isActive());
+    }
+    const QString best = fieldText("Edit1");
+    const QString sum = fieldText("Edit2");
+    const QImage board = this->board("Image1")->surface();
+    clearClicks();
+
+    press(c.keys);
+    EXPECT_EQ(clicks(), (std::map<std::string, int>{}));
+    EXPECT_EQ(fieldText("Edit1"), best);
+    EXPECT_EQ(fieldText("Edit2"), sum);
+    EXPECT_EQ(this->board("Image1")->surface(), board);
+}
+
+const HiddenCase HiddenCases[] = {
+    {"before any puzzle", Qt::Key_Left},       {"before any puzzle", Qt::Key_Right},
+    {"before any puzzle", Keypad | Qt::Key_1}, {"before any puzzle", Keypad | Qt::Key_3},
+    {"before any puzzle", Ctrl | Qt::Key_R},   {"after a descent", Qt::Key_Left},
+    {"after a descent", Qt::Key_Right},        {"after a descent", Keypad | Qt::Key_PageDown},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, HiddenButtonKeys, testing::ValuesIn(HiddenCases));
+
+// Every game key while a dialog is open, sent to the dialog that has the
+// keyboard focus, and to the game window itself should a key stray there.
+struct DialogCase
+{
+    const char *dialog;
+    bool toGameWindow;
+
+    friend void PrintTo(const DialogCase &c, std::ostream *os)
+    {
+        *os << c.dialog << (c.toGameWindow ? " keys to the game window" : "");
+    }
+};
+
+class KeysBehindADialog : public Keyboard, public testing::WithParamInterface<DialogCase>
+{
+};
+
+TEST_P(KeysBehindADialog, DoNothing)
+{
+    const DialogCase &c = GetParam();
+    QDialog *dialog = nullptr;
+    if (std::string(c.dialog) == "message") {
+        loseADescent();
+        dialog = messa.get();
+    } else {
+        click(control("BitBtn3"));
+        clickArrow(L);
+        click(control("BitBtn4"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(regles.get()));
+        dialog = regles.get();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    const QString sum = fieldText("Edit2");
+    clearClicks();
+
+    for (QKeyCombination keys :
+         {QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_Right), Keypad | Qt::Key_1,
+          Keypad | Qt::Key_3, Ctrl | Qt::Key_N, QKeyCombination(Qt::Key_F2), Ctrl | Qt::Key_R,
+          QKeyCombination(Qt::Key_F1), Ctrl | Qt::Key_Q}) {
+        if (c.toGameWindow)
+            QTest::keyClick(ski->windowHandle(), keys.key(), keys.keyboardModifiers());
+        else
+            press(keys);
+    }
+    EXPECT_EQ(clicks(), (std::map<std::string, int>{}));
+    EXPECT_EQ(fieldText("Edit2"), sum);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(ski->isVisible());
+    dialog->done(QDialog::Accepted);
+}
+
+const DialogCase DialogCases[] = {
+    {"message", false},
+    {"message", true},
+    {"rules", false},
+    {"rules", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeysBehindADialog, testing::ValuesIn(DialogCases));
+
+struct PressKeyCase
+{
+    QKeyCombination keys;
+    const char *button;
+
+    friend void PrintTo(const PressKeyCase &c, std::ostream *os)
+    {
+        *os << keyName(c.keys) << " on " << c.button;
+    }
+};
+
+class PressKeys : public Keyboard, public testing::WithParamInterface<PressKeyCase>
+{
+};
+
+TEST_P(PressKeys, PressTheFocusedButtonOnce)
+{
+    const PressKeyCase &c = GetParam();
+    click(control("BitBtn3"));
+    clickArrow(L);
+    focus(c.button);
+    clearClicks();
+
+    press(c.keys);
+    EXPECT_EQ(clicks(), (std::map<std::string, int>{{c.button, 1}}));
+    if (regles->isVisible())
+        press(Qt::Key_Escape);
+}
+
+const PressKeyCase PressKeyCases[] = {
+    {Qt::Key_Return, "BitBtn3"}, {Keypad | Qt::Key_Enter, "BitBtn3"}, {Qt::Key_Space, "BitBtn3"},
+    {Qt::Key_Return, "recom"},   {Keypad | Qt::Key_Enter, "recom"},   {Qt::Key_Return, "BitBtn4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, PressKeys, testing::ValuesIn(PressKeyCases));
+
+// A held key repeats; the game must take it as one press, not a run down the slope.
+TEST_F(Keyboard, AHeldArrowKeyStepsOnce)
+{
+    click(control("BitBtn3"));
+    QWindow *window = ski->windowHandle();
+    QTest::keyPress(window, Qt::Key_Right);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        QTest::simulateEvent(window, true, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QTest::keyRelease(window, Qt::Key_Right);
+    EXPECT_EQ(fieldText("Edit2"), "8");
+}
+
+class LevelSelectorByKeys : public Keyboard
+{
+protected:
+    // Deals the first puzzle and takes two steps: a descent worth keeping.
+    void startADescent()
+    {
+        click(control("BitBtn3"));
+        clickArrow(R);
+        clickArrow(R);
+        ASSERT_EQ(fieldText("Edit2"), "15");
+        arrowsBefore = control("SpeedButton1")->pos();
+    }
+
+    void expectTheDescentGoesOn()
+    {
+        EXPECT_EQ(fieldText("Edit2"), "15");
+        EXPECT_EQ(fieldText("Edit1"), "37");
+        EXPECT_EQ(control("SpeedButton1")->pos(), arrowsBefore);
+        EXPECT_TRUE(shown("SpeedButton1") || shown("SpeedButton3"));
+        EXPECT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), 0);
+    }
+
+    // Notches of the wheel turned towards the player over the middle of the
+    // selector, delivered as the mouse delivers them: to the window, which
+    // hands them to the control under the pointer.
+    void wheelOverSelector(int notches)
+    {
+        QWidget *selector = control("ComboBox1");
+        const QPoint local = selector->mapTo(ski.get(), selector->rect().center());
+        QWheelEvent wheel(local, ski->mapToGlobal(local), QPoint(), QPoint(0, -120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::sendEvent(ski->windowHandle(), &wheel);
+        QApplication::processEvents();
+    }
+
+    QPoint arrowsBefore;
+};
+
+// Guards against a stray scroll over the selector throwing the descent away.
+TEST_F(LevelSelectorByKeys, TheWheelWithoutFocusChangesNothing)
+{
+    startADescent();
+    ASSERT_TRUE(control("BitBtn3")->hasFocus());
+    wheelOverSelector(1);
+    expectTheDescentGoesOn();
+    EXPECT_TRUE(control("BitBtn3")->hasFocus()) << "the wheel does not take the focus";
+}
+
+TEST_F(LevelSelectorByKeys, TheWheelWithFocusChangesTheLevel)
+{
+    startADescent();
+    focus("ComboBox1");
+    wheelOverSelector(1);
+    EXPECT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), 1);
+    EXPECT_EQ(fieldText("Edit1").toStdString(), secondBestSum(1)) << "a nine-row puzzle is dealt";
+    EXPECT_EQ(fieldText("Edit2"), "0");
+    EXPECT_TRUE(shown("Image3"));
+}
+
+// Guards against re-choosing the selected level dealing a new puzzle.
+TEST_F(LevelSelectorByKeys, ChoosingTheSelectedLevelAgainKeepsTheDescent)
+{
+    startADescent();
+    chooseLevel(0);
+    expectTheDescentGoesOn();
+
+    focus("ComboBox1");
+    press(Qt::Key_D); // the letter of "Débutant", already selected
+    expectTheDescentGoesOn();
+    press(Qt::Key_Up); // already the first level
+    expectTheDescentGoesOn();
+}
+
+TEST_F(LevelSelectorByKeys, AnotherLevelByItsLetterDeals)
+{
+    startADescent();
+    focus("ComboBox1");
+    press(Qt::Key_E);
+    EXPECT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), 2);
+    EXPECT_EQ(fieldText("Edit1").toStdString(), secondBestSum(2));
+    EXPECT_EQ(fieldText("Edit2"), "0");
+    EXPECT_EQ(control("SpeedButton1")->pos(), QPoint(352, 75));
+}
+
+class RulesByKeys : public Keyboard
+{
+protected:
+    QWidget *pane() const { return regles->findChild<QWidget *>(QStringLiteral("Mglaveur")); }
+    QWidget *ok() const { return regles->findChild<QWidget *>(QStringLiteral("BitBtn1")); }
+
+    void openRules()
+    {
+        press(Qt::Key_F1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(regles.get()));
+    }
+};
+
+TEST_F(RulesByKeys, OpenWithOkFocusedAndTabGoesRoundOkAndThePane)
+{
+    openRules();
+    EXPECT_EQ(focused(), ok());
+    const QString text = qobject_cast<QPlainTextEdit *>(pane())->toPlainText();
+    const std::vector<std::pair<QKeyCombination, QWidget *>> chain = {
+        {Qt::Key_Tab, pane()},
+        {Qt::Key_Tab, ok()},
+        {Qt::Key_Tab, pane()},
+        {Qt::ShiftModifier | Qt::Key_Backtab, ok()},
+        {Qt::ShiftModifier | Qt::Key_Backtab, pane()},
+    };
+    for (const auto &[keys, next] : chain) {
+        press(keys);
+        EXPECT_EQ(focused(), next) << "after " << keyName(keys);
+    }
+    EXPECT_EQ(qobject_cast<QPlainTextEdit *>(pane())->toPlainText(), text)
+        << "Tab typed nothing into the rules";
+}
+
+TEST_F(RulesByKeys, ThePaneStaysEditableFromTheKeyboard)
+{
+    openRules();
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), pane());
+    press(Ctrl | Qt::Key_End);
+    press(Qt::Key_Exclam);
+    EXPECT_TRUE(qobject_cast<QPlainTextEdit *>(pane())->toPlainText().endsWith("Commencer.!"));
+    press(Qt::Key_Escape);
+}
+
+struct CloseKeyCase
+{
+    QKeyCombination keys;
+    bool tabbedToThePaneFirst;
+
+    friend void PrintTo(const CloseKeyCase &c, std::ostream *os)
+    {
+        *os << keyName(c.keys) << (c.tabbedToThePaneFirst ? " after a visit to the pane" : "");
+    }
+};
+
+class RulesCloseKeys : public RulesByKeys, public testing::WithParamInterface<CloseKeyCase>
+{
+};
+
+TEST_P(RulesCloseKeys, CloseTheRulesAndTheNextOpeningFocusesOkAgain)
+{
+    const CloseKeyCase &c = GetParam();
+    click(control("BitBtn3"));
+    openRules();
+    if (c.tabbedToThePaneFirst) {
+        press(Qt::Key_Tab);
+        press(Qt::ShiftModifier | Qt::Key_Backtab);
+    }
+    press(c.keys);
+    ASSERT_TRUE(waitUntil([this] { return !regles->isVisible(); }));
+    EXPECT_TRUE(timer("Timer2")->isActive()) << "a puzzle exists: the board comes back";
+
+    openRules();
+    EXPECT_EQ(focused(), ok());
+    press(Qt::Key_Escape);
+}
+
+const CloseKeyCase CloseKeyCases[] = {
+    {Qt::Key_Return, false}, {Qt::Key_Return, true}, {Keypad | Qt::Key_Enter, false},
+    {Qt::Key_Escape, false}, {Qt::Key_Space, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, RulesCloseKeys, testing::ValuesIn(CloseKeyCases));
+
+class MessageCloseKeys : public Keyboard, public testing::WithParamInterface<QKeyCombination>
+{
+};
+
+TEST_P(MessageCloseKeys, CloseTheMessageAndTheGameGoesOn)
+{
+    loseADescent();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(messa.get()));
+    press(GetParam());
+    ASSERT_TRUE(waitUntil([this] { return !messa->isVisible(); }));
+    ASSERT_TRUE(waitUntil([this] { return fieldText("Edit2") == "0"; }));
+    press(Qt::Key_Left);
+    EXPECT_EQ(fieldText("Edit2"), "1") << "the keys work again on the game window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, MessageCloseKeys,
+                         testing::Values(QKeyCombination(Qt::Key_Return),
+                                         QKeyCombination(Qt::Key_Escape)),
+                         [](const auto &test) {
+                             return test.param.key() == Qt::Key_Return ? std::string("Return")
+                                                                       : std::string("Escape");
+                         });
+
+// The focus ring: thick, and at least 3:1 against both what surrounds the
+// control and what the ring covers when the control has no focus.
+class FocusRingContrast : public Keyboard, public testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(FocusRingContrast, IsThickAndStandsOutFromAroundTheControl)
+{
+    QWidget *widget = control(GetParam());
+    if (widget->isHidden()) {
+        click(control("BitBtn3"));
+        clickArrow(L); // brings RECOMMENCER out
+    }
+    ASSERT_TRUE(widget->isVisible());
+    focus(std::string(GetParam()) == "BitBtn5" ? "BitBtn3" : "BitBtn5");
+    const QRect area = widget->geometry().adjusted(-1, -1, 1, 1);
+    const QImage unfocused = ski->grab(area).toImage();
+    focus(GetParam());
+    QApplication::processEvents();
+    const QImage focusedImage = ski->grab(area).toImage();
+    ASSERT_EQ(focusedImage.size(), area.size()) << "grabbed at scale 1";
+
+    double worstAround = 100;
+    double worstUnder = 100;
+    const int w = area.width();
+    const int h = area.height();
+    auto check = [&](int x, int y, int outX, int outY) {
+        const QColor ring = focusedImage.pixelColor(x, y);
+        EXPECT_EQ(ring, FocusRing::Colour) << "at " << x << ", " << y;
+        worstAround = std::min(worstAround, contrast(ring, focusedImage.pixelColor(outX, outY)));
+        worstUnder = std::min(worstUnder, contrast(ring, unfocused.pixelColor(x, y)));
+    };
+    // Two pixels deep along every side, each against the pixel just outside.
+    for (int depth = 1; depth <= 2; ++depth) {
+        for (int x = 1; x < w - 1; ++x) {
+            check(x, depth, x, 0);
+            check(x, h - 1 - depth, x, h - 1);
+        }
+        for (int y = 1; y < h - 1; ++y) {
+            check(depth, y, 0, y);
+            check(w - 1 - depth, y, w - 1, y);
+        }
+    }
+    EXPECT_GE(worstAround, 3.0);
+    EXPECT_GE(worstUnder, 3.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, FocusRingContrast,
+                         testing::Values("BitBtn3", "BitBtn4", "BitBtn5", "recom", "ComboBox1"));
