@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the game's windows as a screen reader finds them on the AT-SPI bus:
 role, name, description, text and label of every object, hidden ones marked.
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the first puzzle to a win with key presses alone on a virtual screen,
 # with an accessibility bus up, and prints what a screen reader finds before
 # the first key, in the middle of the descent and on the message.
