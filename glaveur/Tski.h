@@ -34,6 +34,9 @@ public:
     // it cannot be shown without them.
     void setCompanions(Tscore1 &score1, Tmessa &messa, Tregles &regles);
 
+    // The puzzle dealt and the descent so far, for those who check the board.
+    const game_core::Puzzle &puzzle() const { return m_puzzle; }
+
 public slots:
     void Commencer1Click();
     void recomClick();
@@ -67,6 +70,7 @@ private:
 
     void StepDown(game_core::Direction direction);
     std::array<PictureButton *, 4> Arrows() const;
+    bool ArrowsShown() const;
     void PlaceArrowsAtStart();
     void ShowRedArrows();
     void MoveArrows(game_core::Direction direction);
