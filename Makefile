@@ -39,6 +39,28 @@ package: build
 	@cp $(BUILD_DIR)/deb/glaveur_*.deb .
 	@ls glaveur_*.deb
 
+# The same sources built with AddressSanitizer and UBSan instead of hardening,
+# in a build directory of their own.
+SANITIZED_DIR ?= build-asan
+SEED ?= 1
+EVENTS ?= 1000000
+.PHONY: sanitized soak check-sanitized
+SANITIZER_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+sanitized: deps
+	@cmake -S . -B $(SANITIZED_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLAVEUR_SANITIZE=ON \
+		-DGLAVEUR_BENCH=OFF >/dev/null
+	@cmake --build $(SANITIZED_DIR) --parallel $(JOBS)
+
+# The monkey player, EVENTS random events from seed SEED, under the sanitizers.
+soak: sanitized
+	@$(SANITIZER_ENV) GLAVEUR_MONKEY_SEED=$(SEED) GLAVEUR_MONKEY_EVENTS=$(EVENTS) \
+		$(SANITIZED_DIR)/tests/gui/gui_Monkey_tests
+
+check-sanitized: sanitized
+	@cd $(SANITIZED_DIR) && $(SANITIZER_ENV) ctest --output-on-failure --parallel $(JOBS)
+
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 

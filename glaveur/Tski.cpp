@@ -279,6 +279,7 @@ void Tski::FormActivate()
 
 void Tski::Commencer1Click()
 {
+    Timer2->stop(); // a restart still pending would undo the new descent
     Timer1->start();
     ShowRedArrows();
     PlaceArrowsAtStart();
@@ -292,6 +293,7 @@ void Tski::Commencer1Click()
 
 void Tski::recomClick()
 {
+    Timer2->stop(); // this is the restart a closed dialog left pending, if any
     PlaceArrowsAtStart();
     Timer1->start();
     ShowRedArrows();
@@ -316,6 +318,12 @@ void Tski::SpeedButton2Click()
 
 void Tski::StepDown(Direction direction)
 {
+    if (!ArrowsShown())
+        return; // nothing to step with: no puzzle yet, or the restart is on its way
+    // The rules send the skier back to the summit: that comes first, so the
+    // step counts from there instead of being undone a moment later.
+    if (Timer2->isActive())
+        recomClick();
     recom->show();
     const auto step = m_puzzle.StepDown(direction);
     if (!step)
@@ -369,12 +377,13 @@ void Tski::RulesClosed()
 void Tski::Quitter1Click()
 {
     Timer1->stop();
+    Timer2->stop();
     close();
 }
 
 void Tski::Timer1Timer()
 {
-    if (SpeedButton1->isHidden() && SpeedButton3->isHidden())
+    if (!ArrowsShown())
         return;
     for (PictureButton *arrow : Arrows())
         arrow->setHidden(!arrow->isHidden());
@@ -431,6 +440,11 @@ void Tski::DrawValue(int j, int r)
 std::array<PictureButton *, 4> Tski::Arrows() const
 {
     return {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4};
+}
+
+bool Tski::ArrowsShown() const
+{
+    return !SpeedButton1->isHidden() || !SpeedButton3->isHidden();
 }
 
 void Tski::PlaceArrowsAtStart()

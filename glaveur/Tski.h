@@ -39,6 +39,9 @@ public:
     // The discs board shows to a screen reader; none unless it is the board in play.
     const BoardDiscs *discsOn(const BoardImage *board) const;
 
+    // The puzzle dealt and the descent so far, for those who check the board.
+    const game_core::Puzzle &puzzle() const { return m_puzzle; }
+
 public slots:
     void Commencer1Click();
     void recomClick();
@@ -72,6 +75,7 @@ private:
 
     void StepDown(game_core::Direction direction);
     std::array<PictureButton *, 4> Arrows() const;
+    bool ArrowsShown() const;
     void PlaceArrowsAtStart();
     void ShowRedArrows();
     void MoveArrows(game_core::Direction direction);

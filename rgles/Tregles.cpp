@@ -4,8 +4,8 @@
 #include "Colours.h"
 #include "Fonts.h"
 #include "Pictures.h"
+#include "RulesPane.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 Tregles::Tregles(QWidget *parent)
@@ -19,7 +19,7 @@ Tregles::Tregles(QWidget *parent)
     move(22, 102);
     resize(534, 382);
 
-    Mglaveur = new QPlainTextEdit(rulesText(), this);
+    Mglaveur = new RulesPane(rulesText(), this);
     Mglaveur->setObjectName(QStringLiteral("Mglaveur"));
     Mglaveur->setFrameShape(QFrame::NoFrame);
     Mglaveur->setFont(Fonts::font(Fonts::Family::ComicSansMS, 16));

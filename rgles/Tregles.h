@@ -3,8 +3,8 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
 class QPushButton;
+class RulesPane;
 
 // The rules of the game in a few lines of French.
 class Tregles : public QDialog
@@ -25,6 +25,6 @@ protected:
 private:
     void FormActivate();
 
-    QPlainTextEdit *Mglaveur = nullptr;
+    RulesPane *Mglaveur = nullptr;
     QPushButton *BitBtn1 = nullptr;
 };

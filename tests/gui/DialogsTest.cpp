@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QWindow>
 
 using game_core::Direction;
@@ -55,13 +56,15 @@ TEST_F(Dialogs, MessageWindowHasNoTitleBarButtons)
 
 TEST_F(Dialogs, RulesBeforeAnyPuzzleRepaintNothing)
 {
+    QSignalSpy restarts(timer("Timer2"), &QTimer::timeout);
     openRules();
     EXPECT_EQ(regles->windowTitle(), "Règles");
     EXPECT_FALSE(rulesPane()->isHidden());
     closeRulesWithOk();
     EXPECT_TRUE(rulesPane()->isHidden());
     EXPECT_FALSE(timer("Timer2")->isActive());
-    QTest::qWait(300);
+    ASSERT_TRUE(letTimePass(timer("Timer2")->interval() + 100));
+    EXPECT_EQ(restarts.count(), 0);
     EXPECT_EQ(board("Image1")->surface(), board("Image1")->picture());
     EXPECT_FALSE(shown("SpeedButton1") || shown("SpeedButton3"));
 }

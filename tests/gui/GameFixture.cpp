@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QWindow>
 
 void GameFixture::SetUp()
@@ -34,6 +35,16 @@ QTimer *GameFixture::timer(const char *name) const
 bool GameFixture::waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
     return QTest::qWaitFor(condition, timeoutMs);
+}
+
+bool GameFixture::letTimePass(int ms)
+{
+    QTimer marker;
+    marker.setTimerType(Qt::PreciseTimer);
+    marker.setSingleShot(true);
+    QSignalSpy ticked(&marker, &QTimer::timeout);
+    marker.start(ms);
+    return ticked.wait(ms + 30'000);
 }
 
 void GameFixture::click(QWidget *widget)

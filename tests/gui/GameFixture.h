@@ -55,6 +55,9 @@ protected:
 
     // Lets the event loop run, timers included, until condition holds.
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 3000);
+    // Lets the event loop run until a timer started now would tick after ms:
+    // every timer due before then, however loaded the machine, has ticked.
+    static bool letTimePass(int ms);
 
     QString fieldText(const char *name) const { return control<QLineEdit>(name)->text(); }
     bool shown(const char *name) const { return !control<QWidget>(name)->isHidden(); }

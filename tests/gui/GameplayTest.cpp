@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFixture.h"
 
+#include <QSignalSpy>
+
 #include <vector>
 
 using game_core::Direction;
@@ -67,7 +69,8 @@ TEST_F(Gameplay, BeforeAnyClickTheBoardWaitsEmpty)
 TEST_F(Gameplay, BlinkingWithNoArrowShownLeavesThemHidden)
 {
     ASSERT_TRUE(timer("Timer1")->isActive());
-    QTest::qWait(900); // two ticks of the blink
+    QSignalSpy blinks(timer("Timer1"), &QTimer::timeout);
+    ASSERT_TRUE(waitUntil([&] { return blinks.count() >= 2; }, 10'000));
     EXPECT_TRUE(noArrows());
 }
 

@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GameModel.h"
+
+#include "LevelTable.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+using game_core::LevelTable;
+
+constexpr int Expert = 2;
+constexpr int NineRows = 1;
+
+const QString Won = QStringLiteral("Bravo, vous avez gagné !");
+const QString Lost = QStringLiteral("Perdu. Cherchez mieux !");
+
+const game_core::LevelRow &rowOf(int level)
+{
+    return LevelTable[static_cast<std::size_t>(level)];
+}
+
+// Whole numbers 1 to 9, or at the Expert level tenths within one span of
+// 1.4 starting at a whole number from 1 to 8.
+bool fitsTheLevel(const game_core::Grid &cells, int rowCount, int level)
+{
+    int lowest = 1000;
+    int highest = -1000;
+    for (int r = 1; r <= rowCount; ++r) {
+        for (int j = 0; j <= r; ++j) {
+            lowest = std::min(lowest, cells[j][r]);
+            highest = std::max(highest, cells[j][r]);
+        }
+    }
+    if (level != Expert)
+        return lowest >= 1 && highest <= 9;
+    for (int decade = 1; decade <= 8; ++decade) {
+        if (lowest >= 10 * decade && highest <= 10 * decade + 14)
+            return true;
+    }
+    return false;
+}
+
+bool sameNumbers(const game_core::Grid &a, const game_core::Grid &b, int rowCount)
+{
+    for (int r = 1; r <= rowCount; ++r) {
+        for (int j = 0; j <= r; ++j) {
+            if (a[j][r] != b[j][r])
+                return false;
+        }
+    }
+    return true;
+}
+
+QString yesNo(bool b)
+{
+    return b ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+} // namespace
+
+const char *GameModel::name(Move move)
+{
+    switch (move) {
+    case Move::Nothing:
+        return "nothing";
+    case Move::Deal:
+        return "deal";
+    case Move::ChooseLevel:
+        return "level";
+    case Move::Restart:
+        return "restart";
+    case Move::StepLeft:
+        return "step-left";
+    case Move::StepRight:
+        return "step-right";
+    case Move::OpenRules:
+        return "rules-open";
+    case Move::CloseRules:
+        return "rules-closed";
+    case Move::CloseMessage:
+        return "message-closed";
+    case Move::Quit:
+        return "quit";
+    case Move::RestartTick:
+        return "restart-tick";
+    }
+    return "?";
+}
+
+bool GameModel::apply(Move move, int level, const Sight &seen)
+{
+    if (!m_alive)
+        return move == Move::Nothing;
+    switch (move) {
+    case Move::Nothing:
+        return true;
+    case Move::Deal:
+        return !modalOpen() && deal(m_level, seen);
+    case Move::ChooseLevel:
+        if (modalOpen() || !game_core::IsLevel(level))
+            return false;
+        m_level = level;
+        return deal(level, seen);
+    case Move::Restart:
+        if (modalOpen() || !m_recomShown)
+            return false;
+        restart();
+        return true;
+    case Move::StepLeft:
+    case Move::StepRight:
+        return !modalOpen() && m_arrowsShown && step(move == Move::StepRight);
+    case Move::OpenRules:
+        if (modalOpen())
+            return false;
+        m_rulesOpen = true;
+        return true;
+    case Move::CloseRules:
+        if (!m_rulesOpen)
+            return false;
+        m_rulesOpen = false;
+        m_restartPending = m_restartPending || m_dealt;
+        return true;
+    case Move::CloseMessage:
+        if (!m_messageOpen)
+            return false;
+        m_messageOpen = false;
+        m_recomShown = true;
+        m_blinking = false;
+        m_arrowsShown = false;
+        m_restartPending = true;
+        return true;
+    case Move::Quit:
+        if (modalOpen())
+            return false;
+        m_alive = false;
+        m_blinking = false;
+        m_restartPending = false;
+        return true;
+    case Move::RestartTick:
+        // Timers tick behind an open dialog too.
+        if (!m_restartPending)
+            return false;
+        restart();
+        return true;
+    }
+    return false;
+}
+
+bool GameModel::deal(int level, const Sight &seen)
+{
+    const int rowCount = rowOf(level).RowCount;
+    if (seen.rowCount != rowCount || !fitsTheLevel(seen.cells, rowCount, level))
+        return false;
+    // A new deal repeating the last one would take odds of one in 9^21.
+    if (m_dealt && m_rowCount == rowCount && sameNumbers(m_cells, seen.cells, rowCount))
+        return false;
+    m_dealt = true;
+    m_dealLevel = level;
+    m_rowCount = rowCount;
+    m_cells = seen.cells;
+    restart();
+    return true;
+}
+
+void GameModel::restart()
+{
+    m_restartPending = false;
+    m_arrowsShown = true;
+    m_blinking = true;
+    m_path.clear();
+}
+
+bool GameModel::step(bool right)
+{
+    // The restart the rules left pending comes first: the step counts from the summit.
+    if (m_restartPending)
+        restart();
+    if (pathLength() >= m_rowCount)
+        return false;
+    const int column = (m_path.empty() ? 0 : m_path.back()) + (right ? 1 : 0);
+    m_path.push_back(column);
+    m_recomShown = true;
+    if (pathLength() == m_rowCount)
+        m_messageOpen = true;
+    return true;
+}
+
+bool GameModel::bestStepIsRight() const
+{
+    const int row = pathLength();
+    if (row >= m_rowCount)
+        return false;
+    // below[j]: the best sum from cell (j, r) to the bottom, cell included,
+    // worked out from the bottom row up to the row under the skier.
+    std::array<game_core::Value, game_core::GridSize + 1> below{};
+    for (int r = m_rowCount; r > row; --r) {
+        for (int j = 0; j <= r; ++j)
+            below[j] = m_cells[j][r] + std::max(below[j], below[j + 1]);
+    }
+    const int column = m_path.empty() ? 0 : m_path.back();
+    return below[column + 1] > below[column];
+}
+
+game_core::Value GameModel::bruteForceBest(const game_core::Grid &cells, int rowCount)
+{
+    game_core::Value best = 0;
+    for (unsigned turns = 0; turns < (1U << rowCount); ++turns) {
+        game_core::Value sum = 0;
+        int column = 0;
+        for (int r = 1; r <= rowCount; ++r) {
+            column += static_cast<int>((turns >> (r - 1)) & 1U);
+            sum += cells[column][r];
+        }
+        best = std::max(best, sum);
+    }
+    return best;
+}
+
+QString GameModel::text(game_core::Value value, int level)
+{
+    if (level != Expert || value % 10 == 0)
+        return QString::number(level == Expert ? value / 10 : value);
+    return QStringLiteral("%1,%2").arg(value / 10).arg(value % 10);
+}
+
+game_core::Value GameModel::bestSum() const
+{
+    return bruteForceBest(m_cells, m_rowCount);
+}
+
+game_core::Value GameModel::pathSum() const
+{
+    game_core::Value sum = 0;
+    for (std::size_t k = 0; k < m_path.size(); ++k)
+        sum += m_cells[m_path[k]][static_cast<int>(k) + 1];
+    return sum;
+}
+
+QPoint GameModel::arrowPlace(bool right) const
+{
+    const game_core::LevelRow &g = rowOf(m_level);
+    // The arrows follow every step but the one that reaches the bottom.
+    const int steps = std::min(pathLength(), m_rowCount - 1);
+    const int column = steps > 0 ? m_path[static_cast<std::size_t>(steps) - 1] : 0;
+    const int half = g.StepX / 2;
+    return {(right ? g.ArrowRightX : g.ArrowLeftX) + (2 * column - steps) * half,
+            g.ArrowTop + steps * g.StepY};
+}
+
+QString GameModel::mismatch(const Sight &seen) const
+{
+    QStringList wrong;
+    const auto expect = [&wrong](bool holds, const QString &what) {
+        if (!holds)
+            wrong << what;
+    };
+    if (!m_alive) {
+        expect(!seen.gameShown, QStringLiteral("the game window is still shown after QUITTER"));
+        expect(!seen.blinkTimerActive, QStringLiteral("Timer1 runs after QUITTER"));
+        expect(!seen.restartTimerActive, QStringLiteral("Timer2 runs after QUITTER"));
+        return wrong.join(QStringLiteral("; "));
+    }
+    expect(seen.gameShown, QStringLiteral("the game window is gone"));
+    expect(seen.level == m_level,
+           QStringLiteral("level %1 selected, expected %2").arg(seen.level).arg(m_level));
+    const bool nine = m_level == NineRows;
+    expect(seen.nineRowBoardShown == nine && seen.sixRowBoardShown == !nine,
+           QStringLiteral("the wrong board is shown (six rows: %1, nine rows: %2)")
+               .arg(yesNo(seen.sixRowBoardShown), yesNo(seen.nineRowBoardShown)));
+
+    const QString best = m_dealt ? text(bestSum(), m_dealLevel) : QStringLiteral("0");
+    expect(seen.bestSum == best,
+           QStringLiteral("Edit1 reads \"%1\", the best sum is \"%2\"").arg(seen.bestSum, best));
+    const QString sum = m_dealt ? text(pathSum(), m_level) : QStringLiteral("0");
+    expect(seen.sum == sum,
+           QStringLiteral("Edit2 reads \"%1\", the path so far sums to \"%2\"").arg(seen.sum, sum));
+    if (m_dealt) {
+        expect(seen.rowCount == m_rowCount && sameNumbers(seen.cells, m_cells, m_rowCount),
+               QStringLiteral("the numbers changed without a new deal"));
+    }
+
+    const auto &a = seen.arrowShown;
+    if (!m_arrowsShown) {
+        expect(!a[0] && !a[1] && !a[2] && !a[3], QStringLiteral("arrows are shown"));
+    } else {
+        const bool red = a[0] && a[1] && !a[2] && !a[3];
+        const bool blue = !a[0] && !a[1] && a[2] && a[3];
+        expect(red || blue, QStringLiteral("not one pair of arrows of one colour (shown: %1%2%3%4)")
+                                .arg(int(a[0]))
+                                .arg(int(a[1]))
+                                .arg(int(a[2]))
+                                .arg(int(a[3])));
+        const QPoint left = arrowPlace(false);
+        const QPoint right = arrowPlace(true);
+        const auto &p = seen.arrowPlace;
+        expect(p[0] == left && p[2] == left && p[1] == right && p[3] == right,
+               QStringLiteral("arrows at (%1,%2) (%3,%4), expected (%5,%6) (%7,%8) below the "
+                              "skier's cell")
+                   .arg(p[0].x())
+                   .arg(p[0].y())
+                   .arg(p[1].x())
+                   .arg(p[1].y())
+                   .arg(left.x())
+                   .arg(left.y())
+                   .arg(right.x())
+                   .arg(right.y()));
+    }
+    expect(seen.recomShown == m_recomShown,
+           QStringLiteral("RECOMMENCER shown: %1").arg(yesNo(seen.recomShown)));
+
+    expect(seen.messageShown == m_messageOpen,
+           QStringLiteral("message shown: %1").arg(yesNo(seen.messageShown)));
+    if (m_messageOpen && seen.messageShown) {
+        const QString &outcome = won() ? Won : Lost;
+        expect(seen.messageText == outcome,
+               QStringLiteral("the message says \"%1\", expected \"%2\"")
+                   .arg(seen.messageText, outcome));
+    }
+    expect(seen.rulesShown == m_rulesOpen,
+           QStringLiteral("rules shown: %1").arg(yesNo(seen.rulesShown)));
+    expect(seen.rulesLength <= 64 * 1024,
+           QStringLiteral("the rules pane holds %1 characters").arg(seen.rulesLength));
+    expect(seen.blinkTimerActive == m_blinking,
+           QStringLiteral("Timer1 active: %1").arg(yesNo(seen.blinkTimerActive)));
+    expect(seen.restartTimerActive == m_restartPending,
+           QStringLiteral("Timer2 active: %1").arg(yesNo(seen.restartTimerActive)));
+
+    if (!m_dealt) {
+        expect(seen.boardAsDrawn, QStringLiteral("numbers on the board before any deal"));
+    } else {
+        for (int r = 1; r <= m_rowCount; ++r) {
+            for (int j = 0; j <= r; ++j) {
+                const bool onPath =
+                    r <= pathLength() && m_path[static_cast<std::size_t>(r) - 1] == j;
+                const int ink = onPath ? Sight::RedInk : Sight::BlackInk;
+                expect(seen.ink[j][r] == ink, QStringLiteral("cell (%1,%2) painted %3, expected %4")
+                                                  .arg(j)
+                                                  .arg(r)
+                                                  .arg(seen.ink[j][r])
+                                                  .arg(ink));
+            }
+        }
+    }
+    return wrong.join(QStringLiteral("; "));
+}

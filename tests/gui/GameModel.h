@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Puzzle.h"
+#include "Sight.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// What the game should show a child, followed move by move from what the
+// child did and worked out afresh from the dealt numbers alone: it shares no
+// bookkeeping with the game window.
+class GameModel
+{
+public:
+    enum class Move {
+        Nothing,
+        Deal,        // COMMENCER
+        ChooseLevel, // a level picked in the list, which deals too
+        Restart,     // RECOMMENCER
+        StepLeft,
+        StepRight,
+        OpenRules,
+        CloseRules,
+        CloseMessage,
+        Quit,
+        RestartTick, // the delayed restart after a dialog
+    };
+    static constexpr std::array AllMoves{Move::Nothing,   Move::Deal,       Move::ChooseLevel,
+                                         Move::Restart,   Move::StepLeft,   Move::StepRight,
+                                         Move::OpenRules, Move::CloseRules, Move::CloseMessage,
+                                         Move::Quit,      Move::RestartTick};
+    static const char *name(Move move);
+
+    // Makes a move; false when the game could not make it from here. A deal
+    // takes its numbers from what the window dealt (seen), and fails unless
+    // they are new and fit the level.
+    bool apply(Move move, int level, const Sight &seen);
+
+    // What differs between the model and what is seen; empty when nothing does.
+    QString mismatch(const Sight &seen) const;
+
+    bool alive() const { return m_alive; }
+    bool modalOpen() const { return m_messageOpen || m_rulesOpen; }
+    bool messageOpen() const { return m_messageOpen; }
+    bool rulesOpen() const { return m_rulesOpen; }
+    bool restartPending() const { return m_restartPending; }
+    bool arrowsShown() const { return m_arrowsShown; }
+    bool dealt() const { return m_dealt; }
+    int level() const { return m_level; }
+    int pathLength() const { return static_cast<int>(m_path.size()); }
+    int rowCount() const { return m_rowCount; }
+    // Whether the descent so far collects the best sum (at the bottom row).
+    bool won() const { return pathSum() == bestSum(); }
+    // The way down from the skier's cell that keeps the best sum in reach.
+    bool bestStepIsRight() const;
+
+    // The largest sum over every descent of the dealt numbers, tried one by one.
+    static game_core::Value bruteForceBest(const game_core::Grid &cells, int rowCount);
+    // A value as the given level writes it.
+    static QString text(game_core::Value value, int level);
+
+private:
+    bool deal(int level, const Sight &seen);
+    void restart();
+    bool step(bool right);
+    game_core::Value bestSum() const;
+    game_core::Value pathSum() const;
+    // Where the left and right arrows stand for the descent so far.
+    QPoint arrowPlace(bool right) const;
+
+    bool m_alive = true;
+    int m_level = 0;
+    bool m_dealt = false;
+    int m_dealLevel = 0;
+    int m_rowCount = 0;
+    game_core::Grid m_cells{};
+    std::vector<int> m_path; // the column reached in rows 1, 2, ...
+    bool m_arrowsShown = false;
+    bool m_blinking = true;
+    bool m_restartPending = false;
+    bool m_messageOpen = false;
+    bool m_rulesOpen = false;
+    bool m_recomShown = false;
+};

@@ -1,0 +1,580 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Monkey.h"
+
+#include "LevelTable.h"
+#include "Sight.h"
+#include "Tmessa.h"
+#include "Tregles.h"
+#include "Tscore1.h"
+#include "Tski.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <array>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+constexpr std::size_t Remembered = 30;
+
+constexpr std::array Arrows{"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4"};
+constexpr std::array Quiet{"Edit1", "Edit2", "Image5", "Image6", "Image2"};
+
+// Keys a child might press, with or without a modifier.
+constexpr std::array Keys{
+    Qt::Key_Tab,    Qt::Key_Backtab,   Qt::Key_Space,  Qt::Key_Return,   Qt::Key_Enter,
+    Qt::Key_Escape, Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Up,       Qt::Key_Down,
+    Qt::Key_Home,   Qt::Key_End,       Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F1,
+    Qt::Key_F4,     Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_C,        Qt::Key_D,
+    Qt::Key_E,      Qt::Key_R,         Qt::Key_Q,      Qt::Key_V,        Qt::Key_1,
+};
+constexpr std::array Modifiers{Qt::NoModifier, Qt::NoModifier,    Qt::NoModifier,
+                               Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+                               Qt::AltModifier};
+
+// Letters, digits and punctuation a child types, all of them plain keys.
+constexpr char Typed[] =
+    "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 .,;:!?-'";
+
+QString keyName(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    return QKeySequence(static_cast<int>(modifiers.toInt()) | key).toString();
+}
+
+QString where(QPoint p)
+{
+    return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
+}
+
+} // namespace
+
+Monkey::Monkey(std::uint64_t seed)
+    : m_seed(seed)
+    , m_random(seed)
+{
+    launch();
+}
+
+Monkey::~Monkey()
+{
+    land();
+}
+
+void Monkey::launch()
+{
+    m_ski = std::make_unique<Tski>();
+    m_score1 = std::make_unique<Tscore1>(m_ski.get());
+    m_messa = std::make_unique<Tmessa>(m_ski.get());
+    m_regles = std::make_unique<Tregles>(m_ski.get());
+    m_ski->setCompanions(*m_score1, *m_messa, *m_regles);
+    QObject::connect(m_ski->findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout,
+                     m_ski.get(), [this] { ++m_blinks; });
+    QObject::connect(m_ski->findChild<QTimer *>(QStringLiteral("Timer2")), &QTimer::timeout,
+                     m_ski.get(), [this] { ++m_restarts; });
+    m_ski->showMaximized();
+    if (!QTest::qWaitForWindowExposed(m_ski.get()))
+        qWarning("monkey: the game window never showed");
+    m_ski->activateWindow();
+    m_model = GameModel{};
+    ++m_tally.launches;
+}
+
+void Monkey::land()
+{
+    m_regles.reset();
+    m_messa.reset();
+    m_score1.reset();
+    m_ski.reset();
+}
+
+QString Monkey::play(long long count)
+{
+    for (long long n = 0; n < count; ++n) {
+        const long long index = m_tally.events;
+        m_blinks = 0;
+        m_restarts = 0;
+        QElapsedTimer clock;
+        clock.start();
+        const Event event = playOne();
+        ++m_tally.events;
+        ++m_tally.kinds[event.kind];
+        m_tally.nanoseconds[event.kind] += clock.nsecsElapsed();
+        if (m_closedByCloseBox) {
+            // The program would end here; a child starts it again.
+            m_closedByCloseBox = false;
+            remember(index, event, QStringLiteral("game closed"));
+            if (m_ski->isVisible())
+                return report(index, QStringLiteral("the close box left the game window open"));
+            land();
+            launch();
+            continue;
+        }
+        const QString problem = follow(event, Sight::of(*m_ski, *m_messa, *m_regles));
+        if (!problem.isEmpty())
+            return report(index, problem);
+        if (!m_model.alive()) {
+            land();
+            launch();
+        }
+    }
+    return {};
+}
+
+// Finds the move the game made: one of those the event may cause, with the
+// delayed restart's ticks before or after it, that leaves the model seeing
+// exactly what the child sees.
+QString Monkey::follow(const Event &event, const Sight &seen)
+{
+    std::vector<Answer> answers = event.answers;
+    if (event.anyAnswer) {
+        answers.clear();
+        for (const Move move : GameModel::AllMoves) {
+            if (move == Move::ChooseLevel) {
+                for (int level = 0; level < game_core::LevelCount; ++level)
+                    answers.emplace_back(move, level);
+            } else if (move != Move::RestartTick) {
+                answers.emplace_back(move, -1);
+            }
+        }
+    }
+    const auto ticks = static_cast<int>(m_restarts);
+    QString closest;
+    int closestCount = INT_MAX;
+    for (const auto &[move, level] : answers) {
+        for (int before = 0; before <= ticks; ++before) {
+            GameModel trial = m_model;
+            bool possible = true;
+            for (int k = 0; k < before && possible; ++k)
+                possible = trial.apply(Move::RestartTick, -1, seen);
+            possible = possible && trial.apply(move, level, seen);
+            for (int k = before; k < ticks && possible; ++k)
+                possible = trial.apply(Move::RestartTick, -1, seen);
+            if (!possible)
+                continue;
+            const QString wrong = trial.mismatch(seen);
+            if (wrong.isEmpty()) {
+                const bool descentEnded = !m_model.messageOpen() && trial.messageOpen();
+                if (descentEnded)
+                    ++(trial.won() ? m_tally.wins : m_tally.losses);
+                ++m_tally.moves[QString::fromLatin1(GameModel::name(move))];
+                m_tally.moves[QStringLiteral("restart-tick")] += ticks;
+                m_model = trial;
+                remember(m_tally.events - 1, event,
+                         QString::fromLatin1(GameModel::name(move)) +
+                             (move == Move::ChooseLevel ? QString::number(level) : QString()));
+                return {};
+            }
+            const auto count = static_cast<int>(wrong.count(QLatin1Char(';')));
+            if (count < closestCount) {
+                closestCount = count;
+                closest = QStringLiteral("taken as %1: %2")
+                              .arg(QString::fromLatin1(GameModel::name(move)), wrong);
+            }
+        }
+    }
+    remember(m_tally.events - 1, event, QStringLiteral("?"));
+    if (closest.isEmpty())
+        closest = QStringLiteral("no move this event may cause is possible from here");
+    return closest + QStringLiteral(" (restart ticks during the event: %1)").arg(ticks);
+}
+
+void Monkey::remember(long long index, const Event &event, const QString &outcome)
+{
+    m_lastEvents.push_back(QStringLiteral("#%1 %2: %3 => %4 [blinks %5, restart ticks %6]")
+                               .arg(index)
+                               .arg(event.kind, event.what, outcome)
+                               .arg(m_blinks)
+                               .arg(m_restarts));
+    if (m_lastEvents.size() > Remembered)
+        m_lastEvents.pop_front();
+}
+
+QString Monkey::report(long long index, const QString &problem) const
+{
+    QString text = QStringLiteral("seed %1, event #%2: %3\n"
+                                  "replay: GLAVEUR_MONKEY_SEED=%1 GLAVEUR_MONKEY_EVENTS=%4\n"
+                                  "the last events:\n")
+                       .arg(m_seed)
+                       .arg(index)
+                       .arg(problem)
+                       .arg(index + 1);
+    for (const QString &line : m_lastEvents)
+        text += QStringLiteral("  ") + line + QLatin1Char('\n');
+    return text;
+}
+
+Monkey::Event Monkey::playOne()
+{
+    if (m_model.restartPending() && chance(0.05))
+        return awaitRestart();
+    if (m_messa->isVisible())
+        return playWhileMessageOpen();
+    if (m_regles->isVisible())
+        return playWhileRulesOpen();
+    if (m_ski->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->view()->window()->isVisible())
+        return playWhileLevelListOpen();
+    return playOnGameWindow();
+}
+
+Monkey::Event Monkey::playWhileMessageOpen()
+{
+    const int pick = below(100);
+    if (pick < 60)
+        return closeDialog(m_messa.get(), Move::CloseMessage);
+    if (pick < 75)
+        return clickPlaceOf(Arrows[static_cast<std::size_t>(below(Arrows.size()))]);
+    if (pick < 82)
+        return clickAnywhere();
+    if (pick < 92)
+        return pressKey(QGuiApplication::focusWindow(), QStringLiteral("key"));
+    if (pick < 96)
+        return pause();
+    return turnWheel();
+}
+
+Monkey::Event Monkey::playWhileRulesOpen()
+{
+    const int pick = below(100);
+    if (pick < 35)
+        return closeDialog(m_regles.get(), Move::CloseRules);
+    if (pick < 50)
+        return typeIntoRules();
+    if (pick < 57)
+        return pasteIntoRules();
+    if (pick < 65) {
+        auto *pane = m_regles->findChild<QWidget *>(QStringLiteral("Mglaveur"));
+        const QPoint at = somewhereIn(pane->geometry());
+        QTest::mouseClick(m_regles->windowHandle(), Qt::LeftButton, {}, at);
+        return {QStringLiteral("click-rules-pane"), where(at), {{Move::Nothing, -1}}};
+    }
+    if (pick < 80)
+        return clickPlaceOf(chance(0.5) ? "BitBtn3" : "BitBtn4");
+    if (pick < 90)
+        return pressKey(QGuiApplication::focusWindow(), QStringLiteral("key"));
+    if (pick < 95)
+        return pause();
+    return turnWheel();
+}
+
+Monkey::Event Monkey::playWhileLevelListOpen()
+{
+    const int pick = below(100);
+    if (pick < 60)
+        return chooseInLevelList();
+    if (pick < 75) {
+        QWidget *list = m_ski->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->view();
+        Event e = pressKey(list->window()->windowHandle(), QStringLiteral("key-level-list"));
+        e.anyAnswer = false;
+        e.answers = {{Move::Nothing, -1},
+                     {Move::ChooseLevel, 0},
+                     {Move::ChooseLevel, 1},
+                     {Move::ChooseLevel, 2}};
+        return e;
+    }
+    if (pick < 92)
+        return clickAnywhere();
+    if (pick < 96)
+        return turnWheel();
+    return pause();
+}
+
+Monkey::Event Monkey::playOnGameWindow()
+{
+    // Weights out of 1000; the arrows most, so that descents reach the bottom.
+    int pick = below(1000);
+    const auto within = [&pick](int weight) {
+        pick -= weight;
+        return pick < 0;
+    };
+    if (within(520))
+        return clickAnArrowsPlace();
+    if (within(40))
+        return clickPlaceOf("BitBtn3");
+    if (within(30))
+        return clickPlaceOf("recom");
+    if (within(20))
+        return clickPlaceOf("BitBtn4");
+    if (within(3))
+        return clickPlaceOf("BitBtn5");
+    if (within(35))
+        return clickPlaceOf("ComboBox1");
+    if (within(35))
+        return clickPlaceOf(Quiet[static_cast<std::size_t>(below(Quiet.size()))]);
+    if (within(80))
+        return clickAnywhere();
+    if (within(45))
+        return turnWheel();
+    if (within(10))
+        return resizeWindow();
+    if (within(10))
+        return pause();
+    if (within(1))
+        return closeGameByItsCloseBox();
+    return pressKey(QGuiApplication::focusWindow(), QStringLiteral("key"));
+}
+
+QRect Monkey::onScreen() const
+{
+    // The window the platform shows may be smaller than the widget was asked to be.
+    return m_ski->rect().intersected(QRect(QPoint(0, 0), m_ski->windowHandle()->size()));
+}
+
+QPoint Monkey::somewhereIn(const QRect &area)
+{
+    return {area.left() + below(std::max(1, area.width())),
+            area.top() + below(std::max(1, area.height()))};
+}
+
+Monkey::Event Monkey::clickPlaceOf(const char *control)
+{
+    const auto *widget = m_ski->findChild<QWidget *>(QLatin1String(control));
+    const QString what = QStringLiteral("place of %1%2 ")
+                             .arg(QLatin1String(control),
+                                  widget->isHidden() ? QStringLiteral(" (hidden)") : QString());
+    return clickGameAt(somewhereIn(widget->geometry()), what, QStringLiteral("click-control"));
+}
+
+Monkey::Event Monkey::clickAnArrowsPlace()
+{
+    // Half the time a careful child, who goes the best way down.
+    std::size_t arrow = static_cast<std::size_t>(below(Arrows.size()));
+    if (m_model.arrowsShown() && chance(0.5))
+        arrow = (m_model.bestStepIsRight() ? 1 : 0) + (chance(0.5) ? 2 : 0);
+    return clickPlaceOf(Arrows[arrow]);
+}
+
+Monkey::Event Monkey::clickAnywhere()
+{
+    return clickGameAt(somewhereIn(onScreen()), QString(), QStringLiteral("click-anywhere"));
+}
+
+Monkey::Event Monkey::clickGameAt(QPoint pos, const QString &what, const QString &kind)
+{
+    Event e{kind, what + where(pos), {}};
+    if (!onScreen().contains(pos)) {
+        // Beyond a shrunken window the pointer is over something else.
+        e.what += QStringLiteral(", outside the window");
+        e.answers = {{Move::Nothing, -1}};
+        return e;
+    }
+    const QWidget *receiver = m_ski->childAt(pos);
+    while (receiver && receiver->parentWidget() != m_ski.get())
+        receiver = receiver->parentWidget();
+    e.what += QStringLiteral(" on ") +
+              (receiver ? receiver->objectName() : QStringLiteral("the window itself"));
+    const bool levelListOpen =
+        m_ski->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->view()->window()->isVisible();
+    if (m_messa->isVisible() || m_regles->isVisible()) {
+        e.answers = {{Move::Nothing, -1}}; // a dialog holds the game window
+    } else {
+        e.answers = answersFor(receiver);
+        if (levelListOpen) {
+            // The list lies over the window: the press may pick an item in
+            // it, or close it and go through, or close it and stop there.
+            e.answers.emplace_back(Move::Nothing, -1);
+            for (int level = 0; level < game_core::LevelCount; ++level)
+                e.answers.emplace_back(Move::ChooseLevel, level);
+        }
+    }
+    QTest::mouseClick(m_ski->windowHandle(), Qt::LeftButton, {}, pos);
+    return e;
+}
+
+std::vector<Monkey::Answer> Monkey::answersFor(const QWidget *receiver) const
+{
+    const QString name = receiver ? receiver->objectName() : QString();
+    if (name == QLatin1String("SpeedButton1") || name == QLatin1String("SpeedButton3"))
+        return {{Move::StepLeft, -1}};
+    if (name == QLatin1String("SpeedButton2") || name == QLatin1String("SpeedButton4"))
+        return {{Move::StepRight, -1}};
+    if (name == QLatin1String("BitBtn3"))
+        return {{Move::Deal, -1}};
+    if (name == QLatin1String("BitBtn4"))
+        return {{Move::OpenRules, -1}};
+    if (name == QLatin1String("BitBtn5"))
+        return {{Move::Quit, -1}};
+    if (name == QLatin1String("recom"))
+        return {{Move::Restart, -1}};
+    return {{Move::Nothing, -1}};
+}
+
+Monkey::Event Monkey::pressKey(QWindow *window, const QString &kind)
+{
+    if (!window || !window->isVisible())
+        window = m_ski->windowHandle();
+    const Qt::Key key = Keys[static_cast<std::size_t>(below(Keys.size()))];
+    const Qt::KeyboardModifiers modifiers =
+        Modifiers[static_cast<std::size_t>(below(Modifiers.size()))];
+    Event e{kind, keyName(key, modifiers) + QStringLiteral(" to ") + window->objectName(), {}};
+    e.anyAnswer = true; // whatever the game binds it to: the model finds out
+    QTest::keyClick(window, key, modifiers);
+    return e;
+}
+
+Monkey::Event Monkey::turnWheel()
+{
+    auto *levels = m_ski->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    const QPoint pos = chance(0.5) ? somewhereIn(levels->geometry()) : somewhereIn(onScreen());
+    const int notches = chance(0.5) ? 1 : (chance(0.5) ? -1 : below(7) - 3);
+    Event e{QStringLiteral("wheel"),
+            QStringLiteral("%1 notches at %2").arg(notches).arg(where(pos)),
+            {{Move::Nothing, -1}}};
+    const bool overLevels = m_ski->childAt(pos) == levels || levels->view()->window()->isVisible();
+    if (overLevels && !m_messa->isVisible() && !m_regles->isVisible()) {
+        for (int level = 0; level < game_core::LevelCount; ++level)
+            e.answers.emplace_back(Move::ChooseLevel, level);
+    }
+    // Delivered as the platform delivers it: a window a dialog holds gets none.
+    QWindow *window = m_ski->windowHandle();
+    if (!QGuiApplication::modalWindow() || QGuiApplication::modalWindow() == window) {
+        QWheelEvent wheel(pos, m_ski->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &wheel);
+    }
+    QCoreApplication::processEvents();
+    return e;
+}
+
+Monkey::Event Monkey::resizeWindow()
+{
+    Event e{QStringLiteral("resize"), QString(), {{Move::Nothing, -1}}};
+    const int pick = below(100);
+    if (pick < 45) {
+        e.what = QStringLiteral("maximized");
+        m_ski->showMaximized();
+    } else if (pick < 60) {
+        e.what = QStringLiteral("normal");
+        m_ski->showNormal();
+    } else {
+        // Spread evenly over the scales, from a dot to a wall of screens.
+        const auto scaled = [this](int largest) {
+            return static_cast<int>(
+                std::exp(std::uniform_real_distribution<double>(0, std::log(largest))(m_random)));
+        };
+        const QSize size(scaled(3800), scaled(3000));
+        e.what = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        m_ski->resize(size);
+    }
+    QCoreApplication::processEvents();
+    return e;
+}
+
+Monkey::Event Monkey::pause()
+{
+    // Mostly a moment; now and then long enough for the timers to tick.
+    const int ms = chance(0.9) ? below(31) : 150 + below(301);
+    QTest::qWait(ms);
+    return {QStringLiteral("pause"), QStringLiteral("%1 ms").arg(ms), {{Move::Nothing, -1}}};
+}
+
+Monkey::Event Monkey::awaitRestart()
+{
+    const bool ticked = QTest::qWaitFor([this] { return m_restarts > 0; }, 2000);
+    return {QStringLiteral("pause"),
+            ticked ? QStringLiteral("until the restart")
+                   : QStringLiteral("for a restart, none came"),
+            {{Move::Nothing, -1}}};
+}
+
+Monkey::Event Monkey::closeDialog(QWidget *dialog, Move closing)
+{
+    Event e{QStringLiteral("close-dialog"), dialog->objectName(), {{closing, -1}}};
+    switch (below(5)) {
+    case 0: {
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+        e.what += QStringLiteral(" by OK");
+        QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
+                          ok->mapTo(dialog, somewhereIn(ok->rect())));
+        break;
+    }
+    case 1:
+        e.what += QStringLiteral(" by Return");
+        // In the rules, Return starts a new line when the pane has the focus.
+        if (closing == Move::CloseRules)
+            e.answers.emplace_back(Move::Nothing, -1);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        break;
+    case 2:
+        e.what += QStringLiteral(" by Escape");
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+        break;
+    case 3:
+        e.what += QStringLiteral(" by close()");
+        dialog->close();
+        break;
+    default:
+        e.what += QStringLiteral(" by the window's close request");
+        dialog->windowHandle()->close();
+        break;
+    }
+    QCoreApplication::processEvents();
+    return e;
+}
+
+Monkey::Event Monkey::typeIntoRules()
+{
+    const int length = 1 + below(20);
+    QString typed;
+    for (int k = 0; k < length; ++k)
+        typed += QLatin1Char(Typed[below(static_cast<int>(sizeof Typed) - 1)]);
+    Event e{QStringLiteral("type-rules"),
+            QLatin1Char('"') + typed + QLatin1Char('"'),
+            // With the focus on OK, a space presses it.
+            {{Move::Nothing, -1}, {Move::CloseRules, -1}}};
+    for (const QChar c : typed)
+        QTest::keyClick(m_regles->windowHandle(), c.toLatin1());
+    return e;
+}
+
+Monkey::Event Monkey::pasteIntoRules()
+{
+    const int pick = below(100);
+    const int length = pick < 60   ? 1 + below(50)
+                       : pick < 85 ? 100 + below(5000)
+                       : pick < 95 ? 70'000
+                                   : 1024 * 1024;
+    const bool spaces = chance(0.5);
+    QString text(length, QLatin1Char('x'));
+    for (int k = 0; k < length; k += 1 + below(12))
+        text[k] = spaces && k % 7 == 0 ? QLatin1Char(' ') : QLatin1Char('a' + below(26));
+    QGuiApplication::clipboard()->setText(text);
+    Event e{QStringLiteral("paste-rules"),
+            QStringLiteral("%1 characters").arg(length),
+            {{Move::Nothing, -1}}};
+    QTest::keyClick(m_regles->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    return e;
+}
+
+Monkey::Event Monkey::chooseInLevelList()
+{
+    QAbstractItemView *list = m_ski->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->view();
+    QWidget *popup = list->window();
+    const int index = below(game_core::LevelCount);
+    const QRect item =
+        list->visualRect(list->model()->index(index, 0)).intersected(list->viewport()->rect());
+    const QPoint at = list->viewport()->mapTo(popup, somewhereIn(item));
+    Event e{QStringLiteral("level-list"),
+            QStringLiteral("item %1 at %2").arg(index).arg(where(at)),
+            {{Move::ChooseLevel, index}, {Move::Nothing, -1}}};
+    QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, at);
+    return e;
+}
+
+Monkey::Event Monkey::closeGameByItsCloseBox()
+{
+    m_ski->windowHandle()->close();
+    QCoreApplication::processEvents();
+    m_closedByCloseBox = true;
+    return {QStringLiteral("close-game"), QStringLiteral("by its close box"), {}};
+}

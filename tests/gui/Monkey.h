@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "GameModel.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <random>
+#include <utility>
+#include <vector>
+
+class QWidget;
+class QWindow;
+class Sight;
+class Tmessa;
+class Tregles;
+class Tscore1;
+class Tski;
+
+// A seeded random player. It plays the four windows as a restless child
+// would, with real mouse, key and wheel input delivered through the windows,
+// resizes, dialogs closed every way there is, pauses that let the timers
+// tick, QUITTER and a fresh start. After every event it checks what a child
+// sees against a model of the game of its own (GameModel).
+class Monkey
+{
+public:
+    struct Tally
+    {
+        long long events = 0;
+        std::map<QString, long long> kinds;       // the events played, by kind
+        std::map<QString, long long> nanoseconds; // the time they took, by kind
+        std::map<QString, long long> moves;       // what the game made of them
+        long long wins = 0;
+        long long losses = 0;
+        long long launches = 0;
+    };
+
+    explicit Monkey(std::uint64_t seed);
+    ~Monkey();
+    Monkey(const Monkey &) = delete;
+    Monkey &operator=(const Monkey &) = delete;
+
+    // Plays count more events. Returns an empty string, or what a child would
+    // have seen go wrong, with the seed and the last events to replay it.
+    QString play(long long count);
+
+    const Tally &tally() const { return m_tally; }
+
+private:
+    using Move = GameModel::Move;
+    // A move the game may make in answer to an event; level for ChooseLevel.
+    using Answer = std::pair<Move, int>;
+
+    struct Event
+    {
+        QString kind;
+        QString what;
+        std::vector<Answer> answers; // the moves this event may cause
+        bool anyAnswer = false;      // a key: whatever the game binds it to
+    };
+
+    void launch();
+    void land();
+
+    Event playOne();
+    Event playWhileMessageOpen();
+    Event playWhileRulesOpen();
+    Event playWhileLevelListOpen();
+    Event playOnGameWindow();
+
+    Event clickPlaceOf(const char *control);
+    Event clickAnArrowsPlace();
+    Event clickAnywhere();
+    Event clickGameAt(QPoint pos, const QString &what, const QString &kind);
+    Event pressKey(QWindow *window, const QString &kind);
+    Event turnWheel();
+    Event resizeWindow();
+    Event pause();
+    Event awaitRestart();
+    Event closeDialog(QWidget *dialog, Move closing);
+    Event typeIntoRules();
+    Event pasteIntoRules();
+    Event chooseInLevelList();
+    Event closeGameByItsCloseBox();
+
+    // The moves a click on a control of the game window may cause.
+    std::vector<Answer> answersFor(const QWidget *receiver) const;
+    QString follow(const Event &event, const Sight &seen);
+    QString report(long long index, const QString &problem) const;
+    void remember(long long index, const Event &event, const QString &outcome);
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
+    QPoint somewhereIn(const QRect &area);
+    // The part of the game window a pointer can reach.
+    QRect onScreen() const;
+
+    std::uint64_t m_seed;
+    std::mt19937_64 m_random;
+    GameModel m_model;
+    Tally m_tally;
+    std::deque<QString> m_lastEvents;
+    long long m_blinks = 0;
+    long long m_restarts = 0;
+    bool m_closedByCloseBox = false;
+
+    std::unique_ptr<Tski> m_ski;
+    std::unique_ptr<Tscore1> m_score1;
+    std::unique_ptr<Tmessa> m_messa;
+    std::unique_ptr<Tregles> m_regles;
+};

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RulesPane.h"
+#include "GameFixture.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QPushButton>
+
+#include <ostream>
+#include <string>
+
+class RulesPaneFixture : public GameFixture
+{
+protected:
+    RulesPane *pane() const { return regles->findChild<RulesPane *>(QStringLiteral("Mglaveur")); }
+
+    void openRules()
+    {
+        click(control("BitBtn4"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(regles.get()));
+        ASSERT_NE(pane(), nullptr);
+    }
+
+    void closeRules()
+    {
+        click(regles->findChild<QPushButton *>(QStringLiteral("BitBtn1")));
+        ASSERT_TRUE(waitUntil([this] { return !regles->isVisible(); }));
+    }
+
+    // Ctrl+V in the pane, as the player pastes.
+    void paste(const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        pane()->setFocus();
+        QTest::keyClick(pane(), Qt::Key_V, Qt::ControlModifier);
+    }
+};
+
+// Regression: a long pasted line without spaces froze the whole game for
+// minutes while the rules pane laid it out.
+TEST_F(RulesPaneFixture, AHugeLinePastedIsCutAtTheBoundAndTheGameGoesOn)
+{
+    openRules();
+    const QString rules = pane()->toPlainText();
+    pane()->moveCursor(QTextCursor::End);
+
+    QElapsedTimer answering;
+    answering.start();
+    paste(QString(1024 * 1024, QLatin1Char('x')));
+    pane()->viewport()->repaint(); // lays out and draws what the pane now shows
+    QCoreApplication::processEvents();
+    EXPECT_LT(answering.elapsed(), 1000) << "the game stopped answering";
+
+    const QString held = pane()->toPlainText();
+    EXPECT_EQ(held.size(), RulesPane::MaxLength);
+    EXPECT_TRUE(held.startsWith(rules)) << "the rules already there were lost";
+    EXPECT_EQ(held.count(QLatin1Char('x')), RulesPane::MaxLength - rules.size());
+
+    closeRules();
+    click(control("BitBtn3"));
+    ASSERT_NE(fieldText("Edit1"), "0");
+    clickArrow(game_core::Direction::Left);
+    EXPECT_EQ(fieldText("Edit2"), QString::number(ski->puzzle().Cells[0][1]));
+}
+
+namespace {
+
+enum class Input { Paste, Type, InputMethod };
+
+struct NearTheBound
+{
+    const char *name;
+    qsizetype room;     // characters still free before the input
+    qsizetype selected; // characters selected at the end, which the input replaces
+    Input input;
+    QString text;
+    QString expectedEnd; // the pane's last characters afterwards
+    qsizetype expectedLength;
+
+    friend void PrintTo(const NearTheBound &c, std::ostream *os) { *os << c.name; }
+};
+
+constexpr qsizetype Max = RulesPane::MaxLength;
+
+} // namespace
+
+class RulesPaneBound : public RulesPaneFixture, public testing::WithParamInterface<NearTheBound>
+{
+};
+
+TEST_P(RulesPaneBound, TakesWhatFitsAndLosesNothing)
+{
+    const NearTheBound &c = GetParam();
+    openRules();
+    const QString before = Tregles::rulesText() +
+                           QString(Max - c.room - Tregles::rulesText().size(), QLatin1Char('-'));
+    pane()->setPlainText(before);
+    pane()->moveCursor(QTextCursor::End);
+    pane()->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+    for (qsizetype k = 1; k < c.selected; ++k)
+        pane()->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+    if (c.selected == 0)
+        pane()->moveCursor(QTextCursor::End);
+
+    switch (c.input) {
+    case Input::Paste:
+        paste(c.text);
+        break;
+    case Input::Type:
+        for (const QChar key : c.text) {
+            if (key == QLatin1Char('\n'))
+                QTest::keyClick(pane(), Qt::Key_Return);
+            else
+                QTest::keyClicks(pane(), QString(key));
+        }
+        break;
+    case Input::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(c.text);
+        QCoreApplication::sendEvent(pane(), &commit);
+        break;
+    }
+    }
+
+    const QString after = pane()->toPlainText();
+    EXPECT_EQ(after.size(), c.expectedLength);
+    EXPECT_TRUE(after.endsWith(c.expectedEnd)) << after.right(12).toStdString();
+    EXPECT_EQ(after.left(before.size() - c.selected), before.left(before.size() - c.selected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RulesPaneBound,
+    testing::Values(
+        NearTheBound{"PasteCutAtTheBound", 3, 0, Input::Paste, "abcdef", "-abc", Max},
+        NearTheBound{"PasteThatFits", 6, 0, Input::Paste, "abcdef", "-abcdef", Max},
+        NearTheBound{"PasteIntoAFullPaneRefused", 0, 0, Input::Paste, "abc", "---", Max},
+        NearTheBound{"PasteOverASelectionUsesItsRoom", 0, 2, Input::Paste, "abcdef", "-ab", Max},
+        NearTheBound{"TypingStopsAtTheBound", 2, 0, Input::Type, "wxyz", "-wx", Max},
+        NearTheBound{"ReturnRefusedWhenFull", 1, 0, Input::Type, "a\n", "-a", Max},
+        NearTheBound{"InputMethodCutAtTheBound", 1, 0, Input::InputMethod, "wxyz", "-w", Max},
+        NearTheBound{"HalfASurrogatePairIsNeverKept", 1, 0, Input::Paste,
+                     QString::fromUtf8("\xF0\x9F\x98\x80"), "--", Max - 1}),
+    [](const auto &test) { return std::string(test.param.name); });
