@@ -51,6 +51,9 @@ public:
     int PathColumn = 0;
     int PathRow = 0;
     Value PathSum = 0;
+    // PathColumns[r]: the column the descent reached in row r, for 0 ≤ r ≤
+    // PathRow; what a board needs to show the path again from scratch.
+    std::array<int, GridSize> PathColumns{};
 
     // Deals a new puzzle. onCellDrawn(j, r) runs right after each cell gets its
     // value, top row first, so a board can be painted while the puzzle fills.

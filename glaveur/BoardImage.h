@@ -1,20 +1,27 @@
 #pragma once
 
+#include "LevelTable.h"
+
 #include <QImage>
 #include <QWidget>
 
 // A board picture with the numbers painted over it. Painting goes to an
 // off-screen copy, so the numbers survive every repaint of the window. The
 // picture sits unscaled at the top-left; beyond it the window colour shows.
+//
+// Both are kept at the window's device pixel ratio and made only when first
+// needed: a board that is never shown costs nothing, and one that has only
+// been shown has no copy yet.
 class BoardImage : public QWidget
 {
     Q_OBJECT
 
 public:
-    BoardImage(const QImage &picture, QWidget *parent);
+    BoardImage(game_core::BoardPicture picture, QWidget *parent);
 
-    const QImage &picture() const { return m_picture; }
-    const QImage &surface() const { return m_surface; }
+    const QImage &picture() const;
+    // The picture as painted on; the picture itself until the first paint.
+    const QImage &surface() const;
 
     // Puts the picture's own pixels back inside box (clipped to the picture).
     void copyFromPicture(const QRect &box);
@@ -24,10 +31,18 @@ public:
     void drawOpaqueText(const QPoint &origin, const QString &text, const QFont &font,
                         const QColor &textColour, const QColor &fill);
 
+    // Drops the picture and what was painted on it, so that both are made
+    // afresh for the window's pixel ratio; the caller paints the numbers
+    // again.
+    void reset();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_picture;
+    QImage &paintable();
+
+    game_core::BoardPicture m_which;
+    mutable QImage m_picture;
     QImage m_surface;
 };

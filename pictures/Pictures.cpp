@@ -2,6 +2,7 @@
 
 #include "Colours.h"
 #include "Fonts.h"
+#include "PaintedIconEngine.h"
 #include "QtGeometry.h"
 
 #include <QFontMetricsF>
@@ -10,13 +11,24 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using game_core::BoardPicture;
 using game_core::LevelRow;
 
 namespace {
+
+// A picture of the given size in the window, with pixels for the ratio.
+QImage blank(QSize logical, qreal ratio, QImage::Format format)
+{
+    QImage image(QtGeometry::deviceSize(logical, ratio), format);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
 
 // How a disc lies around its cell's 30 × 30 box; the discs of the 9-row
 // board are smaller so that rows 50 px apart do not touch.
@@ -51,6 +63,63 @@ QRect cellBox(const LevelRow &g, int j, int r)
     return QtGeometry::toRect(game_core::NewPuzzleBox(g, j, r));
 }
 
+// A small drawing made once and copied to every place it goes: a board has
+// dozens of identical discs and track segments, and copying a few pixels
+// costs far less than drawing curves and wide lines again. Each copy lands
+// on the same fraction of a device pixel it was drawn for, so it matches
+// what drawing it in place would give.
+class Stamp
+{
+public:
+    using Drawing = std::function<void(QPainter &)>;
+
+    // extent: what the drawing covers, in window pixels around its anchor.
+    Stamp(QRectF extent, qreal ratio, Drawing drawing)
+        : m_extent(extent)
+        , m_ratio(ratio)
+        , m_drawing(std::move(drawing))
+    {}
+
+    // p paints in device pixels, with no transform.
+    void put(QPainter &p, QPointF anchor)
+    {
+        const QPointF at = (anchor + m_extent.topLeft()) * m_ratio;
+        const QPoint whole(qFloor(at.x()), qFloor(at.y()));
+        p.drawImage(whole, stampAt(at - whole));
+    }
+
+private:
+    const QImage &stampAt(QPointF phase)
+    {
+        const QPoint key(qRound(phase.x() * 64), qRound(phase.y() * 64));
+        for (const auto &[k, image] : m_made) {
+            if (k == key)
+                return image;
+        }
+        const QSize size(qCeil(m_extent.width() * m_ratio) + 1,
+                         qCeil(m_extent.height() * m_ratio) + 1);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(phase);
+        p.scale(m_ratio, m_ratio);
+        p.translate(-m_extent.topLeft());
+        m_drawing(p);
+        p.end();
+        m_made.emplace_back(key, std::move(image));
+        return m_made.back().second;
+    }
+
+    QRectF m_extent;
+    qreal m_ratio;
+    Drawing m_drawing;
+    std::vector<std::pair<QPoint, QImage>> m_made;
+};
+
+const QColor TrackColour(150, 172, 205);
+constexpr qreal TrackWidth = 1.6;
+
 // Two parallel grooves, as left by a pair of skis.
 void drawTrack(QPainter &p, QPointF from, QPointF to)
 {
@@ -59,27 +128,40 @@ void drawTrack(QPainter &p, QPointF from, QPointF to)
     if (length <= 0)
         return;
     const QPointF side(-along.y() / length * 2.5, along.x() / length * 2.5);
-    p.setPen(QPen(QColor(150, 172, 205), 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(from + side, to + side);
-    p.drawLine(from - side, to - side);
+    p.setPen(QPen(TrackColour, TrackWidth, Qt::SolidLine, Qt::RoundCap));
+    const QLineF grooves[] = {{from + side, to + side}, {from - side, to - side}};
+    p.drawLines(grooves, 2);
+}
+
+// A track segment from the origin to along, as a stamp.
+Stamp trackStamp(QPointF along, qreal ratio)
+{
+    const qreal reach = 2.5 + TrackWidth;
+    const QRectF extent =
+        QRectF(QPointF(0, 0), along).normalized().adjusted(-reach, -reach, reach, reach);
+    return Stamp(extent, ratio, [along](QPainter &p) { drawTrack(p, {0, 0}, along); });
 }
 
 void drawTracks(QPainter &p, const LevelRow &g, const DiscShape &shape)
 {
     const QPointF summitFeet(g.OriginX + 15, 78);
-    for (int r = 1; r <= g.RowCount; ++r) {
-        for (int j = 0; j <= r; ++j) {
-            const QPointF centre = discRect(g, shape, j, r).center();
-            if (r == 1) {
-                drawTrack(p, summitFeet, centre);
-                continue;
-            }
-            if (j < r)
-                drawTrack(p, discRect(g, shape, j, r - 1).center(), centre);
-            if (j > 0)
-                drawTrack(p, discRect(g, shape, j - 1, r - 1).center(), centre);
+    for (int j = 0; j <= 1; ++j)
+        drawTrack(p, summitFeet, discRect(g, shape, j, 1).center());
+
+    // Below the first row every segment is one of two: down-left or down-right.
+    const qreal ratio = p.device()->devicePixelRatioF();
+    Stamp downLeft = trackStamp(QPointF(-g.StepX / 2.0, g.StepY), ratio);
+    Stamp downRight = trackStamp(QPointF(g.StepX / 2.0, g.StepY), ratio);
+    p.save();
+    p.resetTransform();
+    for (int r = 2; r <= g.RowCount; ++r) {
+        for (int j = 0; j < r; ++j) {
+            const QPointF above = discRect(g, shape, j, r - 1).center();
+            downLeft.put(p, above);
+            downRight.put(p, above);
         }
     }
+    p.restore();
 }
 
 void drawDisc(QPainter &p, const QRectF &disc)
@@ -96,37 +178,41 @@ void drawDisc(QPainter &p, const QRectF &disc)
     p.drawArc(disc.adjusted(3, 3, -3, -3), 145 * 16, 50 * 16);
 }
 
-QImage renderSvg(const QString &resource, QSize size)
+void drawDiscs(QPainter &p, const LevelRow &g, const DiscShape &shape)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter p(&image);
-    renderer.render(&p, QRectF(QPointF(0, 0), size));
-    return image;
+    // The shadow reaches 2 px right and 3 px below; pens and smoothing one more.
+    const QRectF face(0, 0, shape.width, shape.height);
+    Stamp disc(face.adjusted(-2, -2, 4, 5), p.device()->devicePixelRatioF(),
+               [face](QPainter &q) { drawDisc(q, face); });
+    p.save();
+    p.resetTransform();
+    for (int r = 1; r <= g.RowCount; ++r) {
+        for (int j = 0; j <= r; ++j)
+            disc.put(p, discRect(g, shape, j, r).topLeft());
+    }
+    p.restore();
 }
 
-QImage composeBoard(BoardPicture picture)
+QImage composeBoard(BoardPicture picture, qreal ratio)
 {
     const LevelRow &g = geometryOf(picture);
     const DiscShape &shape = picture == BoardPicture::NineRows ? NineRowDisc : SixRowDisc;
 
-    QImage image(Pictures::BoardSize, QImage::Format_RGB32);
+    QImage image = blank(Pictures::BoardSize, ratio, QImage::Format_RGB32);
     image.fill(QColor(226, 238, 250));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer(QStringLiteral(":/pictures/board.svg")).render(&p, QRectF(image.rect()));
+    QSvgRenderer(QStringLiteral(":/pictures/board.svg"))
+        .render(&p, QRectF(QPointF(0, 0), Pictures::BoardSize));
     drawTracks(p, g, shape);
-    for (int r = 1; r <= g.RowCount; ++r) {
-        for (int j = 0; j <= r; ++j)
-            drawDisc(p, discRect(g, shape, j, r));
-    }
+    drawDiscs(p, g, shape);
     // Every number is painted on a box of exactly this yellow; the disc's
-    // face must match it to the pixel, antialiasing or not.
+    // face must match it to the device pixel, whatever the ratio.
+    p.resetTransform();
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int r = 1; r <= g.RowCount; ++r) {
         for (int j = 0; j <= r; ++j)
-            p.fillRect(cellBox(g, j, r), Colours::DiscYellow);
+            p.fillRect(QtGeometry::devicePixels(cellBox(g, j, r), ratio), Colours::DiscYellow);
     }
     return image;
 }
@@ -145,12 +231,71 @@ QPainterPath arrowPointingRight()
     return path;
 }
 
-// Shrinks the font until the text fits the width it is given.
+// The largest size up to the font's own at which the text fits the width.
+// Widths grow with the size, so one measure gives the size and a step or
+// two down settles hinting; each size tried loads a font.
 QFont fitted(QFont font, const QString &text, qreal width)
 {
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
+    if (natural > width)
+        font.setPixelSize(std::max(8, static_cast<int>(font.pixelSize() * width / natural)));
     while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(text) > width)
         font.setPixelSize(font.pixelSize() - 1);
     return font;
+}
+
+// Coverage of the letters, 0 to 255 per device pixel.
+QImage coverage(const QPainterPath &letters, QSize deviceSize, qreal ratio)
+{
+    QImage mask(deviceSize, QImage::Format_Alpha8);
+    mask.fill(0);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(ratio, ratio);
+    p.fillPath(letters, Qt::black);
+    return mask;
+}
+
+// The coverage grown by radius device pixels all round: what a round pen
+// twice as wide would cover stroking the outline, at a fraction of the cost
+// of stroking glyph curves. Offsets at the rim count in part, so the edge
+// stays smooth.
+QImage grown(const QImage &mask, qreal radius)
+{
+    QImage out(mask.size(), QImage::Format_Alpha8);
+    out.fill(0);
+    const int reach = qCeil(radius + 0.5);
+    const int w = mask.width();
+    const int h = mask.height();
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const qreal part = std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+            if (part <= 0)
+                continue;
+            const int weight = qRound(part * 256);
+            const int x0 = std::max(0, -dx);
+            const int x1 = std::min(w, w - dx);
+            for (int y = std::max(0, -dy); y < std::min(h, h - dy); ++y) {
+                const uchar *from = mask.constScanLine(y + dy) + dx;
+                uchar *to = out.scanLine(y);
+                for (int x = x0; x < x1; ++x)
+                    to[x] = std::max<uchar>(to[x], static_cast<uchar>((from[x] * weight) >> 8));
+            }
+        }
+    }
+    return out;
+}
+
+// The colour wherever the mask covers, as much as it covers.
+QImage tinted(const QImage &mask, const QColor &colour)
+{
+    QImage image(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, mask);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(image.rect(), colour);
+    return image;
 }
 
 // Words and sizes of the pictures with text, in the order of their enums.
@@ -183,24 +328,31 @@ const Lettering &lettering(Pictures::Button button)
     return Buttons[static_cast<std::size_t>(button)];
 }
 
-} // namespace
-
-QImage Pictures::board(BoardPicture picture)
+void drawCheckMark(QPainter &p, const QRectF &rect)
 {
-    // Composed once per run; every window and test shares the result.
-    static std::array<QImage, 2> cache;
-    QImage &image = cache[picture == BoardPicture::NineRows ? 1 : 0];
-    if (image.isNull())
-        image = composeBoard(picture);
-    return image;
+    // Designed on an 18 × 18 grid.
+    p.translate(rect.topLeft());
+    p.scale(rect.width() / 18, rect.height() / 18);
+    const QPointF tick[] = {{3, 9.5}, {7.5, 14}, {15, 4}};
+    p.setPen(QPen(QColor(0, 90, 0), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(tick, 3);
+    p.setPen(QPen(QColor(40, 170, 40), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(tick, 3);
 }
 
-QImage Pictures::arrow(Arrow arrow)
+} // namespace
+
+QImage Pictures::board(BoardPicture picture, qreal ratio)
+{
+    return composeBoard(picture, ratio);
+}
+
+QImage Pictures::arrow(Arrow arrow, qreal ratio)
 {
     const bool red = arrow == Arrow::RedLeft || arrow == Arrow::RedRight;
     const bool left = arrow == Arrow::RedLeft || arrow == Arrow::BlueLeft;
 
-    QImage image(ArrowSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image = blank(ArrowSize, ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -222,22 +374,24 @@ QSize Pictures::labelSize(Label label)
     return lettering(label).size;
 }
 
-QImage Pictures::label(Label label)
+QImage Pictures::label(Label label, qreal ratio)
 {
     const QSize size = labelSize(label);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(label == Label::Level ? QColor(194, 210, 234) : QColor(190, 206, 234));
+    const QRect rect(QPoint(0, 0), size);
+    QImage image = blank(size, ratio, QImage::Format_RGB32);
     QPainter p(&image);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QColor(160, 178, 212));
-    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    // A one-pixel frame, filled rather than stroked so it stays one window
+    // pixel wide at every ratio.
+    p.fillRect(rect, QColor(160, 178, 212));
+    p.fillRect(rect.adjusted(1, 1, -1, -1),
+               label == Label::Level ? QColor(194, 210, 234) : QColor(190, 206, 234));
 
     const QString text = QString::fromUtf8(lettering(label).text);
     QFont font = Fonts::font(Fonts::Family::Arial, 20);
     font.setBold(true);
     p.setFont(fitted(font, text, size.width() - 16));
     p.setPen(Colours::Black);
-    p.drawText(image.rect().adjusted(8, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, text);
+    p.drawText(rect.adjusted(8, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, text);
     return image;
 }
 
@@ -246,15 +400,15 @@ QSize Pictures::buttonSize(Button button)
     return lettering(button).size;
 }
 
-QImage Pictures::button(Button button)
+QImage Pictures::button(Button button, qreal ratio)
 {
     const QSize size = buttonSize(button);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = blank(size, ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
-    const QRectF ribbon = QRectF(image.rect()).adjusted(1, 1, -1, -1);
+    const QRectF ribbon = QRectF(QPointF(0, 0), size).adjusted(1, 1, -1, -1);
     QLinearGradient sheen(ribbon.topLeft(), ribbon.bottomLeft());
     sheen.setColorAt(0, QColor(232, 243, 255));
     sheen.setColorAt(0.5, QColor(200, 224, 250));
@@ -273,36 +427,26 @@ QImage Pictures::button(Button button)
     const qreal baseline = (size.height() + metrics.capHeight()) / 2.0;
     letters.addText(x, baseline, font, text);
 
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(40, 70, 140, 90), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(letters.translated(1, 1.5)); // soft shadow so the white edge reads
-    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(letters);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 99, 99));
-    p.drawPath(letters);
+    // Red letters outlined in white, over a soft shadow so the white edge
+    // reads on the pale ribbon.
+    const QImage faces = coverage(letters, image.size(), ratio);
+    const QImage outline = grown(faces, 2 * ratio);
+    const QPoint shadowOffset = (QPointF(1, 1.5) * ratio).toPoint();
+    p.resetTransform();
+    p.drawImage(shadowOffset, tinted(grown(faces, 3 * ratio), QColor(40, 70, 140, 90)));
+    p.drawImage(0, 0, tinted(outline, Qt::white));
+    p.drawImage(0, 0, tinted(faces, QColor(255, 99, 99)));
     return image;
 }
 
 QIcon Pictures::windowIcon()
 {
-    QIcon icon;
-    for (int side : {16, 32, 48, 64})
-        icon.addPixmap(
-            QPixmap::fromImage(renderSvg(QStringLiteral(":/pictures/icon.svg"), {side, side})));
-    return icon;
+    return QIcon(new PaintedIconEngine([](QPainter &p, const QRectF &rect) {
+        QSvgRenderer(QStringLiteral(":/pictures/icon.svg")).render(&p, rect);
+    }));
 }
 
-QImage Pictures::checkMark()
+QIcon Pictures::checkMark()
 {
-    QImage image(QSize(18, 18), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF tick[] = {{3, 9.5}, {7.5, 14}, {15, 4}};
-    p.setPen(QPen(QColor(0, 90, 0), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(tick, 3);
-    p.setPen(QPen(QColor(40, 170, 40), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(tick, 3);
-    return image;
+    return QIcon(new PaintedIconEngine(drawCheckMark));
 }
