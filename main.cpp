@@ -15,10 +15,10 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
+            QCoreApplication::instance()->removeEventFilter(this);
             // Queued, so that it runs once this frame has been flushed.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     ski.setCompanions(score1, messa, regles);
 
     if (qEnvironmentVariableIntValue("GLAVEUR_QUIT_AFTER_FIRST_FRAME") == 1)
-        ski.installEventFilter(new QuitAfterFirstFrame(&ski));
+        app.installEventFilter(new QuitAfterFirstFrame(&ski));
 
     ski.showMaximized();
     return QApplication::exec();

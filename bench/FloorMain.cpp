@@ -11,10 +11,10 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
+            QCoreApplication::instance()->removeEventFilter(this);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
                 Qt::QueuedConnection);
@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     FloorWindow window;
-    window.installEventFilter(new QuitAfterFirstFrame(&window));
+    app.installEventFilter(new QuitAfterFirstFrame(&window));
     window.showMaximized();
     return QApplication::exec();
 }

@@ -8,6 +8,9 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +24,8 @@
 extern char **environ;
 
 namespace {
+
+constexpr unsigned TimeoutSeconds = 30;
 
 struct Run
 {
@@ -60,11 +65,20 @@ std::optional<Run> runOnce(const char *program, const std::vector<std::string> &
         std::fprintf(stderr, "cannot start %s: %s\n", program, std::strerror(spawned));
         return std::nullopt;
     }
+    // A program that never shows a frame would hang the whole run: the
+    // alarm interrupts the wait.
+    alarm(TimeoutSeconds);
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return std::nullopt;
+    const pid_t ended = wait4(pid, &status, 0, &usage);
     const double elapsed = now() - start;
+    alarm(0);
+    if (ended != pid) {
+        kill(pid, SIGKILL);
+        wait4(pid, &status, 0, &usage);
+        std::fprintf(stderr, "%s showed no frame within %u s\n", program, TimeoutSeconds);
+        return std::nullopt;
+    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s did not exit cleanly (wait status %d)\n", program, status);
         return std::nullopt;
@@ -100,6 +114,11 @@ int main(int argc, char **argv)
     const char *floor = GLAVEUR_FLOOR_PATH;
     const std::vector<std::string> gameEnv{"GLAVEUR_QUIT_AFTER_FIRST_FRAME=1"};
     const char *platform = std::getenv("QT_QPA_PLATFORM");
+
+    // Without SA_RESTART, the alarm ends a wait that takes too long.
+    struct sigaction onAlarm = {};
+    onAlarm.sa_handler = [](int) {};
+    sigaction(SIGALRM, &onAlarm, nullptr);
 
     // One of each first, unmeasured: the page cache and the font cache settle.
     if (!runOnce(floor, {}) || !runOnce(game, gameEnv))

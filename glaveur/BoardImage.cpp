@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include <cstring>
 
@@ -39,44 +40,102 @@ QImage &BoardImage::paintable()
     return m_surface;
 }
 
+namespace {
+
+// Copies whole rows of pixels between images of one format and ratio.
+void copyPixels(QImage &to, const QImage &from, const QRect &fromArea, QPoint toCorner)
+{
+    const QRect area = QRect(toCorner, fromArea.size())
+                           .intersected(to.rect())
+                           .translated(fromArea.topLeft() - toCorner)
+                           .intersected(from.rect());
+    if (area.isEmpty())
+        return;
+    const QPoint shift = toCorner - fromArea.topLeft();
+    const int bytesPerPixel = to.depth() / 8;
+    const qsizetype rowBytes = area.width() * bytesPerPixel;
+    // bits() once: scanLine() would check for sharing on every row.
+    uchar *toRow = to.bits() + (area.top() + shift.y()) * to.bytesPerLine() +
+                   (area.left() + shift.x()) * bytesPerPixel;
+    const uchar *fromRow =
+        from.constBits() + area.top() * from.bytesPerLine() + area.left() * bytesPerPixel;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::memcpy(toRow, fromRow, rowBytes);
+        toRow += to.bytesPerLine();
+        fromRow += from.bytesPerLine();
+    }
+}
+
+} // namespace
+
 void BoardImage::copyFromPicture(const QRect &box)
 {
     QImage &surface = paintable();
     const QRect area = box.intersected(QRect(QPoint(0, 0), Pictures::BoardSize));
     if (area.isEmpty())
         return;
-    // Same size, same format: copying rows of pixels is all it takes.
-    const QRect pixels = devicePixels(area, surface.devicePixelRatio()).intersected(surface.rect());
-    const qsizetype bytes = pixels.width() * (surface.depth() / 8);
-    const qsizetype offset = pixels.left() * (surface.depth() / 8);
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-        std::memcpy(surface.scanLine(y) + offset, m_picture.constScanLine(y) + offset, bytes);
-    update(area);
+    const QRect pixels = devicePixels(area, surface.devicePixelRatio());
+    copyPixels(surface, m_picture, pixels, pixels.topLeft());
+    m_painted |= area;
 }
 
 void BoardImage::drawOpaqueText(const QPoint &origin, const QString &text, const QFont &font,
                                 const QColor &textColour, const QColor &fill)
 {
     QImage &surface = paintable();
+    const Lettering &painted = lettering(origin, text, font, textColour, fill);
+    const QRect box(origin, painted.box);
+    // The box takes every device pixel it touches, as the picture's own
+    // yellow boxes do.
+    const QRect pixels = devicePixels(box, surface.devicePixelRatio());
+    copyPixels(surface, painted.pixels, painted.pixels.rect(), pixels.topLeft());
+    m_painted |= box;
+}
+
+void BoardImage::showPainted()
+{
+    // One rectangle: adding dozens of boxes to a region one by one costs more
+    // than copying the pixels between them.
+    update(m_painted);
+    m_painted = QRect();
+}
+
+const BoardImage::Lettering &BoardImage::lettering(const QPoint &origin, const QString &text,
+                                                   const QFont &font, const QColor &textColour,
+                                                   const QColor &fill)
+{
+    const qreal ratio = m_surface.devicePixelRatio();
+    const QPointF exact = QPointF(origin) * ratio;
+    const QPoint phase((exact.x() - qFloor(exact.x() + 1e-6)) * 64 + 0.5,
+                       (exact.y() - qFloor(exact.y() + 1e-6)) * 64 + 0.5);
+    for (const Lettering &known : m_letterings) {
+        if (known.phase == phase && known.colour == textColour.rgba() &&
+            known.fill == fill.rgba() && known.text == text && known.font == font)
+            return known;
+    }
+
     const QFontMetrics metrics(font);
-    const QRect box(origin, QSize(metrics.horizontalAdvance(text), metrics.height()));
-    QPainter p(&surface);
-    // The fill takes every device pixel the box touches, as the picture's
-    // own yellow boxes do.
-    p.save();
-    p.resetTransform();
-    p.fillRect(devicePixels(box, surface.devicePixelRatio()), fill);
-    p.restore();
+    const QSize box(metrics.horizontalAdvance(text), metrics.height());
+    const QRect pixels = devicePixels(QRect(origin, box), ratio);
+    QImage image(pixels.size(), m_surface.format());
+    image.fill(fill);
+    QPainter p(&image);
+    p.translate(exact - QPointF(pixels.topLeft()));
+    p.scale(ratio, ratio);
     p.setFont(font);
     p.setPen(textColour);
-    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-    update(box);
+    p.drawText(QRect(QPoint(0, 0), box), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    p.end();
+    m_letterings.push_back({text, font, textColour.rgba(), fill.rgba(), phase, box, image});
+    return m_letterings.back();
 }
 
 void BoardImage::reset()
 {
     m_picture = QImage();
     m_surface = QImage();
+    m_letterings.clear();
+    m_painted = QRect();
     update();
 }
 
@@ -87,6 +146,9 @@ void BoardImage::paintEvent(QPaintEvent *event)
     const QRect board(QPoint(0, 0), Pictures::BoardSize);
     for (const QRect &area : event->region()) {
         const QRect onBoard = area.intersected(board);
+        // Clipped to one rectangle at a time, the copy is a plain blit; under
+        // the region's many rectangles it would go pixel by pixel.
+        p.setClipRect(area);
         if (!onBoard.isEmpty()) {
             // Whole device pixels, so the copy is a plain blit at any ratio.
             const qreal ratio = shown.devicePixelRatio();

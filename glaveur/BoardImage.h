@@ -2,8 +2,11 @@
 
 #include "LevelTable.h"
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
+
+#include <vector>
 
 // A board picture with the numbers painted over it. Painting goes to an
 // off-screen copy, so the numbers survive every repaint of the window. The
@@ -31,6 +34,10 @@ public:
     void drawOpaqueText(const QPoint &origin, const QString &text, const QFont &font,
                         const QColor &textColour, const QColor &fill);
 
+    // The operations above only mark what they change; this asks for one
+    // repaint of all of it, so that a handler's painting shows in one frame.
+    void showPainted();
+
     // Drops the picture and what was painted on it, so that both are made
     // afresh for the window's pixel ratio; the caller paints the numbers
     // again.
@@ -40,9 +47,27 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A text as painted: its box filled and lettered, in device pixels.
+    struct Lettering
+    {
+        QString text;
+        QFont font;
+        QRgb colour;
+        QRgb fill;
+        QPoint phase; // where the box starts within a device pixel, in 64ths
+        QSize box;    // in window pixels
+        QImage pixels;
+    };
+
     QImage &paintable();
+    const Lettering &lettering(const QPoint &origin, const QString &text, const QFont &font,
+                               const QColor &textColour, const QColor &fill);
 
     game_core::BoardPicture m_which;
     mutable QImage m_picture;
     QImage m_surface;
+    QRect m_painted; // changed since the last showPainted()
+    // Each number is painted over and over; shaping and drawing its text
+    // once is enough.
+    std::vector<Lettering> m_letterings;
 };

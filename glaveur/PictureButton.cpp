@@ -70,3 +70,21 @@ void PictureButton::leaveEvent(QEvent *event)
     update();
     QAbstractButton::leaveEvent(event);
 }
+
+// QAbstractButton repaints on the spot when pressed and released, which also
+// repaints the board under the button's see-through corners, and on release
+// does so just before the click handler changes the board again. Shown with
+// the next frame instead, the press and the click's outcome share one paint.
+void PictureButton::mousePressEvent(QMouseEvent *event)
+{
+    setUpdatesEnabled(false);
+    QAbstractButton::mousePressEvent(event);
+    setUpdatesEnabled(true); // schedules the repaint
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    setUpdatesEnabled(false);
+    QAbstractButton::mouseReleaseEvent(event);
+    setUpdatesEnabled(true);
+}

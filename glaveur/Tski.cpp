@@ -242,6 +242,7 @@ void Tski::RepaintBoard()
     }
     for (int r = 1; r <= m_puzzle.PathRow; ++r)
         PaintStep(m_puzzle.PathColumns[r], r);
+    Board()->showPainted();
     m_textColour = colour;
 }
 
@@ -275,6 +276,7 @@ void Tski::Commencer1Click()
     const int level = Level();
     m_puzzle.NewPuzzle(level, m_geometry.RowCount,
                        [this](int j, int r) { PaintNewPuzzleCell(j, r); });
+    Board()->showPainted();
     ShowSum(Edit1, valueText(m_puzzle.BestSum, level));
     ShowSum(Edit2, QStringLiteral("0"));
 }
@@ -291,6 +293,7 @@ void Tski::recomClick()
         for (int j = 0; j <= r; ++j)
             PaintRestartCell(j, r);
     }
+    Board()->showPainted();
 }
 
 void Tski::SpeedButton1Click()
@@ -310,6 +313,7 @@ void Tski::StepDown(Direction direction)
     if (!step)
         return; // the descent is over: the arrows are on their way out
     PaintStep(step->Column, step->Row);
+    Board()->showPainted();
     ShowSum(Edit2, valueText(m_puzzle.PathSum, Level()));
     if (!step->BottomReached) {
         MoveArrows(direction);

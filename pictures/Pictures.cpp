@@ -276,8 +276,8 @@ QImage grown(const QImage &mask, qreal radius)
             const int x0 = std::max(0, -dx);
             const int x1 = std::min(w, w - dx);
             for (int y = std::max(0, -dy); y < std::min(h, h - dy); ++y) {
-                const uchar *from = mask.constScanLine(y + dy) + dx;
-                uchar *to = out.scanLine(y);
+                const uchar *__restrict from = mask.constScanLine(y + dy) + dx;
+                uchar *__restrict to = out.scanLine(y);
                 for (int x = x0; x < x1; ++x)
                     to[x] = std::max<uchar>(to[x], static_cast<uchar>((from[x] * weight) >> 8));
             }
