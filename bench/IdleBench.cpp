@@ -1,6 +1,8 @@
 // What the blinking arrows cost while the player thinks: the processor time
 // the program uses over a stretch of idle play, as a share of one core, next
-// to the floor window left idle just as long.
+// to the floor window left idle just as long, and the floor window woken at
+// the blinking's pace by a timer that does nothing: waking up at all has a
+// price of its own, which no drawing can save.
 
 #include "FloorWindow.h"
 #include "GameWindows.h"
@@ -9,7 +11,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <sys/resource.h>
+#include <ctime>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,12 +19,12 @@
 
 namespace {
 
+// Every thread's processor time, user and system, to the nanosecond.
 double cpuSeconds()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
 }
 
 // Share of one core used while the event loop runs for seconds.
@@ -52,16 +54,21 @@ int main(int argc, char **argv)
         game = idleLoad(seconds);
     }
     double floor = 0;
+    double floorWoken = 0;
     {
         FloorWindow window;
         window.showMaximized();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the floor window never showed");
         floor = idleLoad(seconds);
+        QTimer blinkPace;
+        blinkPace.start(400);
+        floorWoken = idleLoad(seconds);
     }
     std::printf("Idle with the arrows blinking, QT_QPA_PLATFORM=%s, %d s each\n",
                 qgetenv("QT_QPA_PLATFORM").constData(), seconds);
-    std::printf("  game   %.3f %% of one core\n", game);
-    std::printf("  floor  %.3f %% of one core\n", floor);
+    std::printf("  game                       %.3f %% of one core\n", game);
+    std::printf("  floor                      %.3f %% of one core\n", floor);
+    std::printf("  floor, woken every 400 ms  %.3f %% of one core\n", floorWoken);
     return 0;
 }

@@ -22,10 +22,18 @@ using game_core::LevelRow;
 
 namespace {
 
-// A picture of the given size in the window, with pixels for the ratio.
+// Pixels for a picture of the given size in the window at a ratio. The
+// ratio is set on the image only once it is drawn: until then a painter
+// works in device pixels, scaled to window pixels where it draws shapes,
+// and can also be reset to device pixels, which a painter on an image
+// that carries its ratio cannot.
 QImage blank(QSize logical, qreal ratio, QImage::Format format)
 {
-    QImage image(QtGeometry::deviceSize(logical, ratio), format);
+    return QImage(QtGeometry::deviceSize(logical, ratio), format);
+}
+
+QImage finished(QImage image, qreal ratio)
+{
     image.setDevicePixelRatio(ratio);
     return image;
 }
@@ -142,14 +150,13 @@ Stamp trackStamp(QPointF along, qreal ratio)
     return Stamp(extent, ratio, [along](QPainter &p) { drawTrack(p, {0, 0}, along); });
 }
 
-void drawTracks(QPainter &p, const LevelRow &g, const DiscShape &shape)
+void drawTracks(QPainter &p, const LevelRow &g, const DiscShape &shape, qreal ratio)
 {
     const QPointF summitFeet(g.OriginX + 15, 78);
     for (int j = 0; j <= 1; ++j)
         drawTrack(p, summitFeet, discRect(g, shape, j, 1).center());
 
     // Below the first row every segment is one of two: down-left or down-right.
-    const qreal ratio = p.device()->devicePixelRatioF();
     Stamp downLeft = trackStamp(QPointF(-g.StepX / 2.0, g.StepY), ratio);
     Stamp downRight = trackStamp(QPointF(g.StepX / 2.0, g.StepY), ratio);
     p.save();
@@ -178,12 +185,11 @@ void drawDisc(QPainter &p, const QRectF &disc)
     p.drawArc(disc.adjusted(3, 3, -3, -3), 145 * 16, 50 * 16);
 }
 
-void drawDiscs(QPainter &p, const LevelRow &g, const DiscShape &shape)
+void drawDiscs(QPainter &p, const LevelRow &g, const DiscShape &shape, qreal ratio)
 {
     // The shadow reaches 2 px right and 3 px below; pens and smoothing one more.
     const QRectF face(0, 0, shape.width, shape.height);
-    Stamp disc(face.adjusted(-2, -2, 4, 5), p.device()->devicePixelRatioF(),
-               [face](QPainter &q) { drawDisc(q, face); });
+    Stamp disc(face.adjusted(-2, -2, 4, 5), ratio, [face](QPainter &q) { drawDisc(q, face); });
     p.save();
     p.resetTransform();
     for (int r = 1; r <= g.RowCount; ++r) {
@@ -202,10 +208,11 @@ QImage composeBoard(BoardPicture picture, qreal ratio)
     image.fill(QColor(226, 238, 250));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(ratio, ratio);
     QSvgRenderer(QStringLiteral(":/pictures/board.svg"))
         .render(&p, QRectF(QPointF(0, 0), Pictures::BoardSize));
-    drawTracks(p, g, shape);
-    drawDiscs(p, g, shape);
+    drawTracks(p, g, shape, ratio);
+    drawDiscs(p, g, shape, ratio);
     // Every number is painted on a box of exactly this yellow; the disc's
     // face must match it to the device pixel, whatever the ratio.
     p.resetTransform();
@@ -214,7 +221,8 @@ QImage composeBoard(BoardPicture picture, qreal ratio)
         for (int j = 0; j <= r; ++j)
             p.fillRect(QtGeometry::devicePixels(cellBox(g, j, r), ratio), Colours::DiscYellow);
     }
-    return image;
+    p.end();
+    return finished(image, ratio);
 }
 
 QPainterPath arrowPointingRight()
@@ -356,6 +364,7 @@ QImage Pictures::arrow(Arrow arrow, qreal ratio)
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(ratio, ratio);
     p.setPen(QPen(QColor(150, 160, 186), 1));
     p.setBrush(QColor(198, 206, 222));
     p.drawRoundedRect(QRectF(0.5, 0.5, ArrowSize.width() - 1, ArrowSize.height() - 1), 4, 4);
@@ -366,7 +375,8 @@ QImage Pictures::arrow(Arrow arrow, qreal ratio)
                   Qt::MiterJoin));
     p.setBrush(red ? QColor(255, 66, 41) : QColor(11, 5, 255));
     p.drawPath(arrowPointingRight());
-    return image;
+    p.end();
+    return finished(image, ratio);
 }
 
 QSize Pictures::labelSize(Label label)
@@ -380,6 +390,7 @@ QImage Pictures::label(Label label, qreal ratio)
     const QRect rect(QPoint(0, 0), size);
     QImage image = blank(size, ratio, QImage::Format_RGB32);
     QPainter p(&image);
+    p.scale(ratio, ratio);
     // A one-pixel frame, filled rather than stroked so it stays one window
     // pixel wide at every ratio.
     p.fillRect(rect, QColor(160, 178, 212));
@@ -392,7 +403,8 @@ QImage Pictures::label(Label label, qreal ratio)
     p.setFont(fitted(font, text, size.width() - 16));
     p.setPen(Colours::Black);
     p.drawText(rect.adjusted(8, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, text);
-    return image;
+    p.end();
+    return finished(image, ratio);
 }
 
 QSize Pictures::buttonSize(Button button)
@@ -407,6 +419,7 @@ QImage Pictures::button(Button button, qreal ratio)
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(ratio, ratio);
 
     const QRectF ribbon = QRectF(QPointF(0, 0), size).adjusted(1, 1, -1, -1);
     QLinearGradient sheen(ribbon.topLeft(), ribbon.bottomLeft());
@@ -436,7 +449,8 @@ QImage Pictures::button(Button button, qreal ratio)
     p.drawImage(shadowOffset, tinted(grown(faces, 3 * ratio), QColor(40, 70, 140, 90)));
     p.drawImage(0, 0, tinted(outline, Qt::white));
     p.drawImage(0, 0, tinted(faces, QColor(255, 99, 99)));
-    return image;
+    p.end();
+    return finished(image, ratio);
 }
 
 QIcon Pictures::windowIcon()

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -81,41 +82,52 @@ void forEachCell(const LevelRow &g, Visit visit)
 struct BoardCase
 {
     const char *name;
+    game_core::BoardPicture picture;
     int level; // whose cells the board's discs carry
+    qreal ratio;
 
-    friend void PrintTo(const BoardCase &c, std::ostream *os) { *os << c.name; }
+    friend void PrintTo(const BoardCase &c, std::ostream *os)
+    {
+        *os << c.name << " at ratio " << c.ratio;
+    }
 };
 
-// The boards as the game window carries them.
+// The boards as drawn for screens of several pixel ratios, read in device
+// pixels.
 class PicturesOfBoards : public testing::TestWithParam<BoardCase>
 {
 protected:
-    void SetUp() override
-    {
-        const auto *board = ski.findChild<BoardImage *>(QLatin1String(GetParam().name));
-        ASSERT_NE(board, nullptr);
-        picture = board->picture();
-    }
+    void SetUp() override { picture = Pictures::board(GetParam().picture, GetParam().ratio); }
 
     const LevelRow &geometry() const { return LevelTable[GetParam().level]; }
-    QColor at(int x, int y) const { return picture.pixelColor(x, y); }
+    qreal ratio() const { return GetParam().ratio; }
+    // The device pixel under a point of the window.
+    QColor at(int x, int y) const
+    {
+        return picture.pixelColor(qFloor(x * ratio() + 0.5), qFloor(y * ratio() + 0.5));
+    }
 
-    Tski ski;
     QImage picture;
 };
 
-TEST_P(PicturesOfBoards, Are800By600)
+TEST_P(PicturesOfBoards, Are800By600WindowPixels)
 {
-    EXPECT_EQ(picture.size(), QSize(800, 600));
+    EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(800, 600));
+    EXPECT_EQ(picture.size(), QSize(qCeil(800 * ratio()), qCeil(600 * ratio())));
 }
 
-TEST_P(PicturesOfBoards, EveryCellBoxIsExactlyTheDiscYellow)
+// Guards against box edges between device pixels leaving the disc's rim
+// inside a box at ratios such as 1.25 and 1.5.
+TEST_P(PicturesOfBoards, EveryDevicePixelOfEveryCellBoxIsExactlyTheDiscYellow)
 {
     forEachCell(geometry(), [&](int j, int r) {
         const QRect box = QtGeometry::toRect(game_core::NewPuzzleBox(geometry(), j, r));
+        const QRect touched(qFloor(box.left() * ratio()), qFloor(box.top() * ratio()),
+                            qCeil((box.left() + 30) * ratio()) - qFloor(box.left() * ratio()),
+                            qCeil((box.top() + 30) * ratio()) - qFloor(box.top() * ratio()));
         const int yellow = countPixels(
-            picture, [](const QColor &c) { return sameRgb(c, DiscYellow); }, box);
-        EXPECT_EQ(yellow, box.width() * box.height()) << "cell (" << j << "," << r << ")";
+            picture, [](const QColor &c) { return sameRgb(c, DiscYellow); }, touched);
+        EXPECT_EQ(yellow, touched.width() * touched.height()) << "cell (" << j << "," << r << ")";
     });
 }
 
@@ -143,9 +155,16 @@ TEST_P(PicturesOfBoards, HoldNoCyan)
     EXPECT_EQ(countPixels(picture, isCyan), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SixAndNineRows, PicturesOfBoards,
-                         testing::Values(BoardCase{"Image1", 0}, BoardCase{"Image3", 1}),
-                         [](const auto &test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    SixAndNineRows, PicturesOfBoards,
+    testing::Values(BoardCase{"SixRows", game_core::BoardPicture::SixRows, 0, 1},
+                    BoardCase{"NineRows", game_core::BoardPicture::NineRows, 1, 1},
+                    BoardCase{"SixRowsFiveQuarters", game_core::BoardPicture::SixRows, 0, 1.25},
+                    BoardCase{"NineRowsThreeHalves", game_core::BoardPicture::NineRows, 1, 1.5},
+                    BoardCase{"SixRowsThreeHalves", game_core::BoardPicture::SixRows, 0, 1.5},
+                    BoardCase{"NineRowsDouble", game_core::BoardPicture::NineRows, 1, 2},
+                    BoardCase{"SixRowsTriple", game_core::BoardPicture::SixRows, 0, 3}),
+    [](const auto &test) { return std::string(test.param.name); });
 
 struct GlyphCase
 {
