@@ -109,9 +109,11 @@ struct Series
 
 int main(int argc, char **argv)
 {
+    // glaveur_start_bench [runs [game floor]]: another build's programs can
+    // be measured with this same harness.
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    const char *game = GLAVEUR_GAME_PATH;
-    const char *floor = GLAVEUR_FLOOR_PATH;
+    const char *game = argc > 3 ? argv[2] : GLAVEUR_GAME_PATH;
+    const char *floor = argc > 3 ? argv[3] : GLAVEUR_FLOOR_PATH;
     const std::vector<std::string> gameEnv{"GLAVEUR_QUIT_AFTER_FIRST_FRAME=1"};
     const char *platform = std::getenv("QT_QPA_PLATFORM");
 
