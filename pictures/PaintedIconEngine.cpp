@@ -4,8 +4,9 @@
 #include <QPainter>
 #include <QPixmap>
 
-PaintedIconEngine::PaintedIconEngine(Drawing drawing)
+PaintedIconEngine::PaintedIconEngine(Drawing drawing, QList<QSize> sizes)
     : m_drawing(std::move(drawing))
+    , m_sizes(std::move(sizes))
 {}
 
 void PaintedIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State)
@@ -40,9 +41,14 @@ QPixmap PaintedIconEngine::scaledPixmap(const QSize &size, QIcon::Mode mode, QIc
     return QPixmap::fromImage(std::move(image));
 }
 
+QList<QSize> PaintedIconEngine::availableSizes(QIcon::Mode, QIcon::State)
+{
+    return m_sizes;
+}
+
 QIconEngine *PaintedIconEngine::clone() const
 {
-    return new PaintedIconEngine(m_drawing);
+    return new PaintedIconEngine(m_drawing, m_sizes);
 }
 
 QString PaintedIconEngine::key() const

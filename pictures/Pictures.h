@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardDrawing.h"
 #include "Geometry.h"
 
 #include <QIcon>
@@ -19,9 +20,10 @@ public:
     enum class Label { BestSum, YourSum, Level };
     enum class Button { Start, Restart, Rules, Quit };
 
-    static constexpr QSize BoardSize{800, 600};
+    static constexpr QSize BoardSize = BoardDrawing::BoardSize;
     static constexpr QSize ArrowSize{game_core::ArrowWidth, game_core::ArrowHeight};
 
+    // As BoardDrawing draws it; at ratio 1 drawn by the build already.
     static QImage board(game_core::BoardPicture picture, qreal ratio);
     static QImage arrow(Arrow arrow, qreal ratio);
     static QImage label(Label label, qreal ratio);

@@ -1,4 +1,5 @@
 #include "Pictures.h"
+#include "BoardDrawing.h"
 #include "BoardImage.h"
 #include "Colours.h"
 #include "Geometry.h"
@@ -8,6 +9,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QResource>
 #include <QtMath>
 
 #include <gtest/gtest.h>
@@ -165,6 +167,35 @@ INSTANTIATE_TEST_SUITE_P(
                     BoardCase{"NineRowsDouble", game_core::BoardPicture::NineRows, 1, 2},
                     BoardCase{"SixRowsTriple", game_core::BoardPicture::SixRows, 0, 3}),
     [](const auto &test) { return std::string(test.param.name); });
+
+class PicturesOfBoardsFromTheBuild : public testing::TestWithParam<game_core::BoardPicture>
+{
+};
+
+// Guards against boards drawn by the build going stale, or going unused so
+// that every start draws them again.
+TEST_P(PicturesOfBoardsFromTheBuild, AreTheBoardsAsDrawnTodayReadInPlace)
+{
+    const QImage carried = Pictures::board(GetParam(), 1);
+    const QImage drawn = BoardDrawing::draw(GetParam(), 1).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(carried.size(), drawn.size());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            differing += carried.pixel(x, y) == drawn.pixel(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0);
+    const QResource resource(GetParam() == game_core::BoardPicture::NineRows
+                                 ? QStringLiteral(":/pictures/drawn/nine-rows")
+                                 : QStringLiteral(":/pictures/drawn/six-rows"));
+    ASSERT_TRUE(resource.isValid());
+    EXPECT_EQ(static_cast<const void *>(carried.constBits()),
+              static_cast<const void *>(resource.data()));
+}
+
+INSTANTIATE_TEST_SUITE_P(SixAndNineRows, PicturesOfBoardsFromTheBuild,
+                         testing::Values(game_core::BoardPicture::SixRows,
+                                         game_core::BoardPicture::NineRows));
 
 struct GlyphCase
 {
