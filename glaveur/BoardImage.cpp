@@ -146,11 +146,10 @@ void BoardImage::paintEvent(QPaintEvent *event)
     const QRect board(QPoint(0, 0), Pictures::BoardSize);
     for (const QRect &area : event->region()) {
         const QRect onBoard = area.intersected(board);
-        // Clipped to one rectangle at a time, the copy is a plain blit; under
-        // the region's many rectangles it would go pixel by pixel.
+        // A plain blit needs a clip of one rectangle (under the region's many
+        // it goes pixel by pixel) and whole device pixels at any ratio.
         p.setClipRect(area);
         if (!onBoard.isEmpty()) {
-            // Whole device pixels, so the copy is a plain blit at any ratio.
             const qreal ratio = shown.devicePixelRatio();
             const QRect pixels = devicePixels(onBoard, ratio).intersected(shown.rect());
             const QRectF target(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);

@@ -15,22 +15,6 @@ using game_core::LevelRow;
 
 namespace {
 
-// Pixels for a picture of the given size in the window at a ratio. The
-// ratio is set on the image only once it is drawn: until then a painter
-// works in device pixels, scaled to window pixels where it draws shapes,
-// and can also be reset to device pixels, which a painter on an image
-// that carries its ratio cannot.
-QImage blank(QSize logical, qreal ratio, QImage::Format format)
-{
-    return QImage(QtGeometry::deviceSize(logical, ratio), format);
-}
-
-QImage finished(QImage image, qreal ratio)
-{
-    image.setDevicePixelRatio(ratio);
-    return image;
-}
-
 // How a disc lies around its cell's 30 × 30 box; the discs of the 9-row
 // board are smaller so that rows 50 px apart do not touch.
 struct DiscShape
@@ -197,7 +181,10 @@ QImage composeBoard(BoardPicture picture, qreal ratio)
     const LevelRow &g = geometryOf(picture);
     const DiscShape &shape = picture == BoardPicture::NineRows ? NineRowDisc : SixRowDisc;
 
-    QImage image = blank(BoardDrawing::BoardSize, ratio, QImage::Format_RGB32);
+    // The ratio goes on the image once it is drawn: a painter on an image
+    // that carries it scales even after its transform is reset, and the
+    // stamps and the yellow boxes are placed in device pixels.
+    QImage image(QtGeometry::deviceSize(BoardDrawing::BoardSize, ratio), QImage::Format_RGB32);
     image.fill(QColor(226, 238, 250));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -215,7 +202,8 @@ QImage composeBoard(BoardPicture picture, qreal ratio)
             p.fillRect(QtGeometry::devicePixels(cellBox(g, j, r), ratio), Colours::DiscYellow);
     }
     p.end();
-    return finished(image, ratio);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 } // namespace
