@@ -25,8 +25,7 @@ test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS)
 
 bench: build
-	@$(BUILD_DIR)/bench/glaveur_bench
-	@if [ -x $(BUILD_DIR)/bench/glaveur_paint_bench ]; then $(BUILD_DIR)/bench/glaveur_paint_bench; fi
+	@sh bench/run $(BUILD_DIR)
 
 # Installs under $(PREFIX), inside $(DESTDIR) when it is set (staging).
 install: build

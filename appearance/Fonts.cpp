@@ -38,7 +38,10 @@ void warnIfMissing(Fonts::Family family)
         return;
     done = true;
     const StandIn &s = standInOf(family);
-    if (!QFontDatabase::hasFamily(QString::fromLatin1(s.installed)))
+    // The list of installed families, not hasFamily(): that also resolves
+    // fontconfig aliases, which costs more than the rest of start-up's
+    // font work together.
+    if (!QFontDatabase::families().contains(QString::fromLatin1(s.installed), Qt::CaseInsensitive))
         std::fprintf(stderr,
                      "glaveur: font \"%s\" (used for %s) is not installed; Qt's fallback "
                      "font is used instead\n",

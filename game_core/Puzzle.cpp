@@ -41,7 +41,7 @@ void Puzzle::RestartDescent()
     PathColumn = 0;
     PathRow = 0;
     PathSum = 0;
-    Trail[0] = 0;
+    PathColumns[0] = 0;
 }
 
 std::optional<Step> Puzzle::StepDown(Direction direction)
@@ -51,7 +51,7 @@ std::optional<Step> Puzzle::StepDown(Direction direction)
     ++PathRow;
     if (direction == Direction::Right)
         ++PathColumn;
-    Trail[PathRow] = PathColumn;
+    PathColumns[PathRow] = PathColumn;
     const Value reached = Cells[PathColumn][PathRow];
     PathSum += reached;
     return Step{PathColumn, PathRow, reached, Finished()};

@@ -52,8 +52,9 @@ public:
     int PathColumn = 0;
     int PathRow = 0;
     Value PathSum = 0;
-    // Trail[r]: the place the descent reached in row r, for r = 0 … PathRow.
-    std::array<int, GridSize> Trail{};
+    // PathColumns[r]: the column the descent reached in row r, for 0 ≤ r ≤
+    // PathRow; what a board needs to show the path again from scratch.
+    std::array<int, GridSize> PathColumns{};
 
     // Deals a new puzzle. onCellDrawn(j, r) runs right after each cell gets its
     // value, top row first, so a board can be painted while the puzzle fills.
@@ -85,7 +86,7 @@ public:
     bool Finished() const { return HasPuzzle() && PathRow == RowCount; }
 
     // Whether the descent so far went through cell (j, r); the summit always counts.
-    bool OnDescent(int j, int r) const { return r >= 0 && r <= PathRow && Trail[r] == j; }
+    bool OnDescent(int j, int r) const { return r >= 0 && r <= PathRow && PathColumns[r] == j; }
 
     // Decided only once the bottom row is reached; exact equality wins.
     Outcome DescentOutcome() const;

@@ -1,43 +1,164 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardImage.h"
 
+#include "Pictures.h"
+#include "QtGeometry.h"
+
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
-BoardImage::BoardImage(const QImage &picture, QWidget *parent)
+#include <cstring>
+
+using QtGeometry::devicePixels;
+
+BoardImage::BoardImage(game_core::BoardPicture picture, QWidget *parent)
     : QWidget(parent)
-    , m_picture(picture)
-    , m_surface(picture.copy())
-{}
+    , m_which(picture)
+{
+    // Paints every pixel it covers, the window colour beyond the picture, so
+    // the window need not paint the ground under it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+const QImage &BoardImage::picture() const
+{
+    if (m_picture.isNull())
+        m_picture = Pictures::board(m_which, devicePixelRatioF());
+    return m_picture;
+}
+
+const QImage &BoardImage::surface() const
+{
+    return m_surface.isNull() ? picture() : m_surface;
+}
+
+QImage &BoardImage::paintable()
+{
+    if (m_surface.isNull())
+        m_surface = picture().copy();
+    return m_surface;
+}
+
+namespace {
+
+// Copies whole rows of pixels between images of one format and ratio.
+void copyPixels(QImage &to, const QImage &from, const QRect &fromArea, QPoint toCorner)
+{
+    const QRect area = QRect(toCorner, fromArea.size())
+                           .intersected(to.rect())
+                           .translated(fromArea.topLeft() - toCorner)
+                           .intersected(from.rect());
+    if (area.isEmpty())
+        return;
+    const QPoint shift = toCorner - fromArea.topLeft();
+    const int bytesPerPixel = to.depth() / 8;
+    const qsizetype rowBytes = area.width() * bytesPerPixel;
+    // bits() once: scanLine() would check for sharing on every row.
+    uchar *toRow = to.bits() + (area.top() + shift.y()) * to.bytesPerLine() +
+                   (area.left() + shift.x()) * bytesPerPixel;
+    const uchar *fromRow =
+        from.constBits() + area.top() * from.bytesPerLine() + area.left() * bytesPerPixel;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::memcpy(toRow, fromRow, rowBytes);
+        toRow += to.bytesPerLine();
+        fromRow += from.bytesPerLine();
+    }
+}
+
+} // namespace
 
 void BoardImage::copyFromPicture(const QRect &box)
 {
-    const QRect area = box.intersected(m_picture.rect());
+    QImage &surface = paintable();
+    const QRect area = box.intersected(QRect(QPoint(0, 0), Pictures::BoardSize));
     if (area.isEmpty())
         return;
-    QPainter p(&m_surface);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(area.topLeft(), m_picture, area);
-    update(area);
+    const QRect pixels = devicePixels(area, surface.devicePixelRatio());
+    copyPixels(surface, m_picture, pixels, pixels.topLeft());
+    m_painted |= area;
 }
 
 void BoardImage::drawOpaqueText(const QPoint &origin, const QString &text, const QFont &font,
                                 const QColor &textColour, const QColor &fill)
 {
+    QImage &surface = paintable();
+    const Lettering &painted = lettering(origin, text, font, textColour, fill);
+    const QRect box(origin, painted.box);
+    // The box takes every device pixel it touches, as the picture's own
+    // yellow boxes do.
+    const QRect pixels = devicePixels(box, surface.devicePixelRatio());
+    copyPixels(surface, painted.pixels, painted.pixels.rect(), pixels.topLeft());
+    m_painted |= box;
+}
+
+void BoardImage::showPainted()
+{
+    // One rectangle: adding dozens of boxes to a region one by one costs more
+    // than copying the pixels between them.
+    update(m_painted);
+    m_painted = QRect();
+}
+
+const BoardImage::Lettering &BoardImage::lettering(const QPoint &origin, const QString &text,
+                                                   const QFont &font, const QColor &textColour,
+                                                   const QColor &fill)
+{
+    const qreal ratio = m_surface.devicePixelRatio();
+    const QPointF exact = QPointF(origin) * ratio;
+    const QPoint phase((exact.x() - qFloor(exact.x() + 1e-6)) * 64 + 0.5,
+                       (exact.y() - qFloor(exact.y() + 1e-6)) * 64 + 0.5);
+    for (const Lettering &known : m_letterings) {
+        if (known.phase == phase && known.colour == textColour.rgba() &&
+            known.fill == fill.rgba() && known.text == text && known.font == font)
+            return known;
+    }
+
     const QFontMetrics metrics(font);
-    const QRect box(origin, QSize(metrics.horizontalAdvance(text), metrics.height()));
-    QPainter p(&m_surface);
-    p.fillRect(box, fill);
+    const QSize box(metrics.horizontalAdvance(text), metrics.height());
+    const QRect pixels = devicePixels(QRect(origin, box), ratio);
+    QImage image(pixels.size(), m_surface.format());
+    image.fill(fill);
+    QPainter p(&image);
+    p.translate(exact - QPointF(pixels.topLeft()));
+    p.scale(ratio, ratio);
     p.setFont(font);
     p.setPen(textColour);
-    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-    update(box);
+    p.drawText(QRect(QPoint(0, 0), box), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    p.end();
+    m_letterings.push_back({text, font, textColour.rgba(), fill.rgba(), phase, box, image});
+    return m_letterings.back();
+}
+
+void BoardImage::reset()
+{
+    m_picture = QImage();
+    m_surface = QImage();
+    m_letterings.clear();
+    m_painted = QRect();
+    update();
 }
 
 void BoardImage::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    const QRect area = event->rect().intersected(m_surface.rect());
-    p.drawImage(area.topLeft(), m_surface, area);
+    const QImage &shown = surface();
+    const QRect board(QPoint(0, 0), Pictures::BoardSize);
+    for (const QRect &area : event->region()) {
+        const QRect onBoard = area.intersected(board);
+        // A plain blit needs a clip of one rectangle (under the region's many
+        // it goes pixel by pixel) and whole device pixels at any ratio.
+        p.setClipRect(area);
+        if (!onBoard.isEmpty()) {
+            const qreal ratio = shown.devicePixelRatio();
+            const QRect pixels = devicePixels(onBoard, ratio).intersected(shown.rect());
+            const QRectF target(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
+            p.drawImage(target, shown, pixels);
+        }
+        QRegion beyond(area);
+        beyond -= board;
+        for (const QRect &rest : beyond)
+            p.fillRect(rest, palette().window());
+    }
 }

@@ -1,21 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "LevelTable.h"
+
+#include <QFont>
 #include <QImage>
 #include <QWidget>
+
+#include <vector>
 
 // A board picture with the numbers painted over it. Painting goes to an
 // off-screen copy, so the numbers survive every repaint of the window. The
 // picture sits unscaled at the top-left; beyond it the window colour shows.
+//
+// Both are kept at the window's device pixel ratio and made only when first
+// needed: a board that is never shown costs nothing, and one that has only
+// been shown has no copy yet.
 class BoardImage : public QWidget
 {
     Q_OBJECT
 
 public:
-    BoardImage(const QImage &picture, QWidget *parent);
+    BoardImage(game_core::BoardPicture picture, QWidget *parent);
 
-    const QImage &picture() const { return m_picture; }
-    const QImage &surface() const { return m_surface; }
+    const QImage &picture() const;
+    // The picture as painted on; the picture itself until the first paint.
+    const QImage &surface() const;
 
     // Puts the picture's own pixels back inside box (clipped to the picture).
     void copyFromPicture(const QRect &box);
@@ -25,10 +35,40 @@ public:
     void drawOpaqueText(const QPoint &origin, const QString &text, const QFont &font,
                         const QColor &textColour, const QColor &fill);
 
+    // The operations above only mark what they change; this asks for one
+    // repaint of all of it, so that a handler's painting shows in one frame.
+    void showPainted();
+
+    // Drops the picture and what was painted on it, so that both are made
+    // afresh for the window's pixel ratio; the caller paints the numbers
+    // again.
+    void reset();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_picture;
+    // A text as painted: its box filled and lettered, in device pixels.
+    struct Lettering
+    {
+        QString text;
+        QFont font;
+        QRgb colour;
+        QRgb fill;
+        QPoint phase; // where the box starts within a device pixel, in 64ths
+        QSize box;    // in window pixels
+        QImage pixels;
+    };
+
+    QImage &paintable();
+    const Lettering &lettering(const QPoint &origin, const QString &text, const QFont &font,
+                               const QColor &textColour, const QColor &fill);
+
+    game_core::BoardPicture m_which;
+    mutable QImage m_picture;
     QImage m_surface;
+    QRect m_painted; // changed since the last showPainted()
+    // Each number is painted over and over; shaping and drawing its text
+    // once is enough.
+    std::vector<Lettering> m_letterings;
 };

@@ -20,24 +20,38 @@ QImage lit(const QImage &picture)
 
 } // namespace
 
-PictureButton::PictureButton(const QImage &picture, QWidget *parent)
+PictureButton::PictureButton(QSize size, Drawing drawing, QWidget *parent)
     : QAbstractButton(parent)
-    , m_picture(QPixmap::fromImage(picture))
-    , m_lit(QPixmap::fromImage(lit(picture)))
+    , m_size(size)
+    , m_drawing(std::move(drawing))
 {
     setCursor(Qt::PointingHandCursor);
 }
 
 QSize PictureButton::sizeHint() const
 {
-    return m_picture.deviceIndependentSize().toSize();
+    return m_size;
+}
+
+const QPixmap &PictureButton::picture(bool brighter)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QPixmap::fromImage(m_drawing(ratio));
+        m_lit = QPixmap();
+    }
+    if (!brighter)
+        return m_picture;
+    if (m_lit.isNull())
+        m_lit = QPixmap::fromImage(lit(m_picture.toImage()));
+    return m_lit;
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QPoint offset = isDown() ? QPoint(1, 1) : QPoint(0, 0);
-    p.drawPixmap(offset, m_hovered && !isDown() ? m_lit : m_picture);
+    p.drawPixmap(offset, picture(m_hovered && !isDown()));
     if (hasFocus())
         FocusRing::paint(p, rect());
 }
@@ -66,4 +80,22 @@ void PictureButton::leaveEvent(QEvent *event)
     m_hovered = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+// QAbstractButton repaints on the spot when pressed and released, which also
+// repaints the board under the button's see-through corners, and on release
+// does so just before the click handler changes the board again. Shown with
+// the next frame instead, the press and the click's outcome share one paint.
+void PictureButton::mousePressEvent(QMouseEvent *event)
+{
+    setUpdatesEnabled(false);
+    QAbstractButton::mousePressEvent(event);
+    setUpdatesEnabled(true); // schedules the repaint
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    setUpdatesEnabled(false);
+    QAbstractButton::mouseReleaseEvent(event);
+    setUpdatesEnabled(true);
 }

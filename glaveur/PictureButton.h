@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include <functional>
+
 // A button that is its picture: no frame, no caption. It lifts a little
 // under the mouse and sinks when pressed, so a child feels the click.
 class PictureButton : public QAbstractButton
@@ -11,7 +13,12 @@ class PictureButton : public QAbstractButton
     Q_OBJECT
 
 public:
-    PictureButton(const QImage &picture, QWidget *parent);
+    // Draws the picture for a device pixel ratio.
+    using Drawing = std::function<QImage(qreal ratio)>;
+
+    // size is the picture's size in the window; the picture is drawn when
+    // the button is first painted, and again if the screen's ratio changes.
+    PictureButton(QSize size, Drawing drawing, QWidget *parent);
 
     QSize sizeHint() const override;
 
@@ -20,8 +27,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    const QPixmap &picture(bool brighter);
+
+    QSize m_size;
+    Drawing m_drawing;
     QPixmap m_picture;
     QPixmap m_lit;
     bool m_hovered = false;

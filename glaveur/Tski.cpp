@@ -19,8 +19,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -44,25 +46,36 @@ Control *named(Control *control, const char *name, const QRect &geometry)
     return control;
 }
 
+void showLabelPicture(QLabel *picture, Pictures::Label label)
+{
+    picture->setPixmap(QPixmap::fromImage(Pictures::label(label, picture->devicePixelRatioF())));
+}
+
 QLabel *labelPicture(QWidget *parent, const char *name, QPoint at, Pictures::Label label)
 {
     auto *picture = named(new QLabel(parent), name, QRect(at, Pictures::labelSize(label)));
-    picture->setPixmap(QPixmap::fromImage(Pictures::label(label)));
+    showLabelPicture(picture, label);
     return picture;
 }
 
 PictureButton *arrowButton(QWidget *parent, const char *name, QPoint at, Pictures::Arrow arrow)
 {
-    auto *button = named(new PictureButton(Pictures::arrow(arrow), parent), name,
-                         QRect(at, Pictures::ArrowSize));
+    auto *button =
+        named(new PictureButton(
+                  Pictures::ArrowSize,
+                  [arrow](qreal ratio) { return Pictures::arrow(arrow, ratio); }, parent),
+              name, QRect(at, Pictures::ArrowSize));
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
 PictureButton *pictureButton(QWidget *parent, const char *name, QPoint at, Pictures::Button picture)
 {
-    auto *button = named(new PictureButton(Pictures::button(picture), parent), name,
-                         QRect(at, Pictures::buttonSize(picture)));
+    const QSize size = Pictures::buttonSize(picture);
+    auto *button = named(
+        new PictureButton(
+            size, [picture](qreal ratio) { return Pictures::button(picture, ratio); }, parent),
+        name, QRect(at, size));
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
@@ -137,6 +150,7 @@ Tski::Tski()
     resize(800, 580);
 
     GameAccessibility::install();
+    m_pictureRatio = devicePixelRatioF();
     createControls();
     connectControls();
 }
@@ -146,9 +160,9 @@ void Tski::createControls()
     using game_core::BoardPicture;
     // Created bottom-most first: the boards, then the arrows and labels, and
     // the fields, buttons and selector above them all.
-    Image3 = named(new BoardImage(Pictures::board(BoardPicture::NineRows), this), "Image3", rect());
+    Image3 = named(new BoardImage(BoardPicture::NineRows, this), "Image3", rect());
     Image3->hide();
-    Image1 = named(new BoardImage(Pictures::board(BoardPicture::SixRows), this), "Image1", rect());
+    Image1 = named(new BoardImage(BoardPicture::SixRows, this), "Image1", rect());
 
     SpeedButton1 = arrowButton(this, "SpeedButton1", {352, 80}, Pictures::Arrow::RedLeft);
     SpeedButton2 = arrowButton(this, "SpeedButton2", {416, 80}, Pictures::Arrow::RedRight);
@@ -249,8 +263,56 @@ void Tski::showEvent(QShowEvent *event)
         Q_ASSERT_X(m_messa && m_regles && m_score1, "Tski", "shown before its dialogs exist");
         m_activated = true;
         FormActivate();
+        // Screens differ in pixel ratio; the pictures follow the window.
+        connect(windowHandle(), &QWindow::screenChanged, this, &Tski::FollowScreen);
+        FollowScreen(windowHandle()->screen());
     }
     QWidget::showEvent(event);
+}
+
+void Tski::FollowScreen(QScreen *screen)
+{
+    for (const QMetaObject::Connection &c : m_screenRatioChanges)
+        disconnect(c);
+    // Queued: Qt settles the new scale before the window is asked for it.
+    if (screen) {
+        m_screenRatioChanges = {connect(screen, &QScreen::physicalDotsPerInchChanged, this,
+                                        &Tski::MatchPixelRatio, Qt::QueuedConnection),
+                                connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                                        &Tski::MatchPixelRatio, Qt::QueuedConnection)};
+    }
+    MatchPixelRatio();
+}
+
+void Tski::MatchPixelRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_pictureRatio)
+        return;
+    m_pictureRatio = ratio;
+    // The arrows and picture buttons redraw themselves when next painted.
+    showLabelPicture(Image5, Pictures::Label::YourSum);
+    showLabelPicture(Image6, Pictures::Label::BestSum);
+    showLabelPicture(Image2, Pictures::Label::Level);
+    Image1->reset();
+    Image3->reset();
+    RepaintBoard();
+}
+
+void Tski::RepaintBoard()
+{
+    if (!m_puzzle.HasPuzzle())
+        return;
+    const QColor colour = m_textColour;
+    m_textColour = Colours::Black;
+    for (int r = 1; r <= m_puzzle.RowCount; ++r) {
+        for (int j = 0; j <= r; ++j)
+            DrawValue(j, r);
+    }
+    for (int r = 1; r <= m_puzzle.PathRow; ++r)
+        PaintStep(m_puzzle.PathColumns[r], r);
+    Board()->showPainted();
+    m_textColour = colour;
 }
 
 void Tski::resizeEvent(QResizeEvent *event)
@@ -287,6 +349,7 @@ void Tski::Commencer1Click()
     const int level = Level();
     m_puzzle.NewPuzzle(level, m_geometry.RowCount,
                        [this](int j, int r) { PaintNewPuzzleCell(j, r); });
+    Board()->showPainted();
     ShowSum(Edit1, valueText(m_puzzle.BestSum, level));
     ShowSum(Edit2, QStringLiteral("0"));
 }
@@ -304,6 +367,7 @@ void Tski::recomClick()
         for (int j = 0; j <= r; ++j)
             PaintRestartCell(j, r);
     }
+    Board()->showPainted();
 }
 
 void Tski::SpeedButton1Click()
@@ -329,6 +393,7 @@ void Tski::StepDown(Direction direction)
     if (!step)
         return; // the descent is over: the arrows are on their way out
     PaintStep(step->Column, step->Row);
+    Board()->showPainted();
     ShowSum(Edit2, valueText(m_puzzle.PathSum, Level()));
     if (!step->BottomReached) {
         MoveArrows(direction);
@@ -480,6 +545,7 @@ void Tski::HideArrows()
 
 void Tski::ShowSum(QLineEdit *field, const QString &text)
 {
+    // Shown in the same frame as the board it adds up, before any message
+    // can cover it.
     field->setText(text);
-    field->repaint(); // the sum must show before a message can cover it
 }

@@ -17,6 +17,7 @@ class PictureButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QScreen;
 class QTimer;
 class Tmessa;
 class Tregles;
@@ -61,6 +62,8 @@ private:
     void FormActivate();
     void MessageClosed();
     void RulesClosed();
+    void FollowScreen(QScreen *screen);
+    void MatchPixelRatio();
 
     void createControls();
     void connectControls();
@@ -72,6 +75,8 @@ private:
     void PaintRestartCell(int j, int r);
     void PaintStep(int j, int r);
     void DrawValue(int j, int r);
+    // Paints the board afresh as the game left it: numbers black, path red.
+    void RepaintBoard();
 
     void StepDown(game_core::Direction direction);
     std::array<PictureButton *, 4> Arrows() const;
@@ -92,6 +97,9 @@ private:
     QFont m_boardFont;
 
     bool m_activated = false;
+    // The device pixel ratio the pictures were drawn for.
+    qreal m_pictureRatio = 1;
+    std::array<QMetaObject::Connection, 2> m_screenRatioChanges;
 
     Tscore1 *m_score1 = nullptr;
     Tmessa *m_messa = nullptr;

@@ -1,134 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pictures.h"
 
+#include "BoardDrawing.h"
 #include "Colours.h"
 #include "Fonts.h"
+#include "PaintedIconEngine.h"
 #include "QtGeometry.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 using game_core::BoardPicture;
-using game_core::LevelRow;
 
 namespace {
 
-// How a disc lies around its cell's 30 × 30 box; the discs of the 9-row
-// board are smaller so that rows 50 px apart do not touch.
-struct DiscShape
+// Pixels for a picture of the given size in the window at a ratio. The
+// ratio is set on the image only once it is drawn: until then a painter
+// works in device pixels, scaled to window pixels where it draws shapes,
+// and can also be reset to device pixels, which a painter on an image
+// that carries its ratio cannot.
+QImage blank(QSize logical, qreal ratio, QImage::Format format)
 {
-    int left;  // reach left of the box
-    int above; // reach above it
-    int width;
-    int height;
-};
-
-constexpr DiscShape SixRowDisc{14, 5, 58, 46};
-constexpr DiscShape NineRowDisc{10, 7, 52, 46};
-
-const LevelRow &geometryOf(BoardPicture picture)
-{
-    for (const LevelRow &row : game_core::LevelTable) {
-        if (row.Picture == picture)
-            return row;
-    }
-    return game_core::LevelTable.front();
+    return QImage(QtGeometry::deviceSize(logical, ratio), format);
 }
 
-QRectF discRect(const LevelRow &g, const DiscShape &shape, int j, int r)
+QImage finished(QImage image, qreal ratio)
 {
-    const game_core::Point p = game_core::CellPosition(g, j, r);
-    return QRectF(p.X - shape.left, p.Y - shape.above, shape.width, shape.height);
-}
-
-QRect cellBox(const LevelRow &g, int j, int r)
-{
-    return QtGeometry::toRect(game_core::NewPuzzleBox(g, j, r));
-}
-
-// Two parallel grooves, as left by a pair of skis.
-void drawTrack(QPainter &p, QPointF from, QPointF to)
-{
-    const QPointF along = to - from;
-    const qreal length = std::hypot(along.x(), along.y());
-    if (length <= 0)
-        return;
-    const QPointF side(-along.y() / length * 2.5, along.x() / length * 2.5);
-    p.setPen(QPen(QColor(150, 172, 205), 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(from + side, to + side);
-    p.drawLine(from - side, to - side);
-}
-
-void drawTracks(QPainter &p, const LevelRow &g, const DiscShape &shape)
-{
-    const QPointF summitFeet(g.OriginX + 15, 78);
-    for (int r = 1; r <= g.RowCount; ++r) {
-        for (int j = 0; j <= r; ++j) {
-            const QPointF centre = discRect(g, shape, j, r).center();
-            if (r == 1) {
-                drawTrack(p, summitFeet, centre);
-                continue;
-            }
-            if (j < r)
-                drawTrack(p, discRect(g, shape, j, r - 1).center(), centre);
-            if (j > 0)
-                drawTrack(p, discRect(g, shape, j - 1, r - 1).center(), centre);
-        }
-    }
-}
-
-void drawDisc(QPainter &p, const QRectF &disc)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(95, 120, 160, 70));
-    p.drawEllipse(disc.translated(2, 3)); // shadow on the snow
-    p.setPen(QPen(QColor(196, 150, 20), 1.5));
-    p.setBrush(Colours::DiscYellow);
-    p.drawEllipse(disc);
-    // A glint on the left rim, clear of the box where numbers go.
-    p.setPen(QPen(QColor(255, 253, 215), 2.0, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(disc.adjusted(3, 3, -3, -3), 145 * 16, 50 * 16);
-}
-
-QImage renderSvg(const QString &resource, QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter p(&image);
-    renderer.render(&p, QRectF(QPointF(0, 0), size));
-    return image;
-}
-
-QImage composeBoard(BoardPicture picture)
-{
-    const LevelRow &g = geometryOf(picture);
-    const DiscShape &shape = picture == BoardPicture::NineRows ? NineRowDisc : SixRowDisc;
-
-    QImage image(Pictures::BoardSize, QImage::Format_RGB32);
-    image.fill(QColor(226, 238, 250));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer(QStringLiteral(":/pictures/board.svg")).render(&p, QRectF(image.rect()));
-    drawTracks(p, g, shape);
-    for (int r = 1; r <= g.RowCount; ++r) {
-        for (int j = 0; j <= r; ++j)
-            drawDisc(p, discRect(g, shape, j, r));
-    }
-    // Every number is painted on a box of exactly this yellow; the disc's
-    // face must match it to the pixel, antialiasing or not.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    for (int r = 1; r <= g.RowCount; ++r) {
-        for (int j = 0; j <= r; ++j)
-            p.fillRect(cellBox(g, j, r), Colours::DiscYellow);
-    }
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
@@ -146,12 +52,71 @@ QPainterPath arrowPointingRight()
     return path;
 }
 
-// Shrinks the font until the text fits the width it is given.
+// The largest size up to the font's own at which the text fits the width.
+// Widths grow with the size, so one measure gives the size and a step or
+// two down settles hinting; each size tried loads a font.
 QFont fitted(QFont font, const QString &text, qreal width)
 {
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
+    if (natural > width)
+        font.setPixelSize(std::max(8, static_cast<int>(font.pixelSize() * width / natural)));
     while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(text) > width)
         font.setPixelSize(font.pixelSize() - 1);
     return font;
+}
+
+// Coverage of the letters, 0 to 255 per device pixel.
+QImage coverage(const QPainterPath &letters, QSize deviceSize, qreal ratio)
+{
+    QImage mask(deviceSize, QImage::Format_Alpha8);
+    mask.fill(0);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(ratio, ratio);
+    p.fillPath(letters, Qt::black);
+    return mask;
+}
+
+// The coverage grown by radius device pixels all round: what a round pen
+// twice as wide would cover stroking the outline, at a fraction of the cost
+// of stroking glyph curves. Offsets at the rim count in part, so the edge
+// stays smooth.
+QImage grown(const QImage &mask, qreal radius)
+{
+    QImage out(mask.size(), QImage::Format_Alpha8);
+    out.fill(0);
+    const int reach = qCeil(radius + 0.5);
+    const int w = mask.width();
+    const int h = mask.height();
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const qreal part = std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+            if (part <= 0)
+                continue;
+            const int weight = qRound(part * 256);
+            const int x0 = std::max(0, -dx);
+            const int x1 = std::min(w, w - dx);
+            for (int y = std::max(0, -dy); y < std::min(h, h - dy); ++y) {
+                const uchar *__restrict from = mask.constScanLine(y + dy) + dx;
+                uchar *__restrict to = out.scanLine(y);
+                for (int x = x0; x < x1; ++x)
+                    to[x] = std::max<uchar>(to[x], static_cast<uchar>((from[x] * weight) >> 8));
+            }
+        }
+    }
+    return out;
+}
+
+// The colour wherever the mask covers, as much as it covers.
+QImage tinted(const QImage &mask, const QColor &colour)
+{
+    QImage image(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, mask);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(image.rect(), colour);
+    return image;
 }
 
 // Words and sizes of the pictures with text, in the order of their enums.
@@ -184,27 +149,50 @@ const Lettering &lettering(Pictures::Button button)
     return Buttons[static_cast<std::size_t>(button)];
 }
 
-} // namespace
-
-QImage Pictures::board(BoardPicture picture)
+void drawCheckMark(QPainter &p, const QRectF &rect)
 {
-    // Composed once per run; every window and test shares the result.
-    static std::array<QImage, 2> cache;
-    QImage &image = cache[picture == BoardPicture::NineRows ? 1 : 0];
-    if (image.isNull())
-        image = composeBoard(picture);
-    return image;
+    // Designed on an 18 × 18 grid.
+    p.translate(rect.topLeft());
+    p.scale(rect.width() / 18, rect.height() / 18);
+    const QPointF tick[] = {{3, 9.5}, {7.5, 14}, {15, 4}};
+    p.setPen(QPen(QColor(0, 90, 0), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(tick, 3);
+    p.setPen(QPen(QColor(40, 170, 40), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(tick, 3);
 }
 
-QImage Pictures::arrow(Arrow arrow)
+} // namespace
+
+QImage Pictures::board(BoardPicture picture, qreal ratio)
+{
+    // At ratio 1 the build has drawn the boards already (see CMakeLists.txt):
+    // the game's first frame shows one, and copying nothing beats drawing.
+    if (ratio == 1) {
+        const QResource drawn(picture == BoardPicture::NineRows
+                                  ? QStringLiteral(":/pictures/drawn/nine-rows")
+                                  : QStringLiteral(":/pictures/drawn/six-rows"));
+        const QSize size = BoardSize;
+        const qsizetype bytesPerLine = size.width() * 4;
+        if (drawn.isValid() && drawn.compressionAlgorithm() == QResource::NoCompression &&
+            drawn.size() == bytesPerLine * size.height()) {
+            // Read in place: the pixels stay in the program's read-only data.
+            return QImage(drawn.data(), size.width(), size.height(), bytesPerLine,
+                          QImage::Format_RGB32);
+        }
+    }
+    return BoardDrawing::draw(picture, ratio);
+}
+
+QImage Pictures::arrow(Arrow arrow, qreal ratio)
 {
     const bool red = arrow == Arrow::RedLeft || arrow == Arrow::RedRight;
     const bool left = arrow == Arrow::RedLeft || arrow == Arrow::BlueLeft;
 
-    QImage image(ArrowSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image = blank(ArrowSize, ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(ratio, ratio);
     p.setPen(QPen(QColor(150, 160, 186), 1));
     p.setBrush(QColor(198, 206, 222));
     p.drawRoundedRect(QRectF(0.5, 0.5, ArrowSize.width() - 1, ArrowSize.height() - 1), 4, 4);
@@ -215,7 +203,8 @@ QImage Pictures::arrow(Arrow arrow)
                   Qt::MiterJoin));
     p.setBrush(red ? QColor(255, 66, 41) : QColor(11, 5, 255));
     p.drawPath(arrowPointingRight());
-    return image;
+    p.end();
+    return finished(image, ratio);
 }
 
 QSize Pictures::labelSize(Label label)
@@ -223,23 +212,27 @@ QSize Pictures::labelSize(Label label)
     return lettering(label).size;
 }
 
-QImage Pictures::label(Label label)
+QImage Pictures::label(Label label, qreal ratio)
 {
     const QSize size = labelSize(label);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(label == Label::Level ? QColor(194, 210, 234) : QColor(190, 206, 234));
+    const QRect rect(QPoint(0, 0), size);
+    QImage image = blank(size, ratio, QImage::Format_RGB32);
     QPainter p(&image);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QColor(160, 178, 212));
-    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    p.scale(ratio, ratio);
+    // A one-pixel frame, filled rather than stroked so it stays one window
+    // pixel wide at every ratio.
+    p.fillRect(rect, QColor(160, 178, 212));
+    p.fillRect(rect.adjusted(1, 1, -1, -1),
+               label == Label::Level ? QColor(194, 210, 234) : QColor(190, 206, 234));
 
     const QString text = QString::fromUtf8(lettering(label).text);
     QFont font = Fonts::font(Fonts::Family::Arial, 20);
     font.setBold(true);
     p.setFont(fitted(font, text, size.width() - 16));
     p.setPen(Colours::Black);
-    p.drawText(image.rect().adjusted(8, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, text);
-    return image;
+    p.drawText(rect.adjusted(8, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, text);
+    p.end();
+    return finished(image, ratio);
 }
 
 QSize Pictures::buttonSize(Button button)
@@ -247,15 +240,16 @@ QSize Pictures::buttonSize(Button button)
     return lettering(button).size;
 }
 
-QImage Pictures::button(Button button)
+QImage Pictures::button(Button button, qreal ratio)
 {
     const QSize size = buttonSize(button);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = blank(size, ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(ratio, ratio);
 
-    const QRectF ribbon = QRectF(image.rect()).adjusted(1, 1, -1, -1);
+    const QRectF ribbon = QRectF(QPointF(0, 0), size).adjusted(1, 1, -1, -1);
     QLinearGradient sheen(ribbon.topLeft(), ribbon.bottomLeft());
     sheen.setColorAt(0, QColor(232, 243, 255));
     sheen.setColorAt(0.5, QColor(200, 224, 250));
@@ -274,36 +268,32 @@ QImage Pictures::button(Button button)
     const qreal baseline = (size.height() + metrics.capHeight()) / 2.0;
     letters.addText(x, baseline, font, text);
 
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(40, 70, 140, 90), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(letters.translated(1, 1.5)); // soft shadow so the white edge reads
-    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(letters);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 99, 99));
-    p.drawPath(letters);
-    return image;
+    // Red letters outlined in white, over a soft shadow so the white edge
+    // reads on the pale ribbon.
+    const QImage faces = coverage(letters, image.size(), ratio);
+    const QImage outline = grown(faces, 2 * ratio);
+    const QPoint shadowOffset = (QPointF(1, 1.5) * ratio).toPoint();
+    p.resetTransform();
+    p.drawImage(shadowOffset, tinted(grown(faces, 3 * ratio), QColor(40, 70, 140, 90)));
+    p.drawImage(0, 0, tinted(outline, Qt::white));
+    p.drawImage(0, 0, tinted(faces, QColor(255, 99, 99)));
+    p.end();
+    return finished(image, ratio);
 }
 
 QIcon Pictures::windowIcon()
 {
-    QIcon icon;
-    for (int side : {16, 32, 48, 64})
-        icon.addPixmap(
-            QPixmap::fromImage(renderSvg(QStringLiteral(":/pictures/icon.svg"), {side, side})));
-    return icon;
+    // Drawn for 32 × 32; an X window takes every size it is offered when it
+    // is created, so offer those a title bar or task bar shows at ratio 1
+    // and 2, not the window system's default of up to 128 × 128.
+    return QIcon(new PaintedIconEngine(
+        [](QPainter &p, const QRectF &rect) {
+            QSvgRenderer(QStringLiteral(":/pictures/icon.svg")).render(&p, rect);
+        },
+        {QSize(16, 16), QSize(32, 32), QSize(64, 64)}));
 }
 
-QImage Pictures::checkMark()
+QIcon Pictures::checkMark()
 {
-    QImage image(QSize(18, 18), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF tick[] = {{3, 9.5}, {7.5, 14}, {15, 4}};
-    p.setPen(QPen(QColor(0, 90, 0), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(tick, 3);
-    p.setPen(QPen(QColor(40, 170, 40), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(tick, 3);
-    return image;
+    return QIcon(new PaintedIconEngine(drawCheckMark));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BoardDrawing.h"
 #include "Geometry.h"
 
 #include <QIcon>
@@ -9,6 +10,10 @@
 // Every picture the game shows. The landscape and the icon are drawings kept
 // as SVG in the resources; everything with text or placed by the board's
 // geometry is composed here, so discs can never drift from their cells.
+//
+// Pictures are drawn for a device pixel ratio: their pixels are their size
+// in the window times the ratio, and Qt shows them at their size in the
+// window, so they are sharp on every screen.
 class Pictures
 {
 public:
@@ -16,16 +21,19 @@ public:
     enum class Label { BestSum, YourSum, Level };
     enum class Button { Start, Restart, Rules, Quit };
 
-    static constexpr QSize BoardSize{800, 600};
+    static constexpr QSize BoardSize = BoardDrawing::BoardSize;
     static constexpr QSize ArrowSize{game_core::ArrowWidth, game_core::ArrowHeight};
 
-    static QImage board(game_core::BoardPicture picture);
-    static QImage arrow(Arrow arrow);
-    static QImage label(Label label);
-    static QImage button(Button button);
+    // As BoardDrawing draws it; at ratio 1 drawn by the build already.
+    static QImage board(game_core::BoardPicture picture, qreal ratio);
+    static QImage arrow(Arrow arrow, qreal ratio);
+    static QImage label(Label label, qreal ratio);
+    static QImage button(Button button, qreal ratio);
+
+    // Drawn on demand at whatever size and ratio they are shown.
     static QIcon windowIcon();
     // The tick an OK button carries.
-    static QImage checkMark();
+    static QIcon checkMark();
 
     static QSize labelSize(Label label);
     static QSize buttonSize(Button button);

@@ -34,8 +34,7 @@ Tregles::Tregles(QWidget *parent)
     Mglaveur->setPalette(pane);
     Mglaveur->hide();
 
-    BitBtn1 = new QPushButton(QIcon(QPixmap::fromImage(Pictures::checkMark())),
-                              QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(Pictures::checkMark(), QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(Fonts::font(Fonts::Family::ComicSansMS, 16));
     BitBtn1->setGeometry(56, 304, 89, 33);

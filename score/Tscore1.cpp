@@ -17,18 +17,28 @@ Tscore1::Tscore1(QWidget *parent)
     names->setGeometry(10, 10, 280, 220);
     auto *name = new QLineEdit(this);
     name->setGeometry(10, 240, 280, 28);
-    auto *ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
-    ok->setGeometry(10, 278, 80, 32);
-    auto *cancel =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
-    cancel->setGeometry(100, 278, 80, 32);
+    m_ok = new QPushButton(this);
+    m_ok->setGeometry(10, 278, 80, 32);
+    m_cancel = new QPushButton(this);
+    m_cancel->setGeometry(100, 278, 80, 32);
 
     // Its buttons are pictures without words: a screen reader needs names.
     names->setAccessibleName(QStringLiteral("Les meilleurs"));
     name->setAccessibleName(QStringLiteral("Votre nom"));
-    ok->setAccessibleName(QStringLiteral("OK"));
-    cancel->setAccessibleName(QStringLiteral("Annuler"));
+    m_ok->setAccessibleName(QStringLiteral("OK"));
+    m_cancel->setAccessibleName(QStringLiteral("Annuler"));
 
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tscore1::showEvent(QShowEvent *event)
+{
+    // Looking up the style's icons searches icon themes and loads image
+    // plugins: not worth doing for a window that may never be shown.
+    if (m_ok->icon().isNull()) {
+        m_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+        m_cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    }
+    QDialog::showEvent(event);
 }

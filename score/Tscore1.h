@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+class QPushButton;
+
 // The best players' window. It is created with the others and given their
 // colour, but the game has no way to open it yet.
 class Tscore1 : public QDialog
@@ -11,4 +13,11 @@ class Tscore1 : public QDialog
 
 public:
     explicit Tscore1(QWidget *parent);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
 };

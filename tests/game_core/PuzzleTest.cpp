@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 using namespace game_core;
@@ -209,6 +210,24 @@ TEST(Descent, BestDescentOfTheFirstPuzzleWins)
     EXPECT_EQ(puzzle.PathSum, 37);
     EXPECT_EQ(puzzle.PathColumn, 4);
     EXPECT_EQ(puzzle.DescentOutcome(), Outcome::Won);
+}
+
+// Guards against a path that cannot be shown again once its board is redrawn.
+TEST(Descent, RemembersTheColumnOfEveryRowReached)
+{
+    Puzzle puzzle;
+    puzzle.NewPuzzle(0, 6);
+    for (const Direction d : {Direction::Right, Direction::Right, Direction::Left, Direction::Right,
+                              Direction::Left, Direction::Right})
+        ASSERT_TRUE(puzzle.StepDown(d).has_value());
+    const std::array<int, 7> route{0, 1, 2, 2, 3, 3, 4};
+    for (int r = 0; r <= 6; ++r)
+        EXPECT_EQ(puzzle.PathColumns[r], route[r]) << "row " << r;
+
+    puzzle.RestartDescent();
+    ASSERT_TRUE(puzzle.StepDown(Direction::Left).has_value());
+    EXPECT_EQ(puzzle.PathColumns[0], 0);
+    EXPECT_EQ(puzzle.PathColumns[1], 0);
 }
 
 TEST(Descent, OneBelowTheBestSumLoses)

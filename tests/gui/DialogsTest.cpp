@@ -157,3 +157,18 @@ TEST_F(Dialogs, TheGameWindowTakesNoClickWhileTheRulesAreOpen)
     EXPECT_EQ(fieldText("Edit1"), "0");
     closeRulesWithOk();
 }
+
+// Guards against the best players' window searching icon themes at start-up,
+// when it is not shown, and against its buttons staying blank once it is.
+TEST_F(Dialogs, HighScoreButtonsGetTheirIconsWhenTheWindowIsShown)
+{
+    const QList<QPushButton *> buttons = score1->findChildren<QPushButton *>();
+    ASSERT_EQ(buttons.size(), 2);
+    for (const QPushButton *button : buttons)
+        EXPECT_TRUE(button->icon().isNull());
+    score1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(score1.get()));
+    for (const QPushButton *button : buttons)
+        EXPECT_FALSE(button->icon().isNull());
+    score1->hide();
+}

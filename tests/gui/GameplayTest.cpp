@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFixture.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 
 #include <vector>
@@ -246,4 +247,57 @@ TEST_F(Gameplay, QuitterEndsTheProgram)
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(ski->isVisible());
     EXPECT_FALSE(timer("Timer1")->isActive());
+}
+
+namespace {
+
+// What the sum field shows each time it is painted, and when the message
+// window first paints, in the order they happen.
+class PaintLog : public QObject
+{
+public:
+    PaintLog(QLineEdit *field, QWidget *message)
+        : m_field(field)
+        , m_message(message)
+    {
+        field->installEventFilter(this);
+        message->installEventFilter(this);
+    }
+
+    std::vector<QString> fieldTextsBeforeTheMessage() const { return m_beforeMessage; }
+    bool messagePainted() const { return m_messagePainted; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (watched == m_message)
+            m_messagePainted = true;
+        else if (watched == m_field && !m_messagePainted)
+            m_beforeMessage.push_back(m_field->text());
+        return false;
+    }
+
+private:
+    QLineEdit *m_field;
+    QWidget *m_message;
+    std::vector<QString> m_beforeMessage;
+    bool m_messagePainted = false;
+};
+
+} // namespace
+
+// Guards against the last step's sum reaching the screen only after the
+// message has come up over the board.
+TEST_F(Gameplay, TheFinalSumIsPaintedBeforeTheMessageShows)
+{
+    click(control("BitBtn3"));
+    descend({L, L, L, L, L});
+    PaintLog log(control<QLineEdit>("Edit2"), messa.get());
+    clickArrow(L);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messa.get()));
+    ASSERT_TRUE(waitUntil([&] { return log.messagePainted(); }));
+    ASSERT_FALSE(log.fieldTextsBeforeTheMessage().empty());
+    EXPECT_EQ(log.fieldTextsBeforeTheMessage().back(), "18");
 }

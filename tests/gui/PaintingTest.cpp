@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardReading.h"
 #include "Fonts.h"
 #include "GameFixture.h"
 #include "Geometry.h"
@@ -6,25 +7,27 @@
 
 #include <QDialog>
 #include <QFontMetrics>
-#include <QPainter>
+#include <QHash>
+#include <QPaintEvent>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using BoardReading::boardFont;
+using BoardReading::boxOf;
+using BoardReading::Cell;
+using BoardReading::cellsOf;
+using BoardReading::readNumber;
 using game_core::Direction;
 using game_core::LevelRow;
 using game_core::LevelTable;
-
-const QColor DiscYellow(251, 245, 69);
 
 bool isInk(const QColor &c)
 {
@@ -60,32 +63,6 @@ int differingPixels(const QImage &a, const QImage &b, const QRect &area)
     return count;
 }
 
-struct Cell
-{
-    int j;
-    int r;
-};
-
-std::vector<Cell> cellsOf(const LevelRow &g)
-{
-    std::vector<Cell> cells;
-    for (int r = 1; r <= g.RowCount; ++r) {
-        for (int j = 0; j <= r; ++j)
-            cells.push_back({j, r});
-    }
-    return cells;
-}
-
-QRect boxOf(const LevelRow &g, Cell c)
-{
-    return QtGeometry::toRect(game_core::NewPuzzleBox(g, c.j, c.r));
-}
-
-QFont boardFont()
-{
-    return Fonts::font(Fonts::Family::ComicSansMS, Fonts::pixelsFromPoints(14));
-}
-
 // Pixels outside every cell box where the surface is not the picture.
 int marksBetweenDiscs(const QImage &surface, const QImage &picture, const LevelRow &g)
 {
@@ -103,55 +80,6 @@ int marksBetweenDiscs(const QImage &surface, const QImage &picture, const LevelR
 }
 
 using Grid = std::array<std::array<int, game_core::GridSize>, game_core::GridSize>;
-
-// Reads the whole number painted in a cell: each candidate is drawn as a
-// number is painted (opaque on disc yellow at the cell's text origin) into a
-// copy of the picture, and the closest one wins.
-int readNumber(const QImage &surface, const QImage &picture, const LevelRow &g, int level, Cell c,
-               const QColor &ink)
-{
-    const QRect box = boxOf(g, c);
-    const QPoint origin = QtGeometry::toPoint(game_core::TextOrigin(g, level, c.j, c.r));
-    const QFont font = boardFont();
-    const QFontMetrics metrics(font);
-    QImage candidate = picture.copy();
-    int best = 0;
-    long bestDistance = std::numeric_limits<long>::max();
-    long runnerUp = std::numeric_limits<long>::max();
-    for (int value = 1; value <= 9; ++value) {
-        const QString text = QString::number(value);
-        {
-            QPainter p(&candidate);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(box.topLeft(), picture, box);
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            const QRect textBox(origin, QSize(metrics.horizontalAdvance(text), metrics.height()));
-            p.fillRect(textBox, DiscYellow);
-            p.setFont(font);
-            p.setPen(ink);
-            p.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-        }
-        long distance = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x) {
-                const QColor a = surface.pixelColor(x, y);
-                const QColor b = candidate.pixelColor(x, y);
-                distance += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                            std::abs(a.blue() - b.blue());
-            }
-        }
-        if (distance < bestDistance) {
-            runnerUp = bestDistance;
-            bestDistance = distance;
-            best = value;
-        } else {
-            runnerUp = std::min(runnerUp, distance);
-        }
-    }
-    if (bestDistance * 4 > runnerUp)
-        ADD_FAILURE() << "no clear number in cell (" << c.j << "," << c.r << ")";
-    return best;
-}
 
 Grid readBoard(const QImage &surface, const QImage &picture, const LevelRow &g, int level)
 {
@@ -433,5 +361,100 @@ INSTANTIATE_TEST_SUITE_P(
                                     window.resize(size);
                                 }}),
     [](const auto &test) { return std::string(test.param.name); });
+
+} // namespace
+
+namespace {
+
+// What each watched object is sent: the areas of its paint events, and for
+// the window the update requests, one for each frame it paints.
+class PaintLog : public QObject
+{
+public:
+    void watch(QObject *object) { object->installEventFilter(this); }
+    const std::vector<QRegion> &paints(QObject *object) const { return m_paints[object]; }
+    int frames(QObject *window) const { return m_frames.value(window); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_paints[watched].push_back(static_cast<QPaintEvent *>(event)->region());
+        else if (event->type() == QEvent::UpdateRequest)
+            ++m_frames[watched];
+        return false;
+    }
+
+private:
+    mutable QHash<QObject *, std::vector<QRegion>> m_paints;
+    QHash<QObject *, int> m_frames;
+};
+
+// Pixels painted more than once.
+int repainted(const std::vector<QRegion> &paints)
+{
+    int count = 0;
+    QRegion done;
+    for (const QRegion &paint : paints) {
+        for (const QRect &part : paint.intersected(done))
+            count += part.width() * part.height();
+        done += paint;
+    }
+    return count;
+}
+
+struct ClickCase
+{
+    const char *name;
+    int level;      // dealt at before the click
+    bool commencer; // else a step down-left
+    bool bestSumSet;
+
+    friend void PrintTo(const ClickCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class PaintingOnce : public Painting, public testing::WithParamInterface<ClickCase>
+{
+};
+
+// Guards against a click painting the board piecemeal, a paint for each box,
+// field and button it changes.
+TEST_P(PaintingOnce, AClickPaintsTheBoardAndEachFieldItSetsOnceInOneFrame)
+{
+    const ClickCase &c = GetParam();
+    if (c.level != 0 || !c.commencer)
+        deal(c.level);
+    timer("Timer1")->stop(); // a blink would be a frame of its own
+    PaintLog log;
+    QWidget *board = this->board(boardName(c.level));
+    for (QObject *watched :
+         {static_cast<QObject *>(ski.get()), static_cast<QObject *>(board),
+          static_cast<QObject *>(control("Edit1")), static_cast<QObject *>(control("Edit2"))})
+        log.watch(watched);
+
+    if (c.commencer)
+        click(control("BitBtn3"));
+    else
+        step(Direction::Left);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(log.frames(ski.get()), 1);
+    EXPECT_EQ(log.paints(control("Edit1")).size(), c.bestSumSet ? 1u : 0u);
+    EXPECT_EQ(log.paints(control("Edit2")).size(), 1u);
+    // Qt may paint the board's own changes and the place an arrow left in
+    // two events of one frame; no pixel is painted twice.
+    const std::vector<QRegion> &boardPaints = log.paints(board);
+    ASSERT_FALSE(boardPaints.empty());
+    EXPECT_EQ(repainted(boardPaints), 0);
+    if (c.commencer) {
+        EXPECT_EQ(boardPaints.size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, PaintingOnce,
+                         testing::Values(ClickCase{"FirstCommencer", 0, true, true},
+                                         ClickCase{"CommencerAtConfirme", 1, true, true},
+                                         ClickCase{"Step", 0, false, false}),
+                         [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

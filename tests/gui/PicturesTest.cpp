@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pictures.h"
+#include "BoardDrawing.h"
 #include "BoardImage.h"
 #include "Colours.h"
 #include "Geometry.h"
@@ -9,6 +10,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QResource>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -82,41 +85,52 @@ void forEachCell(const LevelRow &g, Visit visit)
 struct BoardCase
 {
     const char *name;
+    game_core::BoardPicture picture;
     int level; // whose cells the board's discs carry
+    qreal ratio;
 
-    friend void PrintTo(const BoardCase &c, std::ostream *os) { *os << c.name; }
+    friend void PrintTo(const BoardCase &c, std::ostream *os)
+    {
+        *os << c.name << " at ratio " << c.ratio;
+    }
 };
 
-// The boards as the game window carries them.
+// The boards as drawn for screens of several pixel ratios, read in device
+// pixels.
 class PicturesOfBoards : public testing::TestWithParam<BoardCase>
 {
 protected:
-    void SetUp() override
-    {
-        const auto *board = ski.findChild<BoardImage *>(QLatin1String(GetParam().name));
-        ASSERT_NE(board, nullptr);
-        picture = board->picture();
-    }
+    void SetUp() override { picture = Pictures::board(GetParam().picture, GetParam().ratio); }
 
     const LevelRow &geometry() const { return LevelTable[GetParam().level]; }
-    QColor at(int x, int y) const { return picture.pixelColor(x, y); }
+    qreal ratio() const { return GetParam().ratio; }
+    // The device pixel under a point of the window.
+    QColor at(int x, int y) const
+    {
+        return picture.pixelColor(qFloor(x * ratio() + 0.5), qFloor(y * ratio() + 0.5));
+    }
 
-    Tski ski;
     QImage picture;
 };
 
-TEST_P(PicturesOfBoards, Are800By600)
+TEST_P(PicturesOfBoards, Are800By600WindowPixels)
 {
-    EXPECT_EQ(picture.size(), QSize(800, 600));
+    EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(800, 600));
+    EXPECT_EQ(picture.size(), QSize(qCeil(800 * ratio()), qCeil(600 * ratio())));
 }
 
-TEST_P(PicturesOfBoards, EveryCellBoxIsExactlyTheDiscYellow)
+// Guards against box edges between device pixels leaving the disc's rim
+// inside a box at ratios such as 1.25 and 1.5.
+TEST_P(PicturesOfBoards, EveryDevicePixelOfEveryCellBoxIsExactlyTheDiscYellow)
 {
     forEachCell(geometry(), [&](int j, int r) {
         const QRect box = QtGeometry::toRect(game_core::NewPuzzleBox(geometry(), j, r));
+        const QRect touched(qFloor(box.left() * ratio()), qFloor(box.top() * ratio()),
+                            qCeil((box.left() + 30) * ratio()) - qFloor(box.left() * ratio()),
+                            qCeil((box.top() + 30) * ratio()) - qFloor(box.top() * ratio()));
         const int yellow = countPixels(
-            picture, [](const QColor &c) { return sameRgb(c, DiscYellow); }, box);
-        EXPECT_EQ(yellow, box.width() * box.height()) << "cell (" << j << "," << r << ")";
+            picture, [](const QColor &c) { return sameRgb(c, DiscYellow); }, touched);
+        EXPECT_EQ(yellow, touched.width() * touched.height()) << "cell (" << j << "," << r << ")";
     });
 }
 
@@ -144,9 +158,45 @@ TEST_P(PicturesOfBoards, HoldNoCyan)
     EXPECT_EQ(countPixels(picture, isCyan), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SixAndNineRows, PicturesOfBoards,
-                         testing::Values(BoardCase{"Image1", 0}, BoardCase{"Image3", 1}),
-                         [](const auto &test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    SixAndNineRows, PicturesOfBoards,
+    testing::Values(BoardCase{"SixRows", game_core::BoardPicture::SixRows, 0, 1},
+                    BoardCase{"NineRows", game_core::BoardPicture::NineRows, 1, 1},
+                    BoardCase{"SixRowsFiveQuarters", game_core::BoardPicture::SixRows, 0, 1.25},
+                    BoardCase{"NineRowsThreeHalves", game_core::BoardPicture::NineRows, 1, 1.5},
+                    BoardCase{"SixRowsThreeHalves", game_core::BoardPicture::SixRows, 0, 1.5},
+                    BoardCase{"NineRowsDouble", game_core::BoardPicture::NineRows, 1, 2},
+                    BoardCase{"SixRowsTriple", game_core::BoardPicture::SixRows, 0, 3}),
+    [](const auto &test) { return std::string(test.param.name); });
+
+class PicturesOfBoardsFromTheBuild : public testing::TestWithParam<game_core::BoardPicture>
+{
+};
+
+// Guards against boards drawn by the build going stale, or going unused so
+// that every start draws them again.
+TEST_P(PicturesOfBoardsFromTheBuild, AreTheBoardsAsDrawnTodayReadInPlace)
+{
+    const QImage carried = Pictures::board(GetParam(), 1);
+    const QImage drawn = BoardDrawing::draw(GetParam(), 1).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(carried.size(), drawn.size());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            differing += carried.pixel(x, y) == drawn.pixel(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0);
+    const QResource resource(GetParam() == game_core::BoardPicture::NineRows
+                                 ? QStringLiteral(":/pictures/drawn/nine-rows")
+                                 : QStringLiteral(":/pictures/drawn/six-rows"));
+    ASSERT_TRUE(resource.isValid());
+    EXPECT_EQ(static_cast<const void *>(carried.constBits()),
+              static_cast<const void *>(resource.data()));
+}
+
+INSTANTIATE_TEST_SUITE_P(SixAndNineRows, PicturesOfBoardsFromTheBuild,
+                         testing::Values(game_core::BoardPicture::SixRows,
+                                         game_core::BoardPicture::NineRows));
 
 struct GlyphCase
 {
@@ -180,7 +230,7 @@ class PicturesOfArrows : public testing::TestWithParam<GlyphCase>
 TEST_P(PicturesOfArrows, AreInkedArrowsWithADarkOutlineOnASmallButton)
 {
     const GlyphCase &c = GetParam();
-    const QImage glyph = Pictures::arrow(c.arrow);
+    const QImage glyph = Pictures::arrow(c.arrow, 1);
     ASSERT_EQ(glyph.size(), QSize(25, 20));
     EXPECT_GT(countPixels(glyph, inked(c.ink)), 20);
     EXPECT_GT(countPixels(glyph, isDark), 10) << "outline";
@@ -198,7 +248,7 @@ TEST_P(PicturesOfArrows, AreInkedArrowsWithADarkOutlineOnASmallButton)
 TEST_P(PicturesOfArrows, PointDownTowardsTheirSide)
 {
     const GlyphCase &c = GetParam();
-    const QImage glyph = Pictures::arrow(c.arrow);
+    const QImage glyph = Pictures::arrow(c.arrow, 1);
     const int half = glyph.height() / 2;
     const int middle = glyph.width() / 2;
     const int lowerLeft = countPixels(glyph, inked(c.ink), QRect(0, half, middle, half));
@@ -244,18 +294,18 @@ TEST(PicturesOfArrowShapes, LeftAndRightArrowsAreMirrorImages)
     for (const auto &[left, right, ink] :
          {std::tuple{Pictures::Arrow::RedLeft, Pictures::Arrow::RedRight, ArrowRed},
           std::tuple{Pictures::Arrow::BlueLeft, Pictures::Arrow::BlueRight, ArrowBlue}}) {
-        const QImage mirroredLeft = inkMask(Pictures::arrow(left), ink).mirrored(true, false);
-        EXPECT_GT(overlap(mirroredLeft, inkMask(Pictures::arrow(right), ink)), 0.9);
+        const QImage mirroredLeft = inkMask(Pictures::arrow(left, 1), ink).mirrored(true, false);
+        EXPECT_GT(overlap(mirroredLeft, inkMask(Pictures::arrow(right, 1), ink)), 0.9);
     }
 }
 
 TEST(PicturesOfArrowShapes, RedAndBlueArrowsOfOneDirectionHaveTheSameShape)
 {
-    EXPECT_GT(overlap(inkMask(Pictures::arrow(Pictures::Arrow::RedLeft), ArrowRed),
-                      inkMask(Pictures::arrow(Pictures::Arrow::BlueLeft), ArrowBlue)),
+    EXPECT_GT(overlap(inkMask(Pictures::arrow(Pictures::Arrow::RedLeft, 1), ArrowRed),
+                      inkMask(Pictures::arrow(Pictures::Arrow::BlueLeft, 1), ArrowBlue)),
               0.9);
-    EXPECT_GT(overlap(inkMask(Pictures::arrow(Pictures::Arrow::RedRight), ArrowRed),
-                      inkMask(Pictures::arrow(Pictures::Arrow::BlueRight), ArrowBlue)),
+    EXPECT_GT(overlap(inkMask(Pictures::arrow(Pictures::Arrow::RedRight, 1), ArrowRed),
+                      inkMask(Pictures::arrow(Pictures::Arrow::BlueRight, 1), ArrowBlue)),
               0.9);
 }
 
@@ -289,7 +339,7 @@ QColor commonest(const QImage &image)
 TEST_P(PicturesOfLabels, AreDarkWordsOnAPaleBlueGround)
 {
     const LabelCase &c = GetParam();
-    const QImage picture = Pictures::label(c.label);
+    const QImage picture = Pictures::label(c.label, 1);
     EXPECT_EQ(picture.size(), c.size);
     EXPECT_EQ(Pictures::labelSize(c.label), c.size);
     EXPECT_TRUE(sameRgb(commonest(picture), c.ground)) << commonest(picture).name().toStdString();
@@ -321,7 +371,7 @@ class PicturesOfButtons : public testing::TestWithParam<ButtonCase>
 TEST_P(PicturesOfButtons, AreRedWordsOutlinedInWhite)
 {
     const ButtonCase &c = GetParam();
-    const QImage picture = Pictures::button(c.button);
+    const QImage picture = Pictures::button(c.button, 1);
     EXPECT_EQ(picture.size(), c.size);
     EXPECT_EQ(Pictures::buttonSize(c.button), c.size);
     EXPECT_GT(countPixels(picture,
@@ -343,23 +393,28 @@ INSTANTIATE_TEST_SUITE_P(FourButtons, PicturesOfButtons,
                                          ButtonCase{"Quit", Pictures::Button::Quit, {153, 40}}),
                          [](const auto &test) { return std::string(test.param.name); });
 
-TEST(PicturesWindowIcon, Offers32By32Pixels)
+// Guards against an icon drawn once at 32 × 32 and blown up on fine screens.
+TEST(PicturesWindowIcon, IsA32By32LogoDrawnForEveryRatio)
 {
     for (const QIcon &icon : {Pictures::windowIcon(), Tski().windowIcon()}) {
         ASSERT_FALSE(icon.isNull());
-        EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
-        const QImage pixels = icon.pixmap(QSize(32, 32)).toImage();
-        EXPECT_EQ(pixels.size(), QSize(32, 32));
-        EXPECT_GT(countPixels(pixels, [](const QColor &c) { return c.alpha() == 255; }), 200)
-            << "a drawing, not an empty square";
-        EXPECT_EQ(countPixels(pixels, isCyan), 0);
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+            const QImage pixels = icon.pixmap(QSize(32, 32), ratio).toImage();
+            EXPECT_EQ(pixels.size(), QSize(32, 32) * ratio);
+            EXPECT_EQ(pixels.deviceIndependentSize(), QSizeF(32, 32));
+            EXPECT_GT(countPixels(pixels, [](const QColor &c) { return c.alpha() == 255; }),
+                      200 * ratio * ratio)
+                << "a drawing, not an empty square";
+            EXPECT_EQ(countPixels(pixels, isCyan), 0);
+        }
     }
 }
 
 struct ShownPictureCase
 {
     const char *control;
-    QImage (*picture)();
+    QImage (*picture)(qreal ratio);
 
     friend void PrintTo(const ShownPictureCase &c, std::ostream *os) { *os << c.control; }
 };
@@ -376,7 +431,7 @@ TEST_P(PicturesOnControls, EachControlShowsItsOwnPicture)
     const ShownPictureCase &c = GetParam();
     auto *widget = ski.findChild<QWidget *>(QLatin1String(c.control));
     ASSERT_NE(widget, nullptr);
-    const QImage expected = c.picture();
+    const QImage expected = c.picture(widget->devicePixelRatioF());
     QImage shown;
     if (auto *label = qobject_cast<QLabel *>(widget))
         shown = label->pixmap().toImage();
@@ -402,22 +457,41 @@ TEST_P(PicturesOnControls, EachControlShowsItsOwnPicture)
 INSTANTIATE_TEST_SUITE_P(
     Controls, PicturesOnControls,
     testing::Values(
-        ShownPictureCase{"SpeedButton1", [] { return Pictures::arrow(Pictures::Arrow::RedLeft); }},
-        ShownPictureCase{"SpeedButton2", [] { return Pictures::arrow(Pictures::Arrow::RedRight); }},
-        ShownPictureCase{"SpeedButton3", [] { return Pictures::arrow(Pictures::Arrow::BlueLeft); }},
-        ShownPictureCase{"SpeedButton4",
-                         [] { return Pictures::arrow(Pictures::Arrow::BlueRight); }},
-        ShownPictureCase{"Image6", [] { return Pictures::label(Pictures::Label::BestSum); }},
-        ShownPictureCase{"Image5", [] { return Pictures::label(Pictures::Label::YourSum); }},
-        ShownPictureCase{"Image2", [] { return Pictures::label(Pictures::Label::Level); }},
-        ShownPictureCase{"BitBtn3", [] { return Pictures::button(Pictures::Button::Start); }},
-        ShownPictureCase{"BitBtn4", [] { return Pictures::button(Pictures::Button::Rules); }},
-        ShownPictureCase{"BitBtn5", [] { return Pictures::button(Pictures::Button::Quit); }},
-        ShownPictureCase{"recom", [] { return Pictures::button(Pictures::Button::Restart); }},
-        ShownPictureCase{"Image1",
-                         [] { return Pictures::board(game_core::BoardPicture::SixRows); }},
-        ShownPictureCase{"Image3",
-                         [] { return Pictures::board(game_core::BoardPicture::NineRows); }}),
+        ShownPictureCase{
+            "SpeedButton1",
+            [](qreal ratio) { return Pictures::arrow(Pictures::Arrow::RedLeft, ratio); }},
+        ShownPictureCase{
+            "SpeedButton2",
+            [](qreal ratio) { return Pictures::arrow(Pictures::Arrow::RedRight, ratio); }},
+        ShownPictureCase{
+            "SpeedButton3",
+            [](qreal ratio) { return Pictures::arrow(Pictures::Arrow::BlueLeft, ratio); }},
+        ShownPictureCase{
+            "SpeedButton4",
+            [](qreal ratio) { return Pictures::arrow(Pictures::Arrow::BlueRight, ratio); }},
+        ShownPictureCase{
+            "Image6", [](qreal ratio) { return Pictures::label(Pictures::Label::BestSum, ratio); }},
+        ShownPictureCase{
+            "Image5", [](qreal ratio) { return Pictures::label(Pictures::Label::YourSum, ratio); }},
+        ShownPictureCase{
+            "Image2", [](qreal ratio) { return Pictures::label(Pictures::Label::Level, ratio); }},
+        ShownPictureCase{
+            "BitBtn3",
+            [](qreal ratio) { return Pictures::button(Pictures::Button::Start, ratio); }},
+        ShownPictureCase{
+            "BitBtn4",
+            [](qreal ratio) { return Pictures::button(Pictures::Button::Rules, ratio); }},
+        ShownPictureCase{
+            "BitBtn5", [](qreal ratio) { return Pictures::button(Pictures::Button::Quit, ratio); }},
+        ShownPictureCase{
+            "recom",
+            [](qreal ratio) { return Pictures::button(Pictures::Button::Restart, ratio); }},
+        ShownPictureCase{
+            "Image1",
+            [](qreal ratio) { return Pictures::board(game_core::BoardPicture::SixRows, ratio); }},
+        ShownPictureCase{
+            "Image3",
+            [](qreal ratio) { return Pictures::board(game_core::BoardPicture::NineRows, ratio); }}),
     [](const auto &test) { return std::string(test.param.control); });
 
 } // namespace

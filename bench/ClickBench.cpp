@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A click, from the mouse event to the end of the repaint it causes: what a
+// player waits for. The floor is a click on a bare button that writes a new
+// number in a field.
+//
+// The time reported is the processor time the program spends on it: the same
+// as the wait on an idle machine, and steady on a busy one, where the wall
+// clock also counts other programs' turns.
+
+#include "FloorWindow.h"
+#include "GameWindows.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace {
+
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// One press and release at a point of the window, and the repaint it asked for.
+[[gnu::noinline]] double clickAndRepaint(QWidget *window, QPoint at)
+{
+    const double start = threadSeconds();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    return threadSeconds() - start;
+}
+
+QPoint middleOf(const QWidget *control)
+{
+    return control->mapTo(control->window(), control->rect().center());
+}
+
+void BM_Commencer(benchmark::State &state)
+{
+    GameWindows game;
+    game.chooseLevel(static_cast<int>(state.range(0)));
+    const QPoint commencer = middleOf(game.control("BitBtn3"));
+    for (auto _ : state)
+        state.SetIterationTime(clickAndRepaint(&game.ski, commencer));
+    state.SetLabel(state.range(0) == 1 ? "Confirmé" : "Débutant");
+}
+BENCHMARK(BM_Commencer)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ArrowStep(benchmark::State &state)
+{
+    GameWindows game;
+    game.chooseLevel(0);
+    const int rows = game_core::LevelTable[0].RowCount;
+    int row = 0;
+    for (auto _ : state) {
+        // Never the last row: that step opens the message.
+        if (row == rows - 1) {
+            game.ski.recomClick();
+            QCoreApplication::processEvents();
+            row = 0;
+        }
+        // Whichever of the pair blinks there now takes the click.
+        state.SetIterationTime(clickAndRepaint(&game.ski, middleOf(game.control("SpeedButton1"))));
+        ++row;
+    }
+}
+BENCHMARK(BM_ArrowStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_FloorClick(benchmark::State &state)
+{
+    FloorWindow floor;
+    floor.showMaximized();
+    if (!QTest::qWaitForWindowExposed(&floor))
+        qFatal("the floor window never showed");
+    const QPoint button = middleOf(floor.firstButton());
+    for (auto _ : state)
+        state.SetIterationTime(clickAndRepaint(&floor, button));
+}
+BENCHMARK(BM_FloorClick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "LevelTable.h"
+
+#include <QImage>
+
+// The board pictures: the landscape drawn from its SVG, and the tracks,
+// discs and the exact yellow of every cell's box placed by the board's
+// geometry. Kept apart from the other pictures so that the build can draw
+// the boards with it before the game is linked.
+class BoardDrawing
+{
+public:
+    static constexpr QSize BoardSize{800, 600};
+
+    // Pixels for the window's 800 × 600 at a device pixel ratio.
+    static QImage draw(game_core::BoardPicture picture, qreal ratio);
+};

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Draws the boards at device pixel ratio 1 for the build, which carries the
+// pixels in the game as they are: rows of 32-bit pixels, top row first.
+//
+// draw_boards SIX_ROWS_FILE NINE_ROWS_FILE
+
+#include "BoardDrawing.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+bool write(const QImage &board, const char *path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const qsizetype rowBytes = board.width() * 4;
+    for (int y = 0; y < board.height(); ++y) {
+        if (file.write(reinterpret_cast<const char *>(board.constScanLine(y)), rowBytes) !=
+            rowBytes)
+            return false;
+    }
+    return file.flush();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s SIX_ROWS_FILE NINE_ROWS_FILE\n", argv[0]);
+        return 2;
+    }
+    const game_core::BoardPicture boards[] = {game_core::BoardPicture::SixRows,
+                                              game_core::BoardPicture::NineRows};
+    for (int i = 0; i < 2; ++i) {
+        const QImage board = BoardDrawing::draw(boards[i], 1).convertToFormat(QImage::Format_RGB32);
+        if (!write(board, argv[i + 1])) {
+            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[i + 1]);
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardReading.h"
+#include "GameFixture.h"
+#include "Geometry.h"
+#include "Pictures.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+// The game on screens of every pixel ratio. Which ratio is the run's: CTest
+// runs these under several QT_SCALE_FACTORs, and on two screens of different
+// ratios.
+
+namespace {
+
+using BoardReading::boxOf;
+using BoardReading::Cell;
+using BoardReading::cellsOf;
+using BoardReading::DiscYellow;
+using BoardReading::readNumber;
+using BoardReading::touched;
+using game_core::Direction;
+using game_core::LevelRow;
+using game_core::LevelTable;
+
+bool sameRgb(const QColor &a, const QColor &b)
+{
+    return a.red() == b.red() && a.green() == b.green() && a.blue() == b.blue();
+}
+
+int pixelsNotYellow(const QImage &image, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += sameRgb(image.pixelColor(x, y), DiscYellow) ? 0 : 1;
+    }
+    return count;
+}
+
+// Blocks of 2 × 2 device pixels, one per window pixel at ratio 2, that are
+// not all one colour: a picture drawn for ratio 1 and doubled has none.
+int blocksWithDetail(const QImage &image, const QRect &logical)
+{
+    int count = 0;
+    for (int y = logical.top(); y <= logical.bottom(); ++y) {
+        for (int x = logical.left(); x <= logical.right(); ++x) {
+            const QRgb corner = image.pixel(2 * x, 2 * y);
+            if (image.pixel(2 * x + 1, 2 * y) != corner ||
+                image.pixel(2 * x, 2 * y + 1) != corner ||
+                image.pixel(2 * x + 1, 2 * y + 1) != corner)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The first puzzle of a run at a level, as the game deals it.
+game_core::Puzzle firstPuzzle(int level)
+{
+    game_core::Puzzle puzzle;
+    puzzle.NewPuzzle(level, LevelTable[level].RowCount);
+    return puzzle;
+}
+
+const char *boardName(int level)
+{
+    return LevelTable[level].Picture == game_core::BoardPicture::NineRows ? "Image3" : "Image1";
+}
+
+class AtScreenScale : public GameFixture
+{
+protected:
+    qreal ratio() const { return ski->devicePixelRatioF(); }
+    // What the window shows, in device pixels.
+    QImage onScreen() const { return ski->grab().toImage(); }
+
+    void deal(int level)
+    {
+        if (level == 0)
+            click(control("BitBtn3"));
+        else
+            chooseLevel(level);
+    }
+};
+
+// Guards against a run meant for a finer screen quietly running at ratio 1.
+TEST_F(AtScreenScale, RunsAtTheScaleItWasGiven)
+{
+    EXPECT_DOUBLE_EQ(ratio(),
+                     qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+}
+
+TEST_F(AtScreenScale, BoardsHaveAPixelForEveryDevicePixel)
+{
+    for (const char *name : {"Image1", "Image3"}) {
+        SCOPED_TRACE(name);
+        const QImage picture = board(name)->picture();
+        EXPECT_EQ(picture.devicePixelRatio(), ratio());
+        EXPECT_EQ(picture.size(),
+                  touched(QRect(QPoint(0, 0), Pictures::BoardSize), ratio()).size());
+    }
+}
+
+TEST_F(AtScreenScale, LabelsArrowsAndButtonsHaveAPixelForEveryDevicePixel)
+{
+    for (const char *name : {"Image5", "Image6", "Image2"}) {
+        const QPixmap shown = control<QLabel>(name)->pixmap();
+        EXPECT_EQ(shown.devicePixelRatio(), ratio()) << name;
+        EXPECT_EQ(shown.deviceIndependentSize().toSize(), control(name)->size()) << name;
+    }
+    for (const char *name : {"SpeedButton1", "BitBtn3", "BitBtn4", "BitBtn5"}) {
+        QWidget *button = control(name);
+        const QImage grabbed = button->grab().toImage();
+        EXPECT_EQ(grabbed.size(), touched(button->rect(), ratio()).size()) << name;
+    }
+}
+
+// Guards against box edges falling between device pixels at ratios such as
+// 1.5, leaving a rim of the disc's outline inside a box.
+TEST_F(AtScreenScale, EveryCellBoxIsExactlyTheDiscYellowOnScreen)
+{
+    const QImage shown = onScreen();
+    for (const Cell &c : cellsOf(LevelTable[0])) {
+        EXPECT_EQ(pixelsNotYellow(shown, touched(boxOf(LevelTable[0], c), ratio())), 0)
+            << "cell (" << c.j << "," << c.r << ")";
+    }
+    const QImage nineRows = board("Image3")->picture();
+    for (const Cell &c : cellsOf(LevelTable[1])) {
+        EXPECT_EQ(pixelsNotYellow(nineRows, touched(boxOf(LevelTable[1], c), ratio())), 0)
+            << "nine rows, cell (" << c.j << "," << c.r << ")";
+    }
+}
+
+class AtScreenScaleEachLevel : public AtScreenScale, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(AtScreenScaleEachLevel, NumbersReadAsTheyWereDealt)
+{
+    const int level = GetParam();
+    const LevelRow &g = LevelTable[level];
+    deal(level);
+    const game_core::Puzzle dealt = firstPuzzle(level);
+    const BoardImage *board = this->board(boardName(level));
+    const QImage shown = onScreen();
+    for (const Cell &c : cellsOf(g)) {
+        SCOPED_TRACE(testing::Message() << "cell (" << c.j << "," << c.r << ")");
+        EXPECT_EQ(readNumber(board->surface(), board->picture(), g, level, c, Qt::black),
+                  dealt.Cells[c.j][c.r]);
+        EXPECT_EQ(readNumber(shown, board->picture(), g, level, c, Qt::black),
+                  dealt.Cells[c.j][c.r])
+            << "on screen";
+    }
+}
+
+// Guards against the yellow behind a number leaving device pixels of the
+// box unpainted when its edges fall between them.
+TEST_P(AtScreenScaleEachLevel, APaintedBoxShowsOnlyYellowAndItsDigits)
+{
+    const int level = GetParam();
+    const LevelRow &g = LevelTable[level];
+    deal(level);
+    const QImage &surface = board(boardName(level))->surface();
+    const QFontMetrics metrics(BoardReading::boardFont());
+    for (const Cell &c : cellsOf(g)) {
+        const QRect box = touched(boxOf(g, c), ratio());
+        const game_core::Point origin = game_core::TextOrigin(g, level, c.j, c.r);
+        // Wide enough for the widest digit, as high as the font.
+        const QRect text =
+            touched(QRect(origin.X, origin.Y, metrics.horizontalAdvance(QStringLiteral("0")),
+                          metrics.height()),
+                    ratio());
+        QRegion outsideText(box);
+        outsideText -= text;
+        int stray = 0;
+        for (const QRect &part : outsideText)
+            stray += pixelsNotYellow(surface, part);
+        EXPECT_EQ(stray, 0) << "cell (" << c.j << "," << c.r << ")";
+        EXPECT_GT(pixelsNotYellow(surface, text), 0) << "no digit in (" << c.j << "," << c.r << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeNumbers, AtScreenScaleEachLevel, testing::Values(0, 1));
+
+TEST_F(AtScreenScale, ReachedNumbersReadRedWhereTheyStood)
+{
+    const LevelRow &g = LevelTable[0];
+    click(control("BitBtn3"));
+    timer("Timer1")->stop();
+    const game_core::Puzzle dealt = firstPuzzle(0);
+    const BoardImage *board = this->board("Image1");
+    Cell at{0, 0};
+    for (const Direction d : {Direction::Right, Direction::Left, Direction::Right}) {
+        clickArrow(d);
+        at = {at.j + (d == Direction::Right ? 1 : 0), at.r + 1};
+        EXPECT_EQ(readNumber(board->surface(), board->picture(), g, 0, at, Qt::red),
+                  dealt.Cells[at.j][at.r])
+            << "cell (" << at.j << "," << at.r << ")";
+    }
+}
+
+using AtDoubleScale = AtScreenScale;
+
+// Guards against pictures drawn for ratio 1 and blown up: every 2 × 2 block
+// of device pixels would then be one colour.
+TEST_F(AtDoubleScale, DiscsDigitsWordsAndArrowsHaveDetailWithinEveryWindowPixel)
+{
+    ASSERT_EQ(ratio(), 2);
+    const LevelRow &g = LevelTable[0];
+    click(control("BitBtn3"));
+    const QImage shown = onScreen();
+    for (const Cell &c : cellsOf(g)) {
+        SCOPED_TRACE(testing::Message() << "cell (" << c.j << "," << c.r << ")");
+        const QRect box = boxOf(g, c);
+        EXPECT_GT(blocksWithDetail(shown, box), 20) << "digits";
+        // The disc's rim left and right of its box.
+        EXPECT_GT(blocksWithDetail(shown, box.adjusted(-16, 0, -box.width(), 0)), 10) << "rim";
+        EXPECT_GT(blocksWithDetail(shown, box.adjusted(box.width(), 0, 16, 0)), 10) << "rim";
+    }
+    for (const char *name :
+         {"Image5", "Image6", "Image2", "BitBtn3", "BitBtn4", "BitBtn5", "SpeedButton1"}) {
+        const QRect place = control(name)->geometry();
+        EXPECT_GT(blocksWithDetail(shown, place), place.width() * place.height() / 20) << name;
+    }
+}
+
+using MovingToAFinerScreen = GameFixture;
+
+// Guards against a window moved to a screen of another ratio keeping its
+// old, blown-up pictures, or losing the numbers painted on the board.
+TEST_F(MovingToAFinerScreen, RedrawsEveryPictureAndKeepsEveryNumber)
+{
+    QScreen *ordinary = nullptr;
+    QScreen *fine = nullptr;
+    for (QScreen *screen : QGuiApplication::screens())
+        (screen->devicePixelRatio() == 2 ? fine : ordinary) = screen;
+    ASSERT_NE(fine, nullptr);
+    ASSERT_NE(ordinary, nullptr);
+    ski->showNormal();
+    ski->move(ordinary->geometry().topLeft() + QPoint(20, 20));
+    ASSERT_TRUE(waitUntil([&] { return ski->devicePixelRatioF() == 1; }));
+
+    const LevelRow &g = LevelTable[0];
+    click(control("BitBtn3"));
+    timer("Timer1")->stop();
+    for (const Direction d : {Direction::Right, Direction::Right})
+        clickArrow(d);
+    const QPoint arrows = control("SpeedButton1")->pos();
+    const game_core::Puzzle dealt = firstPuzzle(0);
+
+    ski->move(fine->geometry().topLeft() + QPoint(20, 20));
+    ASSERT_TRUE(waitUntil([&] { return ski->devicePixelRatioF() == 2; }));
+    QCoreApplication::processEvents();
+
+    const BoardImage *board = this->board("Image1");
+    EXPECT_EQ(board->picture().devicePixelRatio(), 2);
+    EXPECT_EQ(board->surface().devicePixelRatio(), 2);
+    EXPECT_EQ(control<QLabel>("Image6")->pixmap().devicePixelRatio(), 2);
+    EXPECT_EQ(control("BitBtn3")->grab().toImage().size(), QSize(438, 80));
+    for (const Cell &c : cellsOf(g)) {
+        const bool onPath = (c.r == 1 && c.j == 1) || (c.r == 2 && c.j == 2);
+        EXPECT_EQ(
+            readNumber(board->surface(), board->picture(), g, 0, c, onPath ? Qt::red : Qt::black),
+            dealt.Cells[c.j][c.r])
+            << "cell (" << c.j << "," << c.r << ")";
+    }
+    EXPECT_EQ(fieldText("Edit2"), QString::number(dealt.Cells[1][1] + dealt.Cells[2][2]));
+    EXPECT_EQ(control("SpeedButton1")->pos(), arrows);
+}
+
+} // namespace
