@@ -51,11 +51,11 @@ constexpr Box RestartBox(const LevelRow &g, int j, int r)
 }
 
 // Top-left corner of a value's text. Follows the selected level, not the
-// geometry row: Expert texts such as "9,4" need the whole box width.
+// geometry row: tenths such as "9,4" need the whole box width.
 constexpr Point TextOrigin(const LevelRow &g, int selectedLevel, int j, int r)
 {
     const Point p = CellPosition(g, j, r);
-    const int indent = selectedLevel == ExpertLevel ? 0 : 10;
+    const int indent = ValuesOf(selectedLevel) == ValueKind::Tenths ? 0 : 10;
     return {p.X + indent, p.Y + 7};
 }
 

@@ -7,16 +7,15 @@ void Puzzle::BeginNewPuzzle(int rowCount)
 {
     assert(rowCount >= 0 && rowCount <= MaxRowCount);
     RowCount = rowCount;
-    // Drawn at every level so the sequence of draws does not depend on it.
-    Decade = Random.DrawBelow(8) + 1;
+    WholeBase = Random.DrawBelow(8) + 1;
     Cells[0][0] = 0;
     Best[0][0] = 0;
 }
 
 void Puzzle::DrawCell(int j, int r, int level)
 {
-    const Value value =
-        level == ExpertLevel ? Random.DrawBelow(15) + 10 * Decade : Random.DrawBelow(9) + 1;
+    const Value value = ValuesOf(level) == ValueKind::Tenths ? Random.DrawBelow(15) + 10 * WholeBase
+                                                             : Random.DrawBelow(9) + 1;
     Cells[j][r] = value;
     Value bestAbove = 0;
     if (j == 0)
@@ -64,9 +63,9 @@ Outcome Puzzle::DescentOutcome() const
     return PathSum == BestSum ? Outcome::Won : Outcome::Lost;
 }
 
-std::string ValueText(Value value, int level)
+std::string ValueText(Value value, ValueKind kind)
 {
-    if (level != ExpertLevel)
+    if (kind == ValueKind::Whole)
         return std::to_string(value);
     const Value whole = value / 10;
     const Value tenth = value % 10;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "LevelTable.h"
 #include "RandomSource.h"
 
 #include <array>
@@ -11,12 +12,12 @@
 
 namespace game_core {
 
-// Whole numbers at levels 0 and 1, tenths at the Expert level.
+// A number on the board or a sum: whole, or in tenths at a level whose
+// values are tenths (see ValueKind).
 using Value = std::int32_t;
 
 inline constexpr int GridSize = 12;
 inline constexpr int MaxRowCount = GridSize - 1;
-inline constexpr int ExpertLevel = 2;
 
 using Grid = std::array<std::array<Value, GridSize>, GridSize>;
 
@@ -47,7 +48,9 @@ public:
     Grid Cells{};
     Grid Best{}; // Best[j][r]: the largest sum any descent collects down to (j, r)
     Value BestSum = 0;
-    int Decade = 0;
+    // At a level of tenths every value lies between WholeBase and WholeBase
+    // + 1.4; drawn at every level, so the sequence of draws is the same.
+    int WholeBase = 0;
     int RowCount = 0;
     int PathColumn = 0;
     int PathRow = 0;
@@ -97,7 +100,13 @@ private:
     void FinishNewPuzzle();
 };
 
-// The text a value shows on screen at the given (selected) level.
-std::string ValueText(Value value, int level);
+// The text a value shows on screen: "37", or "9,4" for tenths.
+std::string ValueText(Value value, ValueKind kind);
+
+// The same, written as the given (selected) level writes its values.
+inline std::string ValueText(Value value, int level)
+{
+    return ValueText(value, ValuesOf(level));
+}
 
 } // namespace game_core

@@ -17,9 +17,12 @@ TEST(LevelTable, HoldsTheThreeLevelsInSelectorOrder)
     EXPECT_FALSE(IsLevel(3));
 }
 
-TEST(LevelTable, ExpertDiffersFromBeginnerOnlyInArrowTop)
+TEST(LevelTable, ExpertDiffersFromBeginnerOnlyInTenthsAndArrowTop)
 {
     LevelRow expert = LevelTable[2];
+    EXPECT_EQ(expert.Values, ValueKind::Tenths);
+    EXPECT_EQ(LevelTable[0].Values, ValueKind::Whole);
+    EXPECT_EQ(LevelTable[1].Values, ValueKind::Whole);
     EXPECT_EQ(expert.ArrowTop, LevelTable[0].ArrowTop + 2);
     expert.ArrowTop = LevelTable[0].ArrowTop;
     expert.SelectorText = LevelTable[0].SelectorText;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Puzzle.h"
+#include "BestDescent.h"
 
 #include <gtest/gtest.h>
 
@@ -26,25 +27,9 @@ Rows RowsOf(const Puzzle &p)
 const Rows FirstBeginnerRows = {{1, 8},          {2, 3, 7},          {3, 2, 4, 4},
                                 {1, 5, 1, 8, 1}, {3, 9, 4, 7, 3, 7}, {8, 7, 3, 2, 3, 5, 3}};
 
-// Every descent as a bit pattern: bit k set means step k goes right.
-Value DescentSum(const Puzzle &p, unsigned pattern)
-{
-    Value sum = 0;
-    int j = 0;
-    for (int r = 1; r <= p.RowCount; ++r) {
-        if (pattern & (1u << (r - 1)))
-            ++j;
-        sum += p.Cells[j][r];
-    }
-    return sum;
-}
-
 Value BruteForceBest(const Puzzle &p)
 {
-    Value best = 0;
-    for (unsigned pattern = 0; pattern < (1u << p.RowCount); ++pattern)
-        best = std::max(best, DescentSum(p, pattern));
-    return best;
+    return oracle::BestSum(p.Cells, p.RowCount);
 }
 
 void Descend(Puzzle &p, unsigned pattern)
@@ -85,7 +70,7 @@ struct FreshStartCase
     int level;
     int rowCount;
     Rows rows;
-    int decade;
+    int wholeBase;
     Value bestSum;
     friend void PrintTo(const FreshStartCase &c, std::ostream *os) { *os << "level " << c.level; }
 };
@@ -99,7 +84,7 @@ TEST_P(FreshStart, FirstPuzzleOfTheRunIsAlwaysTheSame)
     const FreshStartCase &c = GetParam();
     Puzzle puzzle;
     puzzle.NewPuzzle(c.level, c.rowCount);
-    EXPECT_EQ(puzzle.Decade, c.decade);
+    EXPECT_EQ(puzzle.WholeBase, c.wholeBase);
     EXPECT_EQ(RowsOf(puzzle), c.rows);
     EXPECT_EQ(puzzle.BestSum, c.bestSum);
     EXPECT_EQ(puzzle.Cells[0][0], 0);
@@ -177,10 +162,11 @@ TEST(NewPuzzle, ValuesStayInTheirLevelRange)
     for (int round = 0; round < 200; ++round) {
         for (int level : {0, 2}) {
             puzzle.NewPuzzle(level, 6);
-            ASSERT_GE(puzzle.Decade, 1);
-            ASSERT_LE(puzzle.Decade, 8);
-            const Value low = level == ExpertLevel ? 10 * puzzle.Decade : 1;
-            const Value high = level == ExpertLevel ? 10 * puzzle.Decade + 14 : 9;
+            ASSERT_GE(puzzle.WholeBase, 1);
+            ASSERT_LE(puzzle.WholeBase, 8);
+            const Value low = ValuesOf(level) == ValueKind::Tenths ? 10 * puzzle.WholeBase : 1;
+            const Value high =
+                ValuesOf(level) == ValueKind::Tenths ? 10 * puzzle.WholeBase + 14 : 9;
             for (const auto &row : RowsOf(puzzle)) {
                 for (Value v : row) {
                     ASSERT_GE(v, low);
@@ -235,7 +221,8 @@ TEST(Descent, OneBelowTheBestSumLoses)
     Puzzle puzzle;
     puzzle.NewPuzzle(0, 6);
     unsigned pattern = 0;
-    while (pattern < 64 && DescentSum(puzzle, pattern) != puzzle.BestSum - 1)
+    while (pattern < 64 &&
+           oracle::DescentSum(puzzle.Cells, puzzle.RowCount, pattern) != puzzle.BestSum - 1)
         ++pattern;
     ASSERT_LT(pattern, 64u) << "the first puzzle has a descent worth 36";
     Descend(puzzle, pattern);
@@ -250,7 +237,9 @@ TEST(Descent, ExpertOutcomeComparesTenthsExactly)
     for (unsigned pattern = 0; pattern < 64; ++pattern) {
         puzzle.RestartDescent();
         Descend(puzzle, pattern);
-        const Outcome expected = DescentSum(puzzle, pattern) == 115 ? Outcome::Won : Outcome::Lost;
+        const Outcome expected = oracle::DescentSum(puzzle.Cells, puzzle.RowCount, pattern) == 115
+                                     ? Outcome::Won
+                                     : Outcome::Lost;
         ASSERT_EQ(puzzle.DescentOutcome(), expected) << "pattern " << pattern;
     }
 }

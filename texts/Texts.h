@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string_view>
+
+// Every word the child reads or hears, in French and in UTF-8, gathered here
+// so that they are found together and can one day be translated together.
+// Plain C++: the game's core names its levels with these too.
+namespace Texts {
+
+using Text = std::string_view;
+
+// The game window.
+inline constexpr Text GameTitle = "Le glaveur";
+inline constexpr Text Beginner = "Débutant";
+inline constexpr Text Confirmed = "Confirmé";
+inline constexpr Text Expert = "Expert";
+inline constexpr Text BestSum = "Meilleure somme";
+inline constexpr Text YourSum = "Votre somme";
+inline constexpr Text Level = "Niveau";
+// The words painted on the picture buttons.
+inline constexpr Text NewGameWord = "COMMENCER";
+inline constexpr Text RestartWord = "RECOMMENCER";
+inline constexpr Text RulesWord = "RÈGLES";
+inline constexpr Text QuitWord = "QUITTER";
+
+// The end of a descent.
+inline constexpr Text MessageTitle = "Message !";
+inline constexpr Text Won = "Bravo, vous avez gagné !";
+inline constexpr Text Lost = "Perdu. Cherchez mieux !";
+inline constexpr Text Ok = "OK";
+inline constexpr Text Cancel = "Annuler";
+
+// The rules window; the third and fifth lines end with a space.
+inline constexpr Text RulesTitle = "Règles";
+inline constexpr Text Rules = "Le glaveur\n"
+                              "\n"
+                              "Aide le glaveur dans sa descente afin qu'il totalise la meilleure "
+                              "somme \n"
+                              "possible.\n"
+                              "Tu dois choisir à chaque fois entre la flèche de droite et la "
+                              "flèche de \n"
+                              "gauche.\n"
+                              "Si tu ne réussis pas à trouver la meilleure somme, recommence.\n"
+                              "\n"
+                              "Pour jouer, clique sur Commencer.";
+
+// The best players' window.
+inline constexpr Text BestPlayersTitle = "Les meilleurs";
+inline constexpr Text YourName = "Votre nom";
+
+// What a screen reader says for each control. The buttons' words are in
+// sentence case, as the rules write them, so that speech says them as words.
+inline constexpr Text Mountain = "Montagne";
+inline constexpr Text StepLeft = "Descendre à gauche";
+inline constexpr Text StepRight = "Descendre à droite";
+inline constexpr Text NewGame = "Commencer";
+inline constexpr Text Restart = "Recommencer";
+inline constexpr Text ShowRules = "Règles";
+inline constexpr Text Quit = "Quitter";
+inline constexpr Text RulesOfTheGame = "Règles du jeu";
+
+// Said after a command's name, so that a screen reader user learns its keys.
+inline constexpr Text StepLeftKeys = "Touche : flèche gauche ou 1 du pavé numérique";
+inline constexpr Text StepRightKeys = "Touche : flèche droite ou 3 du pavé numérique";
+inline constexpr Text NewGameKeys = "Touche : Ctrl+N ou F2";
+inline constexpr Text RestartKeys = "Touche : Ctrl+R";
+inline constexpr Text RulesKeys = "Touche : F1";
+inline constexpr Text QuitKeys = "Touche : Ctrl+Q";
+
+// The board as a screen reader tells it; %1, %2 … are filled in.
+inline constexpr Text NoNumbersYet = "Pas encore de nombres";
+inline constexpr Text SkierAtSummit = "Le glaveur est au sommet";
+inline constexpr Text SkierOnDisc = "Le glaveur est sur le %1, rangée %2";
+inline constexpr Text DiscPlace = "Rangée %1, place %2 sur %3";
+inline constexpr Text OnDescent = "sur la descente";
+inline constexpr Text SkierHere = "le glaveur est ici";
+
+} // namespace Texts
