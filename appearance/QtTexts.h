@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Texts.h"
+
 #include <QString>
 
 class QCoreApplication;
@@ -16,4 +18,10 @@ public:
 
     // Where Qt's own translations are installed.
     static QString qtFolder();
+
+    // One of the game's own words, as Qt shows it.
+    static QString from(Texts::Text text)
+    {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
 };

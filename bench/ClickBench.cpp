@@ -44,9 +44,9 @@ void BM_Commencer(benchmark::State &state)
 {
     GameWindows game;
     game.chooseLevel(static_cast<int>(state.range(0)));
-    const QPoint commencer = middleOf(game.control("BitBtn3"));
+    const QPoint commencer = middleOf(game.control("newGameButton"));
     for (auto _ : state)
-        state.SetIterationTime(clickAndRepaint(&game.ski, commencer));
+        state.SetIterationTime(clickAndRepaint(&game.game, commencer));
     state.SetLabel(state.range(0) == 1 ? "Confirmé" : "Débutant");
 }
 BENCHMARK(BM_Commencer)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -60,12 +60,12 @@ void BM_ArrowStep(benchmark::State &state)
     for (auto _ : state) {
         // Never the last row: that step opens the message.
         if (row == rows - 1) {
-            game.ski.recomClick();
+            game.game.restartDescent();
             QCoreApplication::processEvents();
             row = 0;
         }
         // Whichever of the pair blinks there now takes the click.
-        state.SetIterationTime(clickAndRepaint(&game.ski, middleOf(game.control("SpeedButton1"))));
+        state.SetIterationTime(clickAndRepaint(&game.game, middleOf(game.control("redStepLeftButton"))));
         ++row;
     }
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Tmessa.h"
-#include "Tregles.h"
-#include "Tscore1.h"
-#include "Tski.h"
+#include "MessageWindow.h"
+#include "RulesWindow.h"
+#include "BestPlayersWindow.h"
+#include "GameWindow.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -13,23 +13,23 @@
 // clicks delivered through the window as the mouse delivers them.
 struct GameWindows
 {
-    Tski ski;
-    Tscore1 score1{&ski};
-    Tmessa messa{&ski};
-    Tregles regles{&ski};
+    GameWindow game;
+    BestPlayersWindow bestPlayersWindow{&game};
+    MessageWindow messageWindow{&game};
+    RulesWindow rulesWindow{&game};
 
     GameWindows()
     {
-        ski.setCompanions(score1, messa, regles);
-        ski.showMaximized();
-        if (!QTest::qWaitForWindowExposed(&ski))
+        game.setCompanions(bestPlayersWindow, messageWindow, rulesWindow);
+        game.showMaximized();
+        if (!QTest::qWaitForWindowExposed(&game))
             qFatal("the game window never showed");
     }
 
     template<typename T = QWidget>
     T *control(const char *name) const
     {
-        T *found = ski.findChild<T *>(QLatin1String(name));
+        T *found = game.findChild<T *>(QLatin1String(name));
         if (!found)
             qFatal("no control named %s", name);
         return found;
@@ -37,8 +37,7 @@ struct GameWindows
 
     void chooseLevel(int level)
     {
-        control<QComboBox>("ComboBox1")->setCurrentIndex(level);
-        ski.ComboBox1Change();
+        game.chooseLevel(level);
         QCoreApplication::processEvents();
     }
 
@@ -46,7 +45,7 @@ struct GameWindows
     // there takes it, as with a real mouse.
     void click(const QWidget *control)
     {
-        QTest::mouseClick(ski.windowHandle(), Qt::LeftButton, {},
-                          control->mapTo(&ski, control->rect().center()));
+        QTest::mouseClick(game.windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(&game, control->rect().center()));
     }
 };

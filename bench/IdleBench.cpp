@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     double game = 0;
     {
         GameWindows windows;
-        windows.click(windows.control("BitBtn3"));
+        windows.click(windows.control("newGameButton"));
         QCoreApplication::processEvents();
         game = idleLoad(seconds);
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Tmessa.h"
-#include "Tregles.h"
-#include "Tscore1.h"
-#include "Tski.h"
+#include "MessageWindow.h"
+#include "RulesWindow.h"
+#include "BestPlayersWindow.h"
+#include "GameWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,18 +15,16 @@ namespace {
 
 struct Windows
 {
-    Tski ski;
-    Tscore1 score1{&ski};
-    Tmessa messa{&ski};
-    Tregles regles{&ski};
+    GameWindow game;
+    BestPlayersWindow bestPlayersWindow{&game};
+    MessageWindow messageWindow{&game};
+    RulesWindow rulesWindow{&game};
 
     explicit Windows(int level)
     {
-        ski.setCompanions(score1, messa, regles);
-        ski.show();
-        auto *selector = ski.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
-        selector->setCurrentIndex(level);
-        ski.ComboBox1Change();
+        game.setCompanions(bestPlayersWindow, messageWindow, rulesWindow);
+        game.show();
+        game.chooseLevel(level);
     }
 };
 
@@ -34,7 +32,7 @@ void BM_DealAndPaint(benchmark::State &state)
 {
     Windows windows(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        windows.ski.Commencer1Click();
+        windows.game.newGame();
         QApplication::processEvents(); // the window's own repaint of the board
     }
 }
@@ -43,9 +41,9 @@ BENCHMARK(BM_DealAndPaint)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 void BM_RestartPaint(benchmark::State &state)
 {
     Windows windows(static_cast<int>(state.range(0)));
-    windows.ski.Commencer1Click();
+    windows.game.newGame();
     for (auto _ : state) {
-        windows.ski.recomClick();
+        windows.game.restartDescent();
         QApplication::processEvents();
     }
 }

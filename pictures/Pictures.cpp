@@ -6,6 +6,8 @@
 #include "Fonts.h"
 #include "PaintedIconEngine.h"
 #include "QtGeometry.h"
+#include "QtTexts.h"
+#include "Texts.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -122,21 +124,21 @@ QImage tinted(const QImage &mask, const QColor &colour)
 // Words and sizes of the pictures with text, in the order of their enums.
 struct Lettering
 {
-    const char *text; // UTF-8
+    Texts::Text text;
     QSize size;
 };
 
 constexpr std::array<Lettering, 3> Labels{{
-    {"Meilleure somme", {230, 32}},
-    {"Votre somme", {186, 32}},
-    {"Niveau", {101, 32}},
+    {Texts::BestSum, {230, 32}},
+    {Texts::YourSum, {186, 32}},
+    {Texts::Level, {101, 32}},
 }};
 
 constexpr std::array<Lettering, 4> Buttons{{
-    {"COMMENCER", {219, 40}},
-    {"RECOMMENCER", {219, 40}},
-    {"RÈGLES", {144, 40}},
-    {"QUITTER", {153, 40}},
+    {Texts::NewGameWord, {219, 40}},
+    {Texts::RestartWord, {219, 40}},
+    {Texts::RulesWord, {144, 40}},
+    {Texts::QuitWord, {153, 40}},
 }};
 
 const Lettering &lettering(Pictures::Label label)
@@ -225,7 +227,7 @@ QImage Pictures::label(Label label, qreal ratio)
     p.fillRect(rect.adjusted(1, 1, -1, -1),
                label == Label::Level ? QColor(194, 210, 234) : QColor(190, 206, 234));
 
-    const QString text = QString::fromUtf8(lettering(label).text);
+    const QString text = QtTexts::from(lettering(label).text);
     QFont font = Fonts::font(Fonts::Family::Arial, 20);
     font.setBold(true);
     p.setFont(fitted(font, text, size.width() - 16));
@@ -258,7 +260,7 @@ QImage Pictures::button(Button button, qreal ratio)
     p.setBrush(sheen);
     p.drawRoundedRect(ribbon, 11, 11);
 
-    const QString text = QString::fromUtf8(lettering(button).text);
+    const QString text = QtTexts::from(lettering(button).text);
     QFont font = Fonts::font(Fonts::Family::ComicSansMS, 27);
     font.setBold(true);
     font = fitted(font, text, ribbon.width() - 22);

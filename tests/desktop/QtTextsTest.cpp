@@ -22,9 +22,9 @@ protected:
 
     QStringList rulesPaneMenu()
     {
-        click(control("BitBtn4"));
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(regles.get()));
-        auto *pane = regles->findChild<QPlainTextEdit *>(QStringLiteral("Mglaveur"));
+        click(control("rulesButton"));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+        auto *pane = rulesWindow->findChild<QPlainTextEdit *>(QStringLiteral("rulesPane"));
         EXPECT_NE(pane, nullptr);
         if (!pane)
             return {};
@@ -41,8 +41,8 @@ protected:
             }
             menu->close();
         });
-        const QPoint inPane = pane->mapTo(regles.get(), pane->rect().center());
-        QTest::mouseClick(regles->windowHandle(), Qt::RightButton, {}, inPane);
+        const QPoint inPane = pane->mapTo(rulesWindow.get(), pane->rect().center());
+        QTest::mouseClick(rulesWindow->windowHandle(), Qt::RightButton, {}, inPane);
         QTest::qWait(50);
         return entries;
     }

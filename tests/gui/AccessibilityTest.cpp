@@ -122,7 +122,7 @@ protected:
     bool sumTold() const
     {
         for (const Heard &h : heard) {
-            if (h.object == control("Edit2") &&
+            if (h.object == control("pathSumField") &&
                 (h.type == QAccessible::TextUpdated || h.type == QAccessible::TextInserted))
                 return true;
         }
@@ -144,7 +144,7 @@ TEST_F(Accessibility, IsSwitchedOnForTheseTests)
 TEST_F(Accessibility, EveryControlOfEveryWindowHasAName)
 {
     loseADescent(); // the message has its line of text
-    const std::vector<QWidget *> windows = {ski.get(), score1.get(), messa.get(), regles.get()};
+    const std::vector<QWidget *> windows = {game.get(), bestPlayersWindow.get(), messageWindow.get(), rulesWindow.get()};
     for (QWidget *window : windows) {
         QAccessibleInterface *iface = accessible(window);
         ASSERT_NE(iface, nullptr);
@@ -186,8 +186,8 @@ TEST_P(Names, AreFrenchAndSayWhatTheControlIs)
 {
     const NameCase &c = GetParam();
     QWidget *window = nullptr;
-    for (QWidget *w : {static_cast<QWidget *>(ski.get()), static_cast<QWidget *>(messa.get()),
-                       static_cast<QWidget *>(regles.get())}) {
+    for (QWidget *w : {static_cast<QWidget *>(game.get()), static_cast<QWidget *>(messageWindow.get()),
+                       static_cast<QWidget *>(rulesWindow.get())}) {
         if (w->objectName() == QLatin1String(c.window))
             window = w;
     }
@@ -201,50 +201,50 @@ TEST_P(Names, AreFrenchAndSayWhatTheControlIs)
 }
 
 const NameCase NameCases[] = {
-    {"ski", "SpeedButton1", "Descendre à gauche", QAccessible::Button},
-    {"ski", "SpeedButton3", "Descendre à gauche", QAccessible::Button},
-    {"ski", "SpeedButton2", "Descendre à droite", QAccessible::Button},
-    {"ski", "SpeedButton4", "Descendre à droite", QAccessible::Button},
-    {"ski", "BitBtn3", "Commencer", QAccessible::Button},
-    {"ski", "recom", "Recommencer", QAccessible::Button},
-    {"ski", "BitBtn4", "Règles", QAccessible::Button},
-    {"ski", "BitBtn5", "Quitter", QAccessible::Button},
-    {"ski", "Edit1", "Meilleure somme", QAccessible::EditableText},
-    {"ski", "Edit2", "Votre somme", QAccessible::EditableText},
-    {"ski", "ComboBox1", "Niveau", QAccessible::ComboBox},
-    {"ski", "Image6", "Meilleure somme", QAccessible::Graphic},
-    {"ski", "Image5", "Votre somme", QAccessible::Graphic},
-    {"ski", "Image2", "Niveau", QAccessible::Graphic},
-    {"ski", "Image1", "Montagne", QAccessible::Pane},
-    {"ski", "Image3", "Montagne", QAccessible::Pane},
-    {"messa", "BitBtn1", "OK", QAccessible::Button},
-    {"regles", "Mglaveur", "Règles du jeu", QAccessible::EditableText},
-    {"regles", "BitBtn1", "OK", QAccessible::Button},
+    {"gameWindow", "redStepLeftButton", "Descendre à gauche", QAccessible::Button},
+    {"gameWindow", "blueStepLeftButton", "Descendre à gauche", QAccessible::Button},
+    {"gameWindow", "redStepRightButton", "Descendre à droite", QAccessible::Button},
+    {"gameWindow", "blueStepRightButton", "Descendre à droite", QAccessible::Button},
+    {"gameWindow", "newGameButton", "Commencer", QAccessible::Button},
+    {"gameWindow", "restartButton", "Recommencer", QAccessible::Button},
+    {"gameWindow", "rulesButton", "Règles", QAccessible::Button},
+    {"gameWindow", "quitButton", "Quitter", QAccessible::Button},
+    {"gameWindow", "bestSumField", "Meilleure somme", QAccessible::EditableText},
+    {"gameWindow", "pathSumField", "Votre somme", QAccessible::EditableText},
+    {"gameWindow", "levelSelector", "Niveau", QAccessible::ComboBox},
+    {"gameWindow", "bestSumLabel", "Meilleure somme", QAccessible::Graphic},
+    {"gameWindow", "yourSumLabel", "Votre somme", QAccessible::Graphic},
+    {"gameWindow", "levelLabel", "Niveau", QAccessible::Graphic},
+    {"gameWindow", "sixRowBoard", "Montagne", QAccessible::Pane},
+    {"gameWindow", "nineRowBoard", "Montagne", QAccessible::Pane},
+    {"messageWindow", "okButton", "OK", QAccessible::Button},
+    {"rulesWindow", "rulesPane", "Règles du jeu", QAccessible::EditableText},
+    {"rulesWindow", "okButton", "OK", QAccessible::Button},
 };
 
 INSTANTIATE_TEST_SUITE_P(Accessibility, Names, testing::ValuesIn(NameCases));
 
 TEST_F(Accessibility, TheSumsReadTheirValueAndTheSelectorItsLevel)
 {
-    click(control("BitBtn3"));
+    click(control("newGameButton"));
     clickArrow(R);
-    EXPECT_EQ(accessible(control("Edit1"))->text(QAccessible::Value), "37");
-    EXPECT_EQ(accessible(control("Edit2"))->text(QAccessible::Value), "8");
-    EXPECT_EQ(accessible(control("ComboBox1"))->text(QAccessible::Value), "Débutant");
+    EXPECT_EQ(accessible(control("bestSumField"))->text(QAccessible::Value), "37");
+    EXPECT_EQ(accessible(control("pathSumField"))->text(QAccessible::Value), "8");
+    EXPECT_EQ(accessible(control("levelSelector"))->text(QAccessible::Value), "Débutant");
 }
 
 TEST_F(Accessibility, TheKeysAreSaidAfterTheButtonsNames)
 {
-    EXPECT_EQ(accessible(control("BitBtn3"))->text(QAccessible::Description),
+    EXPECT_EQ(accessible(control("newGameButton"))->text(QAccessible::Description),
               "Touche : Ctrl+N ou F2");
-    EXPECT_EQ(accessible(control("SpeedButton3"))->text(QAccessible::Description),
+    EXPECT_EQ(accessible(control("blueStepLeftButton"))->text(QAccessible::Description),
               "Touche : flèche gauche ou 1 du pavé numérique");
 }
 
 TEST_F(Accessibility, TheBoardHasNoDiscsBeforeTheFirstPuzzle)
 {
-    EXPECT_EQ(boardOf("Image1")->childCount(), 0);
-    EXPECT_EQ(boardOf("Image1")->text(QAccessible::Description), "Pas encore de nombres");
+    EXPECT_EQ(boardOf("sixRowBoard")->childCount(), 0);
+    EXPECT_EQ(boardOf("sixRowBoard")->text(QAccessible::Description), "Pas encore de nombres");
 }
 
 class BoardOfEachLevel : public Accessibility, public testing::WithParamInterface<int>
@@ -255,14 +255,14 @@ TEST_P(BoardOfEachLevel, ReadsTheDealtNumbersOnlyOnTheBoardInPlay)
 {
     const int level = GetParam();
     if (level == 0)
-        click(control("BitBtn3"));
+        click(control("newGameButton"));
     else
         chooseLevel(level);
     game_core::Puzzle expected;
     expected.NewPuzzle(level, game_core::LevelTable[level].RowCount);
 
-    const char *inPlay = level == 1 ? "Image3" : "Image1";
-    const char *aside = level == 1 ? "Image1" : "Image3";
+    const char *inPlay = level == 1 ? "nineRowBoard" : "sixRowBoard";
+    const char *aside = level == 1 ? "sixRowBoard" : "nineRowBoard";
     EXPECT_EQ(discNames(boardOf(inPlay)), dealtNames(expected, level));
     EXPECT_EQ(boardOf(aside)->childCount(), 0);
     EXPECT_EQ(boardOf(inPlay)->text(QAccessible::Description), "Le glaveur est au sommet");
@@ -272,10 +272,10 @@ INSTANTIATE_TEST_SUITE_P(Accessibility, BoardOfEachLevel, testing::Values(0, 1, 
 
 TEST_F(Accessibility, TheDiscsTellTheDescentSoFar)
 {
-    click(control("BitBtn3"));
+    click(control("newGameButton"));
     for (Direction d : {R, R, L})
         clickArrow(d);
-    QAccessibleInterface *board = boardOf("Image1");
+    QAccessibleInterface *board = boardOf("sixRowBoard");
     ASSERT_EQ(board->childCount(), 27);
 
     // Reached: (1, 1) "8", (2, 2) "7", (2, 3) "4", where the skier stands.
@@ -301,15 +301,15 @@ TEST_F(Accessibility, TheDiscsTellTheDescentSoFar)
         onDescent += board->child(index)->text(QAccessible::Description).contains("descente");
     EXPECT_EQ(onDescent, 3);
 
-    click(control("recom"));
+    click(control("restartButton"));
     EXPECT_EQ(board->child(7)->text(QAccessible::Description), "Rangée 3, place 3 sur 4");
     EXPECT_EQ(board->text(QAccessible::Description), "Le glaveur est au sommet");
 }
 
 TEST_F(Accessibility, EachDiscLiesOnItsDiscOfThePicture)
 {
-    click(control("BitBtn3"));
-    QAccessibleInterface *board = boardOf("Image1");
+    click(control("newGameButton"));
+    QAccessibleInterface *board = boardOf("sixRowBoard");
     const QRect boardRect = board->rect();
     for (int index = 0; index < board->childCount(); ++index) {
         QAccessibleInterface *disc = board->child(index);
@@ -321,37 +321,37 @@ TEST_F(Accessibility, EachDiscLiesOnItsDiscOfThePicture)
         EXPECT_EQ(disc->role(), QAccessible::StaticText);
     }
     // The first disc of the first row is the cell at (OriginX - StepX / 2, OriginY + StepY).
-    EXPECT_EQ(board->child(0)->rect().topLeft(), ski->mapToGlobal(QPoint(380 - 58, 24 + 79)));
+    EXPECT_EQ(board->child(0)->rect().topLeft(), game->mapToGlobal(QPoint(380 - 58, 24 + 79)));
 }
 
 TEST_F(Accessibility, AStepTellsTheNewSumAndTheReachedDisc)
 {
-    click(control("BitBtn3"));
+    click(control("newGameButton"));
     QTest::qWait(0);
     heard.clear();
     clickArrow(R);
     EXPECT_TRUE(sumTold()) << "the sum field tells its new text";
     // Once the handler is done, the board tells which disc changed and where the skier is.
     ASSERT_TRUE(waitUntil(
-        [this] { return wasHeard(board("Image1"), QAccessible::DescriptionChanged, 1); }));
-    EXPECT_TRUE(wasHeard(board("Image1"), QAccessible::DescriptionChanged, -1));
-    EXPECT_FALSE(wasHeard(board("Image1"), QAccessible::DescriptionChanged, 0))
+        [this] { return wasHeard(board("sixRowBoard"), QAccessible::DescriptionChanged, 1); }));
+    EXPECT_TRUE(wasHeard(board("sixRowBoard"), QAccessible::DescriptionChanged, -1));
+    EXPECT_FALSE(wasHeard(board("sixRowBoard"), QAccessible::DescriptionChanged, 0))
         << "the disc left aside did not change";
 }
 
 TEST_F(Accessibility, EachWindowSaysWhatKindOfWindowItIs)
 {
-    EXPECT_EQ(accessible(ski.get())->role(), QAccessible::Window);
-    EXPECT_EQ(accessible(ski.get())->text(QAccessible::Name), "Le glaveur");
-    EXPECT_EQ(accessible(messa.get())->role(), QAccessible::AlertMessage);
-    EXPECT_EQ(accessible(regles.get())->role(), QAccessible::Dialog);
-    EXPECT_EQ(accessible(regles.get())->text(QAccessible::Name), "Règles");
+    EXPECT_EQ(accessible(game.get())->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(game.get())->text(QAccessible::Name), "Le glaveur");
+    EXPECT_EQ(accessible(messageWindow.get())->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(accessible(rulesWindow.get())->role(), QAccessible::Dialog);
+    EXPECT_EQ(accessible(rulesWindow.get())->text(QAccessible::Name), "Règles");
 }
 
 TEST_F(Accessibility, TheOutcomeIsAnAlert)
 {
     loseADescent();
-    EXPECT_TRUE(wasHeard(messa.get(), QAccessible::Alert));
-    auto *line = messa->findChild<QLabel *>(QStringLiteral("Label1"));
+    EXPECT_TRUE(wasHeard(messageWindow.get(), QAccessible::Alert));
+    auto *line = messageWindow->findChild<QLabel *>(QStringLiteral("textLabel"));
     EXPECT_EQ(nameOf(line), "Perdu. Cherchez mieux !");
 }

@@ -50,9 +50,9 @@ class DelayedRestart : public GameFixture,
                        public testing::WithParamInterface<std::tuple<Closed, Action>>
 {
 protected:
-    QTimer *restartTimer() const { return timer("Timer2"); }
+    QTimer *restartTimer() const { return timer("restartTimer"); }
 
-    bool arrowsShown() const { return shown("SpeedButton1") || shown("SpeedButton3"); }
+    bool arrowsShown() const { return shown("redStepLeftButton") || shown("blueStepLeftButton"); }
 
     // Ends with the restart a closed dialog starts still pending.
     void closeADialog(Closed closed)
@@ -63,18 +63,18 @@ protected:
         restartTimer()->setInterval(60'000);
         if (closed == Closed::Message) {
             loseADescent();
-            QTest::keyClick(messa.get(), Qt::Key_Return);
-            ASSERT_TRUE(waitUntil([this] { return !messa->isVisible(); }));
+            QTest::keyClick(messageWindow.get(), Qt::Key_Return);
+            ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
             ASSERT_FALSE(arrowsShown());
         } else {
-            click(control("BitBtn3"));
+            click(control("newGameButton"));
             clickArrow(Direction::Right);
             clickArrow(Direction::Right);
-            ASSERT_EQ(fieldText("Edit2"), "15");
-            click(control("BitBtn4"));
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(regles.get()));
-            click(regles->findChild<QWidget *>(QStringLiteral("BitBtn1")));
-            ASSERT_TRUE(waitUntil([this] { return !regles->isVisible(); }));
+            ASSERT_EQ(fieldText("pathSumField"), "15");
+            click(control("rulesButton"));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+            click(rulesWindow->findChild<QWidget *>(QStringLiteral("okButton")));
+            ASSERT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
             ASSERT_TRUE(arrowsShown());
         }
         ASSERT_TRUE(restartTimer()->isActive());
@@ -86,11 +86,11 @@ protected:
     {
         switch (action) {
         case Action::Commencer:
-            click(control("BitBtn3"));
+            click(control("newGameButton"));
             descend({Direction::Right, Direction::Right});
             return {Direction::Right, Direction::Right};
         case Action::Recommencer:
-            click(control("recom"));
+            click(control("restartButton"));
             descend({Direction::Left});
             return {Direction::Left};
         case Action::LevelChange:
@@ -101,7 +101,7 @@ protected:
             descend({Direction::Right});
             return {Direction::Right};
         case Action::Quitter:
-            click(control("BitBtn5"));
+            click(control("quitButton"));
             return {};
         }
         return {};
@@ -116,28 +116,28 @@ protected:
     // The sum the route collects on the puzzle dealt now, as the sum field shows it.
     QString sumOf(const std::vector<Direction> &route) const
     {
-        const game_core::Puzzle &puzzle = ski->puzzle();
+        const game_core::Puzzle &puzzle = game->session().CurrentPuzzle();
         game_core::Value sum = 0;
         int column = 0;
         for (std::size_t row = 1; row <= route.size(); ++row) {
             column += route[row - 1] == Direction::Right ? 1 : 0;
             sum += puzzle.Cells[column][row];
         }
-        const int level = control<QComboBox>("ComboBox1")->currentIndex();
+        const int level = control<QComboBox>("levelSelector")->currentIndex();
         return QString::fromStdString(game_core::ValueText(sum, level));
     }
 
     Seen seen() const
     {
-        const char *shownBoard = shown("Image3") ? "Image3" : "Image1";
-        return {fieldText("Edit1"),
-                fieldText("Edit2"),
-                ski->puzzle().PathRow,
-                ski->puzzle().PathColumn,
+        const char *shownBoard = shown("nineRowBoard") ? "nineRowBoard" : "sixRowBoard";
+        return {fieldText("bestSumField"),
+                fieldText("pathSumField"),
+                game->session().CurrentPuzzle().PathRow,
+                game->session().CurrentPuzzle().PathColumn,
                 arrowsShown(),
-                control("SpeedButton1")->pos(),
+                control("redStepLeftButton")->pos(),
                 board(shownBoard)->surface().copy(),
-                ski->isVisible()};
+                game->isVisible()};
     }
 
     // Lets the delay run out now: a restart still pending happens at once.
@@ -166,7 +166,7 @@ TEST_P(DelayedRestart, WhatThePlayerDoesMeanwhileIsKept)
         EXPECT_FALSE(after.arrows);
     } else if (action == Action::Quitter) {
         EXPECT_FALSE(after.windowShown);
-        EXPECT_FALSE(timer("Timer1")->isActive());
+        EXPECT_FALSE(timer("blinkTimer")->isActive());
         EXPECT_FALSE(restartTimer()->isActive()) << "QUITTER left the restart pending";
     } else {
         EXPECT_EQ(after.pathRow, static_cast<int>(route.size()));
@@ -178,14 +178,14 @@ TEST_P(DelayedRestart, WhatThePlayerDoesMeanwhileIsKept)
 
     if (closed == Closed::Message && action == Action::Step) {
         EXPECT_EQ(restarts.count(), 1);
-        EXPECT_EQ(fieldText("Edit2"), "0");
-        EXPECT_EQ(control("SpeedButton1")->pos(), QPoint(352, 73));
+        EXPECT_EQ(fieldText("pathSumField"), "0");
+        EXPECT_EQ(control("redStepLeftButton")->pos(), QPoint(352, 73));
         EXPECT_TRUE(arrowsShown());
     } else {
         EXPECT_EQ(restarts.count(), 0) << "a restart came after the player acted";
         EXPECT_TRUE(seen() == after) << "what the player did was undone";
     }
-    EXPECT_EQ(timer("Timer1")->isActive(), action != Action::Quitter);
+    EXPECT_EQ(timer("blinkTimer")->isActive(), action != Action::Quitter);
 }
 
 std::string caseName(const testing::TestParamInfo<std::tuple<Closed, Action>> &info)
@@ -209,16 +209,16 @@ class StepWithoutArrows : public GameFixture
 // finished descent or showed RECOMMENCER before any puzzle.
 TEST_F(StepWithoutArrows, DoesNothing)
 {
-    ski->SpeedButton1Click();
-    ski->SpeedButton2Click();
-    EXPECT_EQ(fieldText("Edit2"), "0");
-    EXPECT_FALSE(shown("recom")) << "no puzzle, no step, no RECOMMENCER";
+    game->stepLeft();
+    game->stepRight();
+    EXPECT_EQ(fieldText("pathSumField"), "0");
+    EXPECT_FALSE(shown("restartButton")) << "no puzzle, no step, no RECOMMENCER";
 
     loseADescent();
-    QTest::keyClick(messa.get(), Qt::Key_Escape);
-    ASSERT_TRUE(waitUntil([this] { return !messa->isVisible(); }));
-    ski->SpeedButton2Click();
-    EXPECT_EQ(fieldText("Edit2"), "18");
-    EXPECT_EQ(ski->puzzle().PathColumn, 0);
-    EXPECT_FALSE(messa->isVisible());
+    QTest::keyClick(messageWindow.get(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
+    game->stepRight();
+    EXPECT_EQ(fieldText("pathSumField"), "18");
+    EXPECT_EQ(game->session().CurrentPuzzle().PathColumn, 0);
+    EXPECT_FALSE(messageWindow->isVisible());
 }

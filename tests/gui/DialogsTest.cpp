@@ -15,58 +15,58 @@ using game_core::Direction;
 class Dialogs : public GameFixture
 {
 protected:
-    QWidget *rulesPane() const { return regles->findChild<QWidget *>(QStringLiteral("Mglaveur")); }
+    QWidget *rulesPane() const { return rulesWindow->findChild<QWidget *>(QStringLiteral("rulesPane")); }
 
     void openRules()
     {
-        click(control("BitBtn4"));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(regles.get()));
+        click(control("rulesButton"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
     }
 
     void closeRulesWithOk()
     {
-        click(regles->findChild<QPushButton *>(QStringLiteral("BitBtn1")));
-        ASSERT_TRUE(waitUntil([this] { return !regles->isVisible(); }));
+        click(rulesWindow->findChild<QPushButton *>(QStringLiteral("okButton")));
+        ASSERT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
     }
 };
 
 TEST_F(Dialogs, MessageWindowIsAsWideAsItsLinePlusThirty)
 {
     loseADescent();
-    auto *label = messa->findChild<QLabel *>(QStringLiteral("Label1"));
+    auto *label = messageWindow->findChild<QLabel *>(QStringLiteral("textLabel"));
     ASSERT_NE(label, nullptr);
     const int textWidth = QFontMetrics(Fonts::font(Fonts::Family::ComicSansMS, 16))
                               .horizontalAdvance(QStringLiteral("Perdu. Cherchez mieux !"));
     EXPECT_GE(label->width(), textWidth);
     EXPECT_LE(label->width(), textWidth + 4);
-    EXPECT_EQ(messa->width(), label->width() + 30);
-    EXPECT_NE(messa->width(), 435);
+    EXPECT_EQ(messageWindow->width(), label->width() + 30);
+    EXPECT_NE(messageWindow->width(), 435);
 }
 
 TEST_F(Dialogs, MessageWindowHasNoTitleBarButtons)
 {
     loseADescent();
-    EXPECT_EQ(messa->windowTitle(), "Message !");
-    const Qt::WindowFlags flags = messa->windowFlags();
+    EXPECT_EQ(messageWindow->windowTitle(), "Message !");
+    const Qt::WindowFlags flags = messageWindow->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(Colours::windowColour(messa.get()), Colours::DialogBlue);
+    EXPECT_EQ(Colours::windowColour(messageWindow.get()), Colours::DialogBlue);
 }
 
 TEST_F(Dialogs, RulesBeforeAnyPuzzleRepaintNothing)
 {
-    QSignalSpy restarts(timer("Timer2"), &QTimer::timeout);
+    QSignalSpy restarts(timer("restartTimer"), &QTimer::timeout);
     openRules();
-    EXPECT_EQ(regles->windowTitle(), "Règles");
+    EXPECT_EQ(rulesWindow->windowTitle(), "Règles");
     EXPECT_FALSE(rulesPane()->isHidden());
     closeRulesWithOk();
     EXPECT_TRUE(rulesPane()->isHidden());
-    EXPECT_FALSE(timer("Timer2")->isActive());
-    ASSERT_TRUE(letTimePass(timer("Timer2")->interval() + 100));
+    EXPECT_FALSE(timer("restartTimer")->isActive());
+    ASSERT_TRUE(letTimePass(timer("restartTimer")->interval() + 100));
     EXPECT_EQ(restarts.count(), 0);
-    EXPECT_EQ(board("Image1")->surface(), board("Image1")->picture());
-    EXPECT_FALSE(shown("SpeedButton1") || shown("SpeedButton3"));
+    EXPECT_EQ(board("sixRowBoard")->surface(), board("sixRowBoard")->picture());
+    EXPECT_FALSE(shown("redStepLeftButton") || shown("blueStepLeftButton"));
 }
 
 TEST_F(Dialogs, RulesShowTheNineLinesInTheDialogColours)
@@ -88,38 +88,38 @@ TEST_F(Dialogs, RulesShowTheNineLinesInTheDialogColours)
     EXPECT_EQ(lines, expected);
     EXPECT_FALSE(pane->isReadOnly());
     EXPECT_EQ(pane->palette().color(QPalette::Base), Colours::DialogBlue);
-    EXPECT_EQ(Colours::windowColour(regles.get()), Colours::windowColour(messa.get()));
-    auto *ok = regles->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+    EXPECT_EQ(Colours::windowColour(rulesWindow.get()), Colours::windowColour(messageWindow.get()));
+    auto *ok = rulesWindow->findChild<QPushButton *>(QStringLiteral("okButton"));
     EXPECT_TRUE(ok->isDefault());
     EXPECT_FALSE(ok->icon().isNull()) << "the OK button carries a check mark";
 }
 
 TEST_F(Dialogs, RulesMidDescentRestartTheDescentAfterOk)
 {
-    click(control("BitBtn3"));
-    const QImage fresh = board("Image1")->surface();
+    click(control("newGameButton"));
+    const QImage fresh = board("sixRowBoard")->surface();
     clickArrow(Direction::Right);
     clickArrow(Direction::Right);
-    ASSERT_EQ(fieldText("Edit2"), "15");
+    ASSERT_EQ(fieldText("pathSumField"), "15");
 
     openRules();
     closeRulesWithOk();
-    EXPECT_TRUE(timer("Timer2")->isActive());
-    ASSERT_TRUE(waitUntil([this] { return fieldText("Edit2") == "0"; }));
-    EXPECT_EQ(control("SpeedButton1")->pos(), QPoint(352, 73));
-    EXPECT_EQ(board("Image1")->surface(), fresh);
-    EXPECT_EQ(fieldText("Edit1"), "37");
+    EXPECT_TRUE(timer("restartTimer")->isActive());
+    ASSERT_TRUE(waitUntil([this] { return fieldText("pathSumField") == "0"; }));
+    EXPECT_EQ(control("redStepLeftButton")->pos(), QPoint(352, 73));
+    EXPECT_EQ(board("sixRowBoard")->surface(), fresh);
+    EXPECT_EQ(fieldText("bestSumField"), "37");
 }
 
 TEST_F(Dialogs, ClosingRulesByTheCloseBoxActsLikeOk)
 {
-    click(control("BitBtn3"));
+    click(control("newGameButton"));
     clickArrow(Direction::Left);
     openRules();
-    regles->windowHandle()->close();
-    ASSERT_TRUE(waitUntil([this] { return !regles->isVisible(); }));
+    rulesWindow->windowHandle()->close();
+    ASSERT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
     EXPECT_TRUE(rulesPane()->isHidden());
-    ASSERT_TRUE(waitUntil([this] { return fieldText("Edit2") == "0"; }));
+    ASSERT_TRUE(waitUntil([this] { return fieldText("pathSumField") == "0"; }));
 }
 
 TEST_F(Dialogs, ClosingTheRulesKeepsTheLevelItsBoardAndItsGeometry)
@@ -128,13 +128,13 @@ TEST_F(Dialogs, ClosingTheRulesKeepsTheLevelItsBoardAndItsGeometry)
     clickArrow(Direction::Right);
     openRules();
     closeRulesWithOk();
-    ASSERT_TRUE(waitUntil([this] { return fieldText("Edit2") == "0"; }));
-    EXPECT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), 1);
-    EXPECT_TRUE(shown("Image3"));
-    EXPECT_FALSE(shown("Image1"));
-    EXPECT_EQ(control("SpeedButton1")->pos(), QPoint(359, 74));
-    EXPECT_TRUE(shown("recom"));
-    EXPECT_NE(board("Image3")->surface(), board("Image3")->picture());
+    ASSERT_TRUE(waitUntil([this] { return fieldText("pathSumField") == "0"; }));
+    EXPECT_EQ(control<QComboBox>("levelSelector")->currentIndex(), 1);
+    EXPECT_TRUE(shown("nineRowBoard"));
+    EXPECT_FALSE(shown("sixRowBoard"));
+    EXPECT_EQ(control("redStepLeftButton")->pos(), QPoint(359, 74));
+    EXPECT_TRUE(shown("restartButton"));
+    EXPECT_NE(board("nineRowBoard")->surface(), board("nineRowBoard")->picture());
 }
 
 TEST_F(Dialogs, TextTypedIntoTheRulesStaysForTheRun)
@@ -153,8 +153,8 @@ TEST_F(Dialogs, TextTypedIntoTheRulesStaysForTheRun)
 TEST_F(Dialogs, TheGameWindowTakesNoClickWhileTheRulesAreOpen)
 {
     openRules();
-    click(control("BitBtn3"));
-    EXPECT_EQ(fieldText("Edit1"), "0");
+    click(control("newGameButton"));
+    EXPECT_EQ(fieldText("bestSumField"), "0");
     closeRulesWithOk();
 }
 
@@ -162,13 +162,13 @@ TEST_F(Dialogs, TheGameWindowTakesNoClickWhileTheRulesAreOpen)
 // when it is not shown, and against its buttons staying blank once it is.
 TEST_F(Dialogs, HighScoreButtonsGetTheirIconsWhenTheWindowIsShown)
 {
-    const QList<QPushButton *> buttons = score1->findChildren<QPushButton *>();
+    const QList<QPushButton *> buttons = bestPlayersWindow->findChildren<QPushButton *>();
     ASSERT_EQ(buttons.size(), 2);
     for (const QPushButton *button : buttons)
         EXPECT_TRUE(button->icon().isNull());
-    score1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(score1.get()));
+    bestPlayersWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bestPlayersWindow.get()));
     for (const QPushButton *button : buttons)
         EXPECT_FALSE(button->icon().isNull());
-    score1->hide();
+    bestPlayersWindow->hide();
 }

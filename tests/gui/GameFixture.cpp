@@ -8,26 +8,26 @@
 
 void GameFixture::SetUp()
 {
-    ski = std::make_unique<Tski>();
-    score1 = std::make_unique<Tscore1>(ski.get());
-    messa = std::make_unique<Tmessa>(ski.get());
-    regles = std::make_unique<Tregles>(ski.get());
-    ski->setCompanions(*score1, *messa, *regles);
-    ski->showMaximized();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ski.get()));
+    game = std::make_unique<GameWindow>();
+    bestPlayersWindow = std::make_unique<BestPlayersWindow>(game.get());
+    messageWindow = std::make_unique<MessageWindow>(game.get());
+    rulesWindow = std::make_unique<RulesWindow>(game.get());
+    game->setCompanions(*bestPlayersWindow, *messageWindow, *rulesWindow);
+    game->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(game.get()));
 }
 
 void GameFixture::TearDown()
 {
-    regles.reset();
-    messa.reset();
-    score1.reset();
-    ski.reset();
+    rulesWindow.reset();
+    messageWindow.reset();
+    bestPlayersWindow.reset();
+    game.reset();
 }
 
 QTimer *GameFixture::timer(const char *name) const
 {
-    auto *found = ski->findChild<QTimer *>(QLatin1String(name));
+    auto *found = game->findChild<QTimer *>(QLatin1String(name));
     EXPECT_NE(found, nullptr) << "no timer named " << name;
     return found;
 }
@@ -63,21 +63,21 @@ void GameFixture::clickArrow(game_core::Direction direction)
     // The red and the blue arrow of one direction share a place and take
     // turns; a player clicks the place, whichever is showing.
     QWidget *arrow =
-        control(direction == game_core::Direction::Left ? "SpeedButton1" : "SpeedButton2");
-    clickAt(ski.get(), arrow->geometry().center());
+        control(direction == game_core::Direction::Left ? "redStepLeftButton" : "redStepRightButton");
+    clickAt(game.get(), arrow->geometry().center());
 }
 
 void GameFixture::loseADescent()
 {
-    click(control("BitBtn3"));
+    click(control("newGameButton"));
     for (int step = 0; step < 6; ++step)
         clickArrow(game_core::Direction::Left);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messa.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
 }
 
 void GameFixture::chooseLevel(int index)
 {
-    auto *selector = control<QComboBox>("ComboBox1");
+    auto *selector = control<QComboBox>("levelSelector");
     selector->showPopup();
     QAbstractItemView *list = selector->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));

@@ -3,10 +3,10 @@
 
 #include "BoardImage.h"
 #include "Puzzle.h"
-#include "Tmessa.h"
-#include "Tregles.h"
-#include "Tscore1.h"
-#include "Tski.h"
+#include "MessageWindow.h"
+#include "RulesWindow.h"
+#include "BestPlayersWindow.h"
+#include "GameWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,7 +30,7 @@ protected:
     template<typename T = QWidget>
     T *control(const char *name) const
     {
-        T *found = ski->findChild<T *>(QLatin1String(name));
+        T *found = game->findChild<T *>(QLatin1String(name));
         EXPECT_NE(found, nullptr) << "no control named " << name;
         return found;
     }
@@ -62,8 +62,8 @@ protected:
     QString fieldText(const char *name) const { return control<QLineEdit>(name)->text(); }
     bool shown(const char *name) const { return !control<QWidget>(name)->isHidden(); }
 
-    std::unique_ptr<Tski> ski;
-    std::unique_ptr<Tscore1> score1;
-    std::unique_ptr<Tmessa> messa;
-    std::unique_ptr<Tregles> regles;
+    std::unique_ptr<GameWindow> game;
+    std::unique_ptr<BestPlayersWindow> bestPlayersWindow;
+    std::unique_ptr<MessageWindow> messageWindow;
+    std::unique_ptr<RulesWindow> rulesWindow;
 };

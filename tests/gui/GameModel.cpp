@@ -259,8 +259,8 @@ QString GameModel::mismatch(const Sight &seen) const
     };
     if (!m_alive) {
         expect(!seen.gameShown, QStringLiteral("the game window is still shown after QUITTER"));
-        expect(!seen.blinkTimerActive, QStringLiteral("Timer1 runs after QUITTER"));
-        expect(!seen.restartTimerActive, QStringLiteral("Timer2 runs after QUITTER"));
+        expect(!seen.blinkTimerActive, QStringLiteral("blinkTimer runs after QUITTER"));
+        expect(!seen.restartTimerActive, QStringLiteral("restartTimer runs after QUITTER"));
         return wrong.join(QStringLiteral("; "));
     }
     expect(seen.gameShown, QStringLiteral("the game window is gone"));
@@ -273,10 +273,10 @@ QString GameModel::mismatch(const Sight &seen) const
 
     const QString best = m_dealt ? text(bestSum(), m_dealLevel) : QStringLiteral("0");
     expect(seen.bestSum == best,
-           QStringLiteral("Edit1 reads \"%1\", the best sum is \"%2\"").arg(seen.bestSum, best));
+           QStringLiteral("bestSumField reads \"%1\", the best sum is \"%2\"").arg(seen.bestSum, best));
     const QString sum = m_dealt ? text(pathSum(), m_level) : QStringLiteral("0");
     expect(seen.sum == sum,
-           QStringLiteral("Edit2 reads \"%1\", the path so far sums to \"%2\"").arg(seen.sum, sum));
+           QStringLiteral("pathSumField reads \"%1\", the path so far sums to \"%2\"").arg(seen.sum, sum));
     if (m_dealt) {
         expect(seen.rowCount == m_rowCount && sameNumbers(seen.cells, m_cells, m_rowCount),
                QStringLiteral("the numbers changed without a new deal"));
@@ -324,9 +324,9 @@ QString GameModel::mismatch(const Sight &seen) const
     expect(seen.rulesLength <= 64 * 1024,
            QStringLiteral("the rules pane holds %1 characters").arg(seen.rulesLength));
     expect(seen.blinkTimerActive == m_blinking,
-           QStringLiteral("Timer1 active: %1").arg(yesNo(seen.blinkTimerActive)));
+           QStringLiteral("blinkTimer active: %1").arg(yesNo(seen.blinkTimerActive)));
     expect(seen.restartTimerActive == m_restartPending,
-           QStringLiteral("Timer2 active: %1").arg(yesNo(seen.restartTimerActive)));
+           QStringLiteral("restartTimer active: %1").arg(yesNo(seen.restartTimerActive)));
 
     if (!m_dealt) {
         expect(seen.boardAsDrawn, QStringLiteral("numbers on the board before any deal"));

@@ -32,9 +32,9 @@ constexpr auto Ctrl = Qt::ControlModifier;
 constexpr auto Keypad = Qt::KeypadModifier;
 
 // Every button of the game window a key may press.
-const std::array<const char *, 8> Buttons{"SpeedButton1", "SpeedButton2", "SpeedButton3",
-                                          "SpeedButton4", "BitBtn3",      "BitBtn4",
-                                          "BitBtn5",      "recom"};
+const std::array<const char *, 8> Buttons{"redStepLeftButton", "redStepRightButton", "blueStepLeftButton",
+                                          "blueStepRightButton", "newGameButton",      "rulesButton",
+                                          "quitButton",      "restartButton"};
 
 std::string keyName(QKeyCombination keys)
 {
@@ -97,7 +97,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ski.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(game.get()));
         for (const char *name : Buttons)
             spies[name] =
                 std::make_unique<QSignalSpy>(control<PictureButton>(name), &PictureButton::clicked);
@@ -125,8 +125,8 @@ protected:
     const char *shownArrow(Direction d) const
     {
         if (d == L)
-            return shown("SpeedButton1") ? "SpeedButton1" : "SpeedButton3";
-        return shown("SpeedButton2") ? "SpeedButton2" : "SpeedButton4";
+            return shown("redStepLeftButton") ? "redStepLeftButton" : "blueStepLeftButton";
+        return shown("redStepRightButton") ? "redStepRightButton" : "blueStepRightButton";
     }
 
     static QKeyCombination keyFor(Direction d) { return d == L ? Qt::Key_Left : Qt::Key_Right; }
@@ -145,7 +145,7 @@ protected:
 TEST_F(Keyboard, FocusStartsOnCommencer)
 {
     ASSERT_NE(focused(), nullptr);
-    EXPECT_EQ(focused()->objectName(), "BitBtn3");
+    EXPECT_EQ(focused()->objectName(), "newGameButton");
 }
 
 struct StepKeyCase
@@ -168,37 +168,37 @@ class StepKeys : public Keyboard, public testing::WithParamInterface<StepKeyCase
 TEST_P(StepKeys, StepAsAClickOnTheShownArrowDoesWhateverHasTheFocus)
 {
     const StepKeyCase &c = GetParam();
-    click(control("BitBtn3"));
+    click(control("newGameButton"));
     focus(c.focus);
-    const QPoint before = control("SpeedButton1")->pos();
+    const QPoint before = control("redStepLeftButton")->pos();
     const char *arrow = shownArrow(c.direction);
     clearClicks();
 
     press(c.keys);
     EXPECT_EQ(clicks(), (std::map<std::string, int>{{arrow, 1}}));
-    EXPECT_EQ(fieldText("Edit2"), c.sum);
-    EXPECT_TRUE(shown("recom"));
-    EXPECT_EQ(control("SpeedButton1")->pos().y(), before.y() + 79) << "the arrows went down a row";
-    EXPECT_EQ(fieldText("Edit1"), "37") << "no new puzzle";
-    EXPECT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), 0) << "the level stays";
+    EXPECT_EQ(fieldText("pathSumField"), c.sum);
+    EXPECT_TRUE(shown("restartButton"));
+    EXPECT_EQ(control("redStepLeftButton")->pos().y(), before.y() + 79) << "the arrows went down a row";
+    EXPECT_EQ(fieldText("bestSumField"), "37") << "no new puzzle";
+    EXPECT_EQ(control<QComboBox>("levelSelector")->currentIndex(), 0) << "the level stays";
     EXPECT_EQ(focused()->objectName(), c.focus) << "the focus stays where it was";
 }
 
 const StepKeyCase StepKeyCases[] = {
-    {Qt::Key_Left, L, "BitBtn3", "1"},
-    {Qt::Key_Right, R, "BitBtn3", "8"},
-    {Keypad | Qt::Key_1, L, "BitBtn3", "1"},
-    {Keypad | Qt::Key_3, R, "BitBtn3", "8"},
+    {Qt::Key_Left, L, "newGameButton", "1"},
+    {Qt::Key_Right, R, "newGameButton", "8"},
+    {Keypad | Qt::Key_1, L, "newGameButton", "1"},
+    {Keypad | Qt::Key_3, R, "newGameButton", "8"},
     // Keypad 1 and 3 with Num Lock off.
-    {Keypad | Qt::Key_End, L, "BitBtn3", "1"},
-    {Keypad | Qt::Key_PageDown, R, "BitBtn3", "8"},
-    {Qt::Key_Left, L, "BitBtn4", "1"},
-    {Qt::Key_Right, R, "BitBtn5", "8"},
+    {Keypad | Qt::Key_End, L, "newGameButton", "1"},
+    {Keypad | Qt::Key_PageDown, R, "newGameButton", "8"},
+    {Qt::Key_Left, L, "rulesButton", "1"},
+    {Qt::Key_Right, R, "quitButton", "8"},
     // The selector does not take Left and Right for itself.
-    {Qt::Key_Left, L, "ComboBox1", "1"},
-    {Qt::Key_Right, R, "ComboBox1", "8"},
-    {Keypad | Qt::Key_End, L, "ComboBox1", "1"},
-    {Keypad | Qt::Key_PageDown, R, "ComboBox1", "8"},
+    {Qt::Key_Left, L, "levelSelector", "1"},
+    {Qt::Key_Right, R, "levelSelector", "8"},
+    {Keypad | Qt::Key_End, L, "levelSelector", "1"},
+    {Keypad | Qt::Key_PageDown, R, "levelSelector", "8"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, StepKeys, testing::ValuesIn(StepKeyCases));
@@ -222,28 +222,28 @@ TEST_P(WinByKeys, AWholeBestDescentByKeysAloneWins)
     const LevelByKeysCase &c = GetParam();
     for (QKeyCombination keys : c.keys)
         press(keys);
-    ASSERT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), c.level);
+    ASSERT_EQ(control<QComboBox>("levelSelector")->currentIndex(), c.level);
 
     // The window's first puzzle of the run is the first puzzle of a fresh record.
     game_core::Puzzle expected;
     expected.NewPuzzle(c.level, game_core::LevelTable[c.level].RowCount);
-    ASSERT_EQ(fieldText("Edit1").toStdString(), game_core::ValueText(expected.BestSum, c.level));
+    ASSERT_EQ(fieldText("bestSumField").toStdString(), game_core::ValueText(expected.BestSum, c.level));
 
     for (Direction d : bestRoute(expected)) {
-        ASSERT_FALSE(messa->isVisible()) << "the message came before the bottom row";
+        ASSERT_FALSE(messageWindow->isVisible()) << "the message came before the bottom row";
         press(keyFor(d));
     }
-    ASSERT_TRUE(messa->isVisible());
-    EXPECT_EQ(messa->text(), "Bravo, vous avez gagné !");
-    EXPECT_EQ(fieldText("Edit2"), fieldText("Edit1"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(messa.get()));
+    ASSERT_TRUE(messageWindow->isVisible());
+    EXPECT_EQ(messageWindow->text(), "Bravo, vous avez gagné !");
+    EXPECT_EQ(fieldText("pathSumField"), fieldText("bestSumField"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(messageWindow.get()));
 
     press(Qt::Key_Return); // OK of the message
-    ASSERT_TRUE(waitUntil([this] { return !messa->isVisible(); }));
-    ASSERT_TRUE(waitUntil([this] { return shown("SpeedButton1") || shown("SpeedButton3"); }));
-    EXPECT_EQ(fieldText("Edit2"), "0");
+    ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
+    ASSERT_TRUE(waitUntil([this] { return shown("redStepLeftButton") || shown("blueStepLeftButton"); }));
+    EXPECT_EQ(fieldText("pathSumField"), "0");
     press(keyFor(bestRoute(expected).front()));
-    EXPECT_NE(fieldText("Edit2"), "0") << "the next descent goes on by keys";
+    EXPECT_NE(fieldText("pathSumField"), "0") << "the next descent goes on by keys";
 }
 
 const LevelByKeysCase LevelByKeysCases[] = {
@@ -273,21 +273,21 @@ class Shortcuts : public Keyboard, public testing::WithParamInterface<ShortcutCa
 TEST_P(Shortcuts, PressTheirButtonOnceMidDescent)
 {
     const ShortcutCase &c = GetParam();
-    click(control("BitBtn3"));
+    click(control("newGameButton"));
     clickArrow(R);
-    ASSERT_TRUE(shown("recom"));
-    focus("ComboBox1");
+    ASSERT_TRUE(shown("restartButton"));
+    focus("levelSelector");
     clearClicks();
 
     press(c.keys);
     EXPECT_EQ(clicks(), (std::map<std::string, int>{{c.button, 1}}));
-    if (regles->isVisible())
+    if (rulesWindow->isVisible())
         press(Qt::Key_Escape);
 }
 
 const ShortcutCase ShortcutCases[] = {
-    {Ctrl | Qt::Key_N, "BitBtn3"}, {Qt::Key_F2, "BitBtn3"},       {Ctrl | Qt::Key_R, "recom"},
-    {Qt::Key_F1, "BitBtn4"},       {Ctrl | Qt::Key_Q, "BitBtn5"},
+    {Ctrl | Qt::Key_N, "newGameButton"}, {Qt::Key_F2, "newGameButton"},       {Ctrl | Qt::Key_R, "restartButton"},
+    {Qt::Key_F1, "rulesButton"},       {Ctrl | Qt::Key_Q, "quitButton"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, Shortcuts, testing::ValuesIn(ShortcutCases));
@@ -295,34 +295,34 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, Shortcuts, testing::ValuesIn(ShortcutCases));
 TEST_F(Keyboard, ShortcutsRunTheirButtonsHandlers)
 {
     press(Ctrl | Qt::Key_N);
-    EXPECT_EQ(fieldText("Edit1"), "37");
+    EXPECT_EQ(fieldText("bestSumField"), "37");
     press(Qt::Key_F2);
-    EXPECT_EQ(fieldText("Edit1"), "38") << "a second new puzzle";
+    EXPECT_EQ(fieldText("bestSumField"), "38") << "a second new puzzle";
 
     press(Qt::Key_Right);
     press(Qt::Key_Right);
-    ASSERT_NE(fieldText("Edit2"), "0");
+    ASSERT_NE(fieldText("pathSumField"), "0");
     press(Ctrl | Qt::Key_R);
-    EXPECT_EQ(fieldText("Edit2"), "0");
-    EXPECT_EQ(fieldText("Edit1"), "38") << "the same puzzle again";
-    EXPECT_EQ(control("SpeedButton1")->pos(), QPoint(352, 73));
+    EXPECT_EQ(fieldText("pathSumField"), "0");
+    EXPECT_EQ(fieldText("bestSumField"), "38") << "the same puzzle again";
+    EXPECT_EQ(control("redStepLeftButton")->pos(), QPoint(352, 73));
 
     press(Qt::Key_F1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(regles.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
     press(Qt::Key_Escape);
-    ASSERT_TRUE(waitUntil([this] { return !regles->isVisible(); }));
+    ASSERT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
 }
 
 TEST_F(Keyboard, CtrlQEndsTheProgram)
 {
     constexpr int StillRunning = 99;
-    QTimer::singleShot(0, ski.get(), [] { press(Ctrl | Qt::Key_Q); });
+    QTimer::singleShot(0, game.get(), [] { press(Ctrl | Qt::Key_Q); });
     QTimer guard; // ends a loop that the key failed to end
     guard.setSingleShot(true);
     guard.callOnTimeout([] { QApplication::exit(StillRunning); });
     guard.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(ski->isVisible());
+    EXPECT_FALSE(game->isVisible());
 }
 
 // Keys whose button is hidden, in each state where it is.
@@ -347,23 +347,23 @@ TEST_P(HiddenButtonKeys, DoNothing)
     if (std::string(c.state) == "after a descent") {
         // Between the message and the delayed restart no arrow is shown;
         // the restart is held off while the keys are tried.
-        timer("Timer2")->setInterval(60'000);
+        timer("restartTimer")->setInterval(60'000);
         loseADescent();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(messa.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(messageWindow.get()));
         press(Qt::Key_Return);
-        ASSERT_TRUE(waitUntil([this] { return !messa->isVisible(); }));
-        ASSERT_TRUE(timer("Timer2")->isActive());
+        ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
+        ASSERT_TRUE(timer("restartTimer")->isActive());
     }
-    const QString best = fieldText("Edit1");
-    const QString sum = fieldText("Edit2");
-    const QImage board = this->board("Image1")->surface();
+    const QString best = fieldText("bestSumField");
+    const QString sum = fieldText("pathSumField");
+    const QImage board = this->board("sixRowBoard")->surface();
     clearClicks();
 
     press(c.keys);
     EXPECT_EQ(clicks(), (std::map<std::string, int>{}));
-    EXPECT_EQ(fieldText("Edit1"), best);
-    EXPECT_EQ(fieldText("Edit2"), sum);
-    EXPECT_EQ(this->board("Image1")->surface(), board);
+    EXPECT_EQ(fieldText("bestSumField"), best);
+    EXPECT_EQ(fieldText("pathSumField"), sum);
+    EXPECT_EQ(this->board("sixRowBoard")->surface(), board);
 }
 
 const HiddenCase HiddenCases[] = {
@@ -398,16 +398,16 @@ TEST_P(KeysBehindADialog, DoNothing)
     QDialog *dialog = nullptr;
     if (std::string(c.dialog) == "message") {
         loseADescent();
-        dialog = messa.get();
+        dialog = messageWindow.get();
     } else {
-        click(control("BitBtn3"));
+        click(control("newGameButton"));
         clickArrow(L);
-        click(control("BitBtn4"));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(regles.get()));
-        dialog = regles.get();
+        click(control("rulesButton"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+        dialog = rulesWindow.get();
     }
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-    const QString sum = fieldText("Edit2");
+    const QString sum = fieldText("pathSumField");
     clearClicks();
 
     for (QKeyCombination keys :
@@ -415,14 +415,14 @@ TEST_P(KeysBehindADialog, DoNothing)
           Keypad | Qt::Key_3, Ctrl | Qt::Key_N, QKeyCombination(Qt::Key_F2), Ctrl | Qt::Key_R,
           QKeyCombination(Qt::Key_F1), Ctrl | Qt::Key_Q}) {
         if (c.toGameWindow)
-            QTest::keyClick(ski->windowHandle(), keys.key(), keys.keyboardModifiers());
+            QTest::keyClick(game->windowHandle(), keys.key(), keys.keyboardModifiers());
         else
             press(keys);
     }
     EXPECT_EQ(clicks(), (std::map<std::string, int>{}));
-    EXPECT_EQ(fieldText("Edit2"), sum);
+    EXPECT_EQ(fieldText("pathSumField"), sum);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(ski->isVisible());
+    EXPECT_TRUE(game->isVisible());
     dialog->done(QDialog::Accepted);
 }
 
@@ -453,20 +453,20 @@ class PressKeys : public Keyboard, public testing::WithParamInterface<PressKeyCa
 TEST_P(PressKeys, PressTheFocusedButtonOnce)
 {
     const PressKeyCase &c = GetParam();
-    click(control("BitBtn3"));
+    click(control("newGameButton"));
     clickArrow(L);
     focus(c.button);
     clearClicks();
 
     press(c.keys);
     EXPECT_EQ(clicks(), (std::map<std::string, int>{{c.button, 1}}));
-    if (regles->isVisible())
+    if (rulesWindow->isVisible())
         press(Qt::Key_Escape);
 }
 
 const PressKeyCase PressKeyCases[] = {
-    {Qt::Key_Return, "BitBtn3"}, {Keypad | Qt::Key_Enter, "BitBtn3"}, {Qt::Key_Space, "BitBtn3"},
-    {Qt::Key_Return, "recom"},   {Keypad | Qt::Key_Enter, "recom"},   {Qt::Key_Return, "BitBtn4"},
+    {Qt::Key_Return, "newGameButton"}, {Keypad | Qt::Key_Enter, "newGameButton"}, {Qt::Key_Space, "newGameButton"},
+    {Qt::Key_Return, "restartButton"},   {Keypad | Qt::Key_Enter, "restartButton"},   {Qt::Key_Return, "rulesButton"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, PressKeys, testing::ValuesIn(PressKeyCases));
@@ -474,13 +474,13 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, PressKeys, testing::ValuesIn(PressKeyCases));
 // A held key repeats; the game must take it as one press, not a run down the slope.
 TEST_F(Keyboard, AHeldArrowKeyStepsOnce)
 {
-    click(control("BitBtn3"));
-    QWindow *window = ski->windowHandle();
+    click(control("newGameButton"));
+    QWindow *window = game->windowHandle();
     QTest::keyPress(window, Qt::Key_Right);
     for (int repeat = 0; repeat < 3; ++repeat)
         QTest::simulateEvent(window, true, Qt::Key_Right, Qt::NoModifier, QString(), true);
     QTest::keyRelease(window, Qt::Key_Right);
-    EXPECT_EQ(fieldText("Edit2"), "8");
+    EXPECT_EQ(fieldText("pathSumField"), "8");
 }
 
 class LevelSelectorByKeys : public Keyboard
@@ -489,20 +489,20 @@ protected:
     // Deals the first puzzle and takes two steps: a descent worth keeping.
     void startADescent()
     {
-        click(control("BitBtn3"));
+        click(control("newGameButton"));
         clickArrow(R);
         clickArrow(R);
-        ASSERT_EQ(fieldText("Edit2"), "15");
-        arrowsBefore = control("SpeedButton1")->pos();
+        ASSERT_EQ(fieldText("pathSumField"), "15");
+        arrowsBefore = control("redStepLeftButton")->pos();
     }
 
     void expectTheDescentGoesOn()
     {
-        EXPECT_EQ(fieldText("Edit2"), "15");
-        EXPECT_EQ(fieldText("Edit1"), "37");
-        EXPECT_EQ(control("SpeedButton1")->pos(), arrowsBefore);
-        EXPECT_TRUE(shown("SpeedButton1") || shown("SpeedButton3"));
-        EXPECT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), 0);
+        EXPECT_EQ(fieldText("pathSumField"), "15");
+        EXPECT_EQ(fieldText("bestSumField"), "37");
+        EXPECT_EQ(control("redStepLeftButton")->pos(), arrowsBefore);
+        EXPECT_TRUE(shown("redStepLeftButton") || shown("blueStepLeftButton"));
+        EXPECT_EQ(control<QComboBox>("levelSelector")->currentIndex(), 0);
     }
 
     // Notches of the wheel turned towards the player over the middle of the
@@ -510,12 +510,12 @@ protected:
     // hands them to the control under the pointer.
     void wheelOverSelector(int notches)
     {
-        QWidget *selector = control("ComboBox1");
-        const QPoint local = selector->mapTo(ski.get(), selector->rect().center());
-        QWheelEvent wheel(local, ski->mapToGlobal(local), QPoint(), QPoint(0, -120 * notches),
+        QWidget *selector = control("levelSelector");
+        const QPoint local = selector->mapTo(game.get(), selector->rect().center());
+        QWheelEvent wheel(local, game->mapToGlobal(local), QPoint(), QPoint(0, -120 * notches),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QSpontaneKeyEvent::setSpontaneous(&wheel);
-        QApplication::sendEvent(ski->windowHandle(), &wheel);
+        QApplication::sendEvent(game->windowHandle(), &wheel);
         QApplication::processEvents();
     }
 
@@ -526,21 +526,21 @@ protected:
 TEST_F(LevelSelectorByKeys, TheWheelWithoutFocusChangesNothing)
 {
     startADescent();
-    ASSERT_TRUE(control("BitBtn3")->hasFocus());
+    ASSERT_TRUE(control("newGameButton")->hasFocus());
     wheelOverSelector(1);
     expectTheDescentGoesOn();
-    EXPECT_TRUE(control("BitBtn3")->hasFocus()) << "the wheel does not take the focus";
+    EXPECT_TRUE(control("newGameButton")->hasFocus()) << "the wheel does not take the focus";
 }
 
 TEST_F(LevelSelectorByKeys, TheWheelWithFocusChangesTheLevel)
 {
     startADescent();
-    focus("ComboBox1");
+    focus("levelSelector");
     wheelOverSelector(1);
-    EXPECT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), 1);
-    EXPECT_EQ(fieldText("Edit1").toStdString(), secondBestSum(1)) << "a nine-row puzzle is dealt";
-    EXPECT_EQ(fieldText("Edit2"), "0");
-    EXPECT_TRUE(shown("Image3"));
+    EXPECT_EQ(control<QComboBox>("levelSelector")->currentIndex(), 1);
+    EXPECT_EQ(fieldText("bestSumField").toStdString(), secondBestSum(1)) << "a nine-row puzzle is dealt";
+    EXPECT_EQ(fieldText("pathSumField"), "0");
+    EXPECT_TRUE(shown("nineRowBoard"));
 }
 
 // Guards against re-choosing the selected level dealing a new puzzle.
@@ -550,7 +550,7 @@ TEST_F(LevelSelectorByKeys, ChoosingTheSelectedLevelAgainKeepsTheDescent)
     chooseLevel(0);
     expectTheDescentGoesOn();
 
-    focus("ComboBox1");
+    focus("levelSelector");
     press(Qt::Key_D); // the letter of "Débutant", already selected
     expectTheDescentGoesOn();
     press(Qt::Key_Up); // already the first level
@@ -560,24 +560,24 @@ TEST_F(LevelSelectorByKeys, ChoosingTheSelectedLevelAgainKeepsTheDescent)
 TEST_F(LevelSelectorByKeys, AnotherLevelByItsLetterDeals)
 {
     startADescent();
-    focus("ComboBox1");
+    focus("levelSelector");
     press(Qt::Key_E);
-    EXPECT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), 2);
-    EXPECT_EQ(fieldText("Edit1").toStdString(), secondBestSum(2));
-    EXPECT_EQ(fieldText("Edit2"), "0");
-    EXPECT_EQ(control("SpeedButton1")->pos(), QPoint(352, 75));
+    EXPECT_EQ(control<QComboBox>("levelSelector")->currentIndex(), 2);
+    EXPECT_EQ(fieldText("bestSumField").toStdString(), secondBestSum(2));
+    EXPECT_EQ(fieldText("pathSumField"), "0");
+    EXPECT_EQ(control("redStepLeftButton")->pos(), QPoint(352, 75));
 }
 
 class RulesByKeys : public Keyboard
 {
 protected:
-    QWidget *pane() const { return regles->findChild<QWidget *>(QStringLiteral("Mglaveur")); }
-    QWidget *ok() const { return regles->findChild<QWidget *>(QStringLiteral("BitBtn1")); }
+    QWidget *pane() const { return rulesWindow->findChild<QWidget *>(QStringLiteral("rulesPane")); }
+    QWidget *ok() const { return rulesWindow->findChild<QWidget *>(QStringLiteral("okButton")); }
 
     void openRules()
     {
         press(Qt::Key_F1);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(regles.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(rulesWindow.get()));
     }
 };
 
@@ -630,15 +630,15 @@ class RulesCloseKeys : public RulesByKeys, public testing::WithParamInterface<Cl
 TEST_P(RulesCloseKeys, CloseTheRulesAndTheNextOpeningFocusesOkAgain)
 {
     const CloseKeyCase &c = GetParam();
-    click(control("BitBtn3"));
+    click(control("newGameButton"));
     openRules();
     if (c.tabbedToThePaneFirst) {
         press(Qt::Key_Tab);
         press(Qt::ShiftModifier | Qt::Key_Backtab);
     }
     press(c.keys);
-    ASSERT_TRUE(waitUntil([this] { return !regles->isVisible(); }));
-    EXPECT_TRUE(timer("Timer2")->isActive()) << "a puzzle exists: the board comes back";
+    ASSERT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
+    EXPECT_TRUE(timer("restartTimer")->isActive()) << "a puzzle exists: the board comes back";
 
     openRules();
     EXPECT_EQ(focused(), ok());
@@ -659,12 +659,12 @@ class MessageCloseKeys : public Keyboard, public testing::WithParamInterface<QKe
 TEST_P(MessageCloseKeys, CloseTheMessageAndTheGameGoesOn)
 {
     loseADescent();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(messa.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(messageWindow.get()));
     press(GetParam());
-    ASSERT_TRUE(waitUntil([this] { return !messa->isVisible(); }));
-    ASSERT_TRUE(waitUntil([this] { return fieldText("Edit2") == "0"; }));
+    ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
+    ASSERT_TRUE(waitUntil([this] { return fieldText("pathSumField") == "0"; }));
     press(Qt::Key_Left);
-    EXPECT_EQ(fieldText("Edit2"), "1") << "the keys work again on the game window";
+    EXPECT_EQ(fieldText("pathSumField"), "1") << "the keys work again on the game window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, MessageCloseKeys,
@@ -685,16 +685,16 @@ TEST_P(FocusRingContrast, IsThickAndStandsOutFromAroundTheControl)
 {
     QWidget *widget = control(GetParam());
     if (widget->isHidden()) {
-        click(control("BitBtn3"));
+        click(control("newGameButton"));
         clickArrow(L); // brings RECOMMENCER out
     }
     ASSERT_TRUE(widget->isVisible());
-    focus(std::string(GetParam()) == "BitBtn5" ? "BitBtn3" : "BitBtn5");
+    focus(std::string(GetParam()) == "quitButton" ? "newGameButton" : "quitButton");
     const QRect area = widget->geometry().adjusted(-1, -1, 1, 1);
-    const QImage unfocused = ski->grab(area).toImage();
+    const QImage unfocused = game->grab(area).toImage();
     focus(GetParam());
     QApplication::processEvents();
-    const QImage focusedImage = ski->grab(area).toImage();
+    const QImage focusedImage = game->grab(area).toImage();
     ASSERT_EQ(focusedImage.size(), area.size()) << "grabbed at scale 1";
 
     double worstAround = 100;
@@ -723,4 +723,4 @@ TEST_P(FocusRingContrast, IsThickAndStandsOutFromAroundTheControl)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, FocusRingContrast,
-                         testing::Values("BitBtn3", "BitBtn4", "BitBtn5", "recom", "ComboBox1"));
+                         testing::Values("newGameButton", "rulesButton", "quitButton", "restartButton", "levelSelector"));

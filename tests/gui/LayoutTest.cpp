@@ -3,7 +3,7 @@
 #include "Fonts.h"
 #include "GameFixture.h"
 #include "PictureButton.h"
-#include "Tski.h"
+#include "GameWindow.h"
 
 #include <QComboBox>
 #include <QFontInfo>
@@ -70,26 +70,26 @@ const QRect FillsWindow;
 
 // In creation order, bottom-most first.
 const std::array<ControlCase, 16> Controls{{
-    {"Image3", Kind::Board, FillsWindow, false},
-    {"Image1", Kind::Board, FillsWindow, true},
-    {"SpeedButton1", Kind::PictureButton, {352, 80, 25, 20}, true},
-    {"SpeedButton2", Kind::PictureButton, {416, 80, 25, 20}, true},
-    {"Image5", Kind::Picture, {0, 40, 186, 32}, true},
-    {"Image6", Kind::Picture, {2, 0, 230, 32}, true},
-    {"Image2", Kind::Picture, {536, 0, 101, 32}, true},
-    {"SpeedButton3", Kind::PictureButton, {352, 80, 25, 20}, true},
-    {"SpeedButton4", Kind::PictureButton, {416, 80, 25, 20}, true},
-    {"Edit1", Kind::Field, {238, 0, 60, 32}, true},
-    {"Edit2", Kind::Field, {238, 40, 60, 34}, true},
-    {"BitBtn3", Kind::PictureButton, {566, 123, 219, 40}, true},
-    {"BitBtn4", Kind::PictureButton, {641, 74, 144, 40}, true},
-    {"BitBtn5", Kind::PictureButton, {632, 232, 153, 40}, true},
-    {"recom", Kind::PictureButton, {566, 173, 219, 40}, false},
-    {"ComboBox1", Kind::Selector, {640, 0, 145, 32}, true},
+    {"nineRowBoard", Kind::Board, FillsWindow, false},
+    {"sixRowBoard", Kind::Board, FillsWindow, true},
+    {"redStepLeftButton", Kind::PictureButton, {352, 80, 25, 20}, true},
+    {"redStepRightButton", Kind::PictureButton, {416, 80, 25, 20}, true},
+    {"yourSumLabel", Kind::Picture, {0, 40, 186, 32}, true},
+    {"bestSumLabel", Kind::Picture, {2, 0, 230, 32}, true},
+    {"levelLabel", Kind::Picture, {536, 0, 101, 32}, true},
+    {"blueStepLeftButton", Kind::PictureButton, {352, 80, 25, 20}, true},
+    {"blueStepRightButton", Kind::PictureButton, {416, 80, 25, 20}, true},
+    {"bestSumField", Kind::Field, {238, 0, 60, 32}, true},
+    {"pathSumField", Kind::Field, {238, 40, 60, 34}, true},
+    {"newGameButton", Kind::PictureButton, {566, 123, 219, 40}, true},
+    {"rulesButton", Kind::PictureButton, {641, 74, 144, 40}, true},
+    {"quitButton", Kind::PictureButton, {632, 232, 153, 40}, true},
+    {"restartButton", Kind::PictureButton, {566, 173, 219, 40}, false},
+    {"levelSelector", Kind::Selector, {640, 0, 145, 32}, true},
 }};
 
-const std::array<const char *, 4> Arrows{"SpeedButton1", "SpeedButton2", "SpeedButton3",
-                                         "SpeedButton4"};
+const std::array<const char *, 4> Arrows{"redStepLeftButton", "redStepRightButton", "blueStepLeftButton",
+                                         "blueStepRightButton"};
 
 // The game window as the program creates it, never shown: showing it runs
 // the first activation, which hides the arrows and selects a level.
@@ -99,14 +99,14 @@ protected:
     template<typename T = QWidget>
     T *control(const char *name)
     {
-        T *found = ski.findChild<T *>(QLatin1String(name));
+        T *found = game.findChild<T *>(QLatin1String(name));
         EXPECT_NE(found, nullptr) << "no " << name;
         return found;
     }
 
     QTimer *timer(const char *name) { return control<QTimer>(name); }
 
-    Tski ski;
+    GameWindow game;
 };
 
 class LayoutOfEachControl : public LayoutAtCreation, public testing::WithParamInterface<ControlCase>
@@ -118,10 +118,10 @@ TEST_P(LayoutOfEachControl, HasItsKindPlaceAndVisibility)
     const ControlCase &c = GetParam();
     auto *widget = control(c.name);
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->parentWidget(), &ski);
+    EXPECT_EQ(widget->parentWidget(), &game);
     EXPECT_TRUE(isKind(widget, c.kind)) << c.name << " is a " << widget->metaObject()->className()
                                         << ", not a " << kindName(c.kind);
-    const QRect expected = c.geometry.isNull() ? ski.rect() : c.geometry;
+    const QRect expected = c.geometry.isNull() ? game.rect() : c.geometry;
     EXPECT_EQ(widget->geometry(), expected);
     EXPECT_EQ(!widget->isHidden(), c.shownAtCreation);
 }
@@ -131,27 +131,27 @@ INSTANTIATE_TEST_SUITE_P(AtCreation, LayoutOfEachControl, testing::ValuesIn(Cont
 
 TEST_F(LayoutAtCreation, IsCaptionedWithACloseBoxButNoMinimizeOrMaximizeButton)
 {
-    EXPECT_EQ(ski.objectName(), "ski");
-    EXPECT_EQ(ski.windowTitle(), "Le glaveur");
-    const Qt::WindowFlags flags = ski.windowFlags();
-    EXPECT_TRUE(ski.isWindow());
+    EXPECT_EQ(game.objectName(), "gameWindow");
+    EXPECT_EQ(game.windowTitle(), "Le glaveur");
+    const Qt::WindowFlags flags = game.windowFlags();
+    EXPECT_TRUE(game.isWindow());
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     // An ordinary sizeable frame.
-    EXPECT_NE(ski.minimumSize(), ski.maximumSize());
+    EXPECT_NE(game.minimumSize(), game.maximumSize());
 }
 
 TEST_F(LayoutAtCreation, UsesTheComicStandInAt13PixelsForItsOwnText)
 {
-    EXPECT_EQ(ski.font().family(), "Comic Neue");
-    EXPECT_EQ(ski.font().pixelSize(), 13);
+    EXPECT_EQ(game.font().family(), "Comic Neue");
+    EXPECT_EQ(game.font().pixelSize(), 13);
 }
 
 TEST_F(LayoutAtCreation, SumFieldsAreReadOnlyAndReadZero)
 {
-    for (const char *name : {"Edit1", "Edit2"}) {
+    for (const char *name : {"bestSumField", "pathSumField"}) {
         SCOPED_TRACE(name);
         auto *field = control<QLineEdit>(name);
         ASSERT_NE(field, nullptr);
@@ -164,7 +164,7 @@ TEST_F(LayoutAtCreation, SumFieldsAreReadOnlyAndReadZero)
 
 TEST_F(LayoutAtCreation, SelectorOffersTheThreeLevelsWithNoneChosen)
 {
-    auto *selector = control<QComboBox>("ComboBox1");
+    auto *selector = control<QComboBox>("levelSelector");
     ASSERT_NE(selector, nullptr);
     ASSERT_EQ(selector->count(), 3);
     EXPECT_EQ(selector->itemText(0), "Débutant");
@@ -186,8 +186,8 @@ TEST_F(LayoutAtCreation, ArrowsNeverTakeTheFocus)
 
 TEST_F(LayoutAtCreation, TabGoesThroughTheButtonsToTheSelectorAndRoundAgain)
 {
-    const std::array<const char *, 6> order{"BitBtn3", "BitBtn4",   "BitBtn5",
-                                            "recom",   "ComboBox1", "BitBtn3"};
+    const std::array<const char *, 6> order{"newGameButton", "rulesButton",   "quitButton",
+                                            "restartButton",   "levelSelector", "newGameButton"};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget *next = control(order[i])->nextInFocusChain();
         while (next != nullptr && !(next->focusPolicy() & Qt::TabFocus))
@@ -196,14 +196,14 @@ TEST_F(LayoutAtCreation, TabGoesThroughTheButtonsToTheSelectorAndRoundAgain)
         EXPECT_EQ(next->objectName(), order[i + 1]) << "after " << order[i];
     }
     // The sums are only shown: no text cursor in them.
-    for (const char *field : {"Edit1", "Edit2"})
+    for (const char *field : {"bestSumField", "pathSumField"})
         EXPECT_EQ(control(field)->focusPolicy(), Qt::NoFocus) << field;
 }
 
 TEST_F(LayoutAtCreation, BlinkTimerRunsAndRestartTimerWaits)
 {
-    QTimer *blink = timer("Timer1");
-    QTimer *restart = timer("Timer2");
+    QTimer *blink = timer("blinkTimer");
+    QTimer *restart = timer("restartTimer");
     ASSERT_NE(blink, nullptr);
     ASSERT_NE(restart, nullptr);
     EXPECT_EQ(blink->interval(), 400);
@@ -231,9 +231,9 @@ using LayoutOnScreen = GameFixture;
 
 TEST_F(LayoutOnScreen, FontsResolveToTheInstalledStandIns)
 {
-    EXPECT_EQ(QFontInfo(control<QLineEdit>("Edit1")->font()).family(), "Comic Neue");
-    EXPECT_EQ(QFontInfo(control<QLineEdit>("Edit2")->font()).family(), "Comic Neue");
-    EXPECT_EQ(QFontInfo(control<QComboBox>("ComboBox1")->font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(control<QLineEdit>("bestSumField")->font()).family(), "Comic Neue");
+    EXPECT_EQ(QFontInfo(control<QLineEdit>("pathSumField")->font()).family(), "Comic Neue");
+    EXPECT_EQ(QFontInfo(control<QComboBox>("levelSelector")->font()).family(), "Liberation Sans");
 
     const QFont board = Fonts::font(Fonts::Family::ComicSansMS, Fonts::pixelsFromPoints(14));
     EXPECT_EQ(QFontInfo(board).family(), "Comic Neue");
@@ -243,9 +243,9 @@ TEST_F(LayoutOnScreen, FontsResolveToTheInstalledStandIns)
 
 TEST_F(LayoutOnScreen, BoardsFillTheWindowWhileEveryOtherControlKeepsItsPlace)
 {
-    ASSERT_NE(ski->size(), QSize(800, 580)) << "the window did not open maximized";
+    ASSERT_NE(game->size(), QSize(800, 580)) << "the window did not open maximized";
     for (const ControlCase &c : Controls) {
-        const QRect expected = c.geometry.isNull() ? ski->rect() : c.geometry;
+        const QRect expected = c.geometry.isNull() ? game->rect() : c.geometry;
         EXPECT_EQ(control(c.name)->geometry(), expected) << c.name;
     }
 }
@@ -258,21 +258,21 @@ struct StackingCase
 
 TEST_F(LayoutOnScreen, FieldsButtonsAndSelectorLieAboveTheBoardsAndArrows)
 {
-    const std::vector<const char *> boards{"Image1", "Image3"};
+    const std::vector<const char *> boards{"sixRowBoard", "nineRowBoard"};
     std::vector<const char *> boardsAndArrows = boards;
     boardsAndArrows.insert(boardsAndArrows.end(), Arrows.begin(), Arrows.end());
 
     const std::vector<StackingCase> cases{
-        {"SpeedButton1", boards},     {"SpeedButton2", boards},
-        {"SpeedButton3", boards},     {"SpeedButton4", boards},
-        {"Image5", boards},           {"Image6", boards},
-        {"Image2", boards},           {"Edit1", boardsAndArrows},
-        {"Edit2", boardsAndArrows},   {"BitBtn3", boardsAndArrows},
-        {"BitBtn4", boardsAndArrows}, {"BitBtn5", boardsAndArrows},
-        {"recom", boardsAndArrows},   {"ComboBox1", boardsAndArrows},
+        {"redStepLeftButton", boards},     {"redStepRightButton", boards},
+        {"blueStepLeftButton", boards},     {"blueStepRightButton", boards},
+        {"yourSumLabel", boards},           {"bestSumLabel", boards},
+        {"levelLabel", boards},           {"bestSumField", boardsAndArrows},
+        {"pathSumField", boardsAndArrows},   {"newGameButton", boardsAndArrows},
+        {"rulesButton", boardsAndArrows}, {"quitButton", boardsAndArrows},
+        {"restartButton", boardsAndArrows},   {"levelSelector", boardsAndArrows},
     };
     // Later siblings are drawn over earlier ones.
-    const QObjectList &stack = ski->children();
+    const QObjectList &stack = game->children();
     for (const StackingCase &c : cases) {
         const qsizetype upper = stack.indexOf(control(c.upper));
         for (const char *lower : c.below)
@@ -282,9 +282,9 @@ TEST_F(LayoutOnScreen, FieldsButtonsAndSelectorLieAboveTheBoardsAndArrows)
 
 TEST_F(LayoutOnScreen, TheMouseReachesFieldsButtonsAndSelectorThroughTheBoard)
 {
-    for (const char *name : {"Edit1", "Edit2", "BitBtn3", "BitBtn4", "BitBtn5", "ComboBox1"}) {
+    for (const char *name : {"bestSumField", "pathSumField", "newGameButton", "rulesButton", "quitButton", "levelSelector"}) {
         QWidget *widget = control(name);
-        QWidget *hit = ski->childAt(widget->geometry().center());
+        QWidget *hit = game->childAt(widget->geometry().center());
         ASSERT_NE(hit, nullptr) << name;
         EXPECT_TRUE(hit == widget || widget->isAncestorOf(hit))
             << name << " is covered by " << hit->objectName().toStdString();

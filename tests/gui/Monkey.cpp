@@ -3,10 +3,10 @@
 
 #include "LevelTable.h"
 #include "Sight.h"
-#include "Tmessa.h"
-#include "Tregles.h"
-#include "Tscore1.h"
-#include "Tski.h"
+#include "MessageWindow.h"
+#include "RulesWindow.h"
+#include "BestPlayersWindow.h"
+#include "GameWindow.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -28,8 +28,8 @@ namespace {
 
 constexpr std::size_t Remembered = 30;
 
-constexpr std::array Arrows{"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4"};
-constexpr std::array Quiet{"Edit1", "Edit2", "Image5", "Image6", "Image2"};
+constexpr std::array Arrows{"redStepLeftButton", "redStepRightButton", "blueStepLeftButton", "blueStepRightButton"};
+constexpr std::array Quiet{"bestSumField", "pathSumField", "yourSumLabel", "bestSumLabel", "levelLabel"};
 
 // Keys a child might press, with or without a modifier.
 constexpr std::array Keys{
@@ -73,29 +73,29 @@ Monkey::~Monkey()
 
 void Monkey::launch()
 {
-    m_ski = std::make_unique<Tski>();
-    m_score1 = std::make_unique<Tscore1>(m_ski.get());
-    m_messa = std::make_unique<Tmessa>(m_ski.get());
-    m_regles = std::make_unique<Tregles>(m_ski.get());
-    m_ski->setCompanions(*m_score1, *m_messa, *m_regles);
-    QObject::connect(m_ski->findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout,
-                     m_ski.get(), [this] { ++m_blinks; });
-    QObject::connect(m_ski->findChild<QTimer *>(QStringLiteral("Timer2")), &QTimer::timeout,
-                     m_ski.get(), [this] { ++m_restarts; });
-    m_ski->showMaximized();
-    if (!QTest::qWaitForWindowExposed(m_ski.get()))
+    m_game = std::make_unique<GameWindow>();
+    m_bestPlayersWindow = std::make_unique<BestPlayersWindow>(m_game.get());
+    m_messageWindow = std::make_unique<MessageWindow>(m_game.get());
+    m_rulesWindow = std::make_unique<RulesWindow>(m_game.get());
+    m_game->setCompanions(*m_bestPlayersWindow, *m_messageWindow, *m_rulesWindow);
+    QObject::connect(m_game->findChild<QTimer *>(QStringLiteral("blinkTimer")), &QTimer::timeout,
+                     m_game.get(), [this] { ++m_blinks; });
+    QObject::connect(m_game->findChild<QTimer *>(QStringLiteral("restartTimer")), &QTimer::timeout,
+                     m_game.get(), [this] { ++m_restarts; });
+    m_game->showMaximized();
+    if (!QTest::qWaitForWindowExposed(m_game.get()))
         qWarning("monkey: the game window never showed");
-    m_ski->activateWindow();
+    m_game->activateWindow();
     m_model = GameModel{};
     ++m_tally.launches;
 }
 
 void Monkey::land()
 {
-    m_regles.reset();
-    m_messa.reset();
-    m_score1.reset();
-    m_ski.reset();
+    m_rulesWindow.reset();
+    m_messageWindow.reset();
+    m_bestPlayersWindow.reset();
+    m_game.reset();
 }
 
 QString Monkey::play(long long count)
@@ -114,13 +114,13 @@ QString Monkey::play(long long count)
             // The program would end here; a child starts it again.
             m_closedByCloseBox = false;
             remember(index, event, QStringLiteral("game closed"));
-            if (m_ski->isVisible())
+            if (m_game->isVisible())
                 return report(index, QStringLiteral("the close box left the game window open"));
             land();
             launch();
             continue;
         }
-        const QString problem = follow(event, Sight::of(*m_ski, *m_messa, *m_regles));
+        const QString problem = follow(event, Sight::of(*m_game, *m_messageWindow, *m_rulesWindow));
         if (!problem.isEmpty())
             return report(index, problem);
         if (!m_model.alive()) {
@@ -218,11 +218,11 @@ Monkey::Event Monkey::playOne()
 {
     if (m_model.restartPending() && chance(0.05))
         return awaitRestart();
-    if (m_messa->isVisible())
+    if (m_messageWindow->isVisible())
         return playWhileMessageOpen();
-    if (m_regles->isVisible())
+    if (m_rulesWindow->isVisible())
         return playWhileRulesOpen();
-    if (m_ski->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->view()->window()->isVisible())
+    if (m_game->findChild<QComboBox *>(QStringLiteral("levelSelector"))->view()->window()->isVisible())
         return playWhileLevelListOpen();
     return playOnGameWindow();
 }
@@ -231,7 +231,7 @@ Monkey::Event Monkey::playWhileMessageOpen()
 {
     const int pick = below(100);
     if (pick < 60)
-        return closeDialog(m_messa.get(), Move::CloseMessage);
+        return closeDialog(m_messageWindow.get(), Move::CloseMessage);
     if (pick < 75)
         return clickPlaceOf(Arrows[static_cast<std::size_t>(below(Arrows.size()))]);
     if (pick < 82)
@@ -247,19 +247,19 @@ Monkey::Event Monkey::playWhileRulesOpen()
 {
     const int pick = below(100);
     if (pick < 35)
-        return closeDialog(m_regles.get(), Move::CloseRules);
+        return closeDialog(m_rulesWindow.get(), Move::CloseRules);
     if (pick < 50)
         return typeIntoRules();
     if (pick < 57)
         return pasteIntoRules();
     if (pick < 65) {
-        auto *pane = m_regles->findChild<QWidget *>(QStringLiteral("Mglaveur"));
+        auto *pane = m_rulesWindow->findChild<QWidget *>(QStringLiteral("rulesPane"));
         const QPoint at = somewhereIn(pane->geometry());
-        QTest::mouseClick(m_regles->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(m_rulesWindow->windowHandle(), Qt::LeftButton, {}, at);
         return {QStringLiteral("click-rules-pane"), where(at), {{Move::Nothing, -1}}};
     }
     if (pick < 80)
-        return clickPlaceOf(chance(0.5) ? "BitBtn3" : "BitBtn4");
+        return clickPlaceOf(chance(0.5) ? "newGameButton" : "rulesButton");
     if (pick < 90)
         return pressKey(QGuiApplication::focusWindow(), QStringLiteral("key"));
     if (pick < 95)
@@ -273,7 +273,7 @@ Monkey::Event Monkey::playWhileLevelListOpen()
     if (pick < 60)
         return chooseInLevelList();
     if (pick < 75) {
-        QWidget *list = m_ski->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->view();
+        QWidget *list = m_game->findChild<QComboBox *>(QStringLiteral("levelSelector"))->view();
         Event e = pressKey(list->window()->windowHandle(), QStringLiteral("key-level-list"));
         e.anyAnswer = false;
         e.answers = {{Move::Nothing, -1},
@@ -300,15 +300,15 @@ Monkey::Event Monkey::playOnGameWindow()
     if (within(520))
         return clickAnArrowsPlace();
     if (within(40))
-        return clickPlaceOf("BitBtn3");
+        return clickPlaceOf("newGameButton");
     if (within(30))
-        return clickPlaceOf("recom");
+        return clickPlaceOf("restartButton");
     if (within(20))
-        return clickPlaceOf("BitBtn4");
+        return clickPlaceOf("rulesButton");
     if (within(3))
-        return clickPlaceOf("BitBtn5");
+        return clickPlaceOf("quitButton");
     if (within(35))
-        return clickPlaceOf("ComboBox1");
+        return clickPlaceOf("levelSelector");
     if (within(35))
         return clickPlaceOf(Quiet[static_cast<std::size_t>(below(Quiet.size()))]);
     if (within(80))
@@ -327,7 +327,7 @@ Monkey::Event Monkey::playOnGameWindow()
 QRect Monkey::onScreen() const
 {
     // The window the platform shows may be smaller than the widget was asked to be.
-    return m_ski->rect().intersected(QRect(QPoint(0, 0), m_ski->windowHandle()->size()));
+    return m_game->rect().intersected(QRect(QPoint(0, 0), m_game->windowHandle()->size()));
 }
 
 QPoint Monkey::somewhereIn(const QRect &area)
@@ -338,7 +338,7 @@ QPoint Monkey::somewhereIn(const QRect &area)
 
 Monkey::Event Monkey::clickPlaceOf(const char *control)
 {
-    const auto *widget = m_ski->findChild<QWidget *>(QLatin1String(control));
+    const auto *widget = m_game->findChild<QWidget *>(QLatin1String(control));
     const QString what = QStringLiteral("place of %1%2 ")
                              .arg(QLatin1String(control),
                                   widget->isHidden() ? QStringLiteral(" (hidden)") : QString());
@@ -368,14 +368,14 @@ Monkey::Event Monkey::clickGameAt(QPoint pos, const QString &what, const QString
         e.answers = {{Move::Nothing, -1}};
         return e;
     }
-    const QWidget *receiver = m_ski->childAt(pos);
-    while (receiver && receiver->parentWidget() != m_ski.get())
+    const QWidget *receiver = m_game->childAt(pos);
+    while (receiver && receiver->parentWidget() != m_game.get())
         receiver = receiver->parentWidget();
     e.what += QStringLiteral(" on ") +
               (receiver ? receiver->objectName() : QStringLiteral("the window itself"));
     const bool levelListOpen =
-        m_ski->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->view()->window()->isVisible();
-    if (m_messa->isVisible() || m_regles->isVisible()) {
+        m_game->findChild<QComboBox *>(QStringLiteral("levelSelector"))->view()->window()->isVisible();
+    if (m_messageWindow->isVisible() || m_rulesWindow->isVisible()) {
         e.answers = {{Move::Nothing, -1}}; // a dialog holds the game window
     } else {
         e.answers = answersFor(receiver);
@@ -387,24 +387,24 @@ Monkey::Event Monkey::clickGameAt(QPoint pos, const QString &what, const QString
                 e.answers.emplace_back(Move::ChooseLevel, level);
         }
     }
-    QTest::mouseClick(m_ski->windowHandle(), Qt::LeftButton, {}, pos);
+    QTest::mouseClick(m_game->windowHandle(), Qt::LeftButton, {}, pos);
     return e;
 }
 
 std::vector<Monkey::Answer> Monkey::answersFor(const QWidget *receiver) const
 {
     const QString name = receiver ? receiver->objectName() : QString();
-    if (name == QLatin1String("SpeedButton1") || name == QLatin1String("SpeedButton3"))
+    if (name == QLatin1String("redStepLeftButton") || name == QLatin1String("blueStepLeftButton"))
         return {{Move::StepLeft, -1}};
-    if (name == QLatin1String("SpeedButton2") || name == QLatin1String("SpeedButton4"))
+    if (name == QLatin1String("redStepRightButton") || name == QLatin1String("blueStepRightButton"))
         return {{Move::StepRight, -1}};
-    if (name == QLatin1String("BitBtn3"))
+    if (name == QLatin1String("newGameButton"))
         return {{Move::Deal, -1}};
-    if (name == QLatin1String("BitBtn4"))
+    if (name == QLatin1String("rulesButton"))
         return {{Move::OpenRules, -1}};
-    if (name == QLatin1String("BitBtn5"))
+    if (name == QLatin1String("quitButton"))
         return {{Move::Quit, -1}};
-    if (name == QLatin1String("recom"))
+    if (name == QLatin1String("restartButton"))
         return {{Move::Restart, -1}};
     return {{Move::Nothing, -1}};
 }
@@ -412,7 +412,7 @@ std::vector<Monkey::Answer> Monkey::answersFor(const QWidget *receiver) const
 Monkey::Event Monkey::pressKey(QWindow *window, const QString &kind)
 {
     if (!window || !window->isVisible())
-        window = m_ski->windowHandle();
+        window = m_game->windowHandle();
     const Qt::Key key = Keys[static_cast<std::size_t>(below(Keys.size()))];
     const Qt::KeyboardModifiers modifiers =
         Modifiers[static_cast<std::size_t>(below(Modifiers.size()))];
@@ -424,21 +424,21 @@ Monkey::Event Monkey::pressKey(QWindow *window, const QString &kind)
 
 Monkey::Event Monkey::turnWheel()
 {
-    auto *levels = m_ski->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    auto *levels = m_game->findChild<QComboBox *>(QStringLiteral("levelSelector"));
     const QPoint pos = chance(0.5) ? somewhereIn(levels->geometry()) : somewhereIn(onScreen());
     const int notches = chance(0.5) ? 1 : (chance(0.5) ? -1 : below(7) - 3);
     Event e{QStringLiteral("wheel"),
             QStringLiteral("%1 notches at %2").arg(notches).arg(where(pos)),
             {{Move::Nothing, -1}}};
-    const bool overLevels = m_ski->childAt(pos) == levels || levels->view()->window()->isVisible();
-    if (overLevels && !m_messa->isVisible() && !m_regles->isVisible()) {
+    const bool overLevels = m_game->childAt(pos) == levels || levels->view()->window()->isVisible();
+    if (overLevels && !m_messageWindow->isVisible() && !m_rulesWindow->isVisible()) {
         for (int level = 0; level < game_core::LevelCount; ++level)
             e.answers.emplace_back(Move::ChooseLevel, level);
     }
     // Delivered as the platform delivers it: a window a dialog holds gets none.
-    QWindow *window = m_ski->windowHandle();
+    QWindow *window = m_game->windowHandle();
     if (!QGuiApplication::modalWindow() || QGuiApplication::modalWindow() == window) {
-        QWheelEvent wheel(pos, m_ski->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches),
+        QWheelEvent wheel(pos, m_game->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(window, &wheel);
     }
@@ -452,10 +452,10 @@ Monkey::Event Monkey::resizeWindow()
     const int pick = below(100);
     if (pick < 45) {
         e.what = QStringLiteral("maximized");
-        m_ski->showMaximized();
+        m_game->showMaximized();
     } else if (pick < 60) {
         e.what = QStringLiteral("normal");
-        m_ski->showNormal();
+        m_game->showNormal();
     } else {
         // Spread evenly over the scales, from a dot to a wall of screens.
         const auto scaled = [this](int largest) {
@@ -464,7 +464,7 @@ Monkey::Event Monkey::resizeWindow()
         };
         const QSize size(scaled(3800), scaled(3000));
         e.what = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
-        m_ski->resize(size);
+        m_game->resize(size);
     }
     QCoreApplication::processEvents();
     return e;
@@ -492,7 +492,7 @@ Monkey::Event Monkey::closeDialog(QWidget *dialog, Move closing)
     Event e{QStringLiteral("close-dialog"), dialog->objectName(), {{closing, -1}}};
     switch (below(5)) {
     case 0: {
-        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("okButton"));
         e.what += QStringLiteral(" by OK");
         QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
                           ok->mapTo(dialog, somewhereIn(ok->rect())));
@@ -533,7 +533,7 @@ Monkey::Event Monkey::typeIntoRules()
             // With the focus on OK, a space presses it.
             {{Move::Nothing, -1}, {Move::CloseRules, -1}}};
     for (const QChar c : typed)
-        QTest::keyClick(m_regles->windowHandle(), c.toLatin1());
+        QTest::keyClick(m_rulesWindow->windowHandle(), c.toLatin1());
     return e;
 }
 
@@ -552,13 +552,13 @@ Monkey::Event Monkey::pasteIntoRules()
     Event e{QStringLiteral("paste-rules"),
             QStringLiteral("%1 characters").arg(length),
             {{Move::Nothing, -1}}};
-    QTest::keyClick(m_regles->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(m_rulesWindow->windowHandle(), Qt::Key_V, Qt::ControlModifier);
     return e;
 }
 
 Monkey::Event Monkey::chooseInLevelList()
 {
-    QAbstractItemView *list = m_ski->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->view();
+    QAbstractItemView *list = m_game->findChild<QComboBox *>(QStringLiteral("levelSelector"))->view();
     QWidget *popup = list->window();
     const int index = below(game_core::LevelCount);
     const QRect item =
@@ -573,7 +573,7 @@ Monkey::Event Monkey::chooseInLevelList()
 
 Monkey::Event Monkey::closeGameByItsCloseBox()
 {
-    m_ski->windowHandle()->close();
+    m_game->windowHandle()->close();
     QCoreApplication::processEvents();
     m_closedByCloseBox = true;
     return {QStringLiteral("close-game"), QStringLiteral("by its close box"), {}};

@@ -18,10 +18,10 @@
 class QWidget;
 class QWindow;
 class Sight;
-class Tmessa;
-class Tregles;
-class Tscore1;
-class Tski;
+class MessageWindow;
+class RulesWindow;
+class BestPlayersWindow;
+class GameWindow;
 
 // A seeded random player. It plays the four windows as a restless child
 // would, with real mouse, key and wheel input delivered through the windows,
@@ -111,8 +111,8 @@ private:
     long long m_restarts = 0;
     bool m_closedByCloseBox = false;
 
-    std::unique_ptr<Tski> m_ski;
-    std::unique_ptr<Tscore1> m_score1;
-    std::unique_ptr<Tmessa> m_messa;
-    std::unique_ptr<Tregles> m_regles;
+    std::unique_ptr<GameWindow> m_game;
+    std::unique_ptr<BestPlayersWindow> m_bestPlayersWindow;
+    std::unique_ptr<MessageWindow> m_messageWindow;
+    std::unique_ptr<RulesWindow> m_rulesWindow;
 };

@@ -111,7 +111,7 @@ int bestDescent(const Grid &cells, int rowCount)
 
 const char *boardName(int level)
 {
-    return LevelTable[level].Picture == game_core::BoardPicture::NineRows ? "Image3" : "Image1";
+    return LevelTable[level].Picture == game_core::BoardPicture::NineRows ? "nineRowBoard" : "sixRowBoard";
 }
 
 class Painting : public GameFixture
@@ -121,23 +121,23 @@ protected:
     void deal(int level)
     {
         if (level == 0)
-            click(control("BitBtn3"));
+            click(control("newGameButton"));
         else
             chooseLevel(level);
-        ASSERT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), level);
+        ASSERT_EQ(control<QComboBox>("levelSelector")->currentIndex(), level);
     }
 
     // Clicks the arrow of one direction, whichever colour it blinks in now.
     void step(Direction d)
     {
-        const char *red = d == Direction::Left ? "SpeedButton1" : "SpeedButton2";
-        const char *blue = d == Direction::Left ? "SpeedButton3" : "SpeedButton4";
+        const char *red = d == Direction::Left ? "redStepLeftButton" : "redStepRightButton";
+        const char *blue = d == Direction::Left ? "blueStepLeftButton" : "blueStepRightButton";
         ASSERT_TRUE(shown(red) || shown(blue));
         click(control(shown(red) ? red : blue));
     }
 
     // What the window shows, rendered afresh.
-    QImage onScreen() const { return ski->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage onScreen() const { return game->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
 class PaintingANewPuzzle : public Painting, public testing::WithParamInterface<int>
@@ -150,7 +150,7 @@ TEST_P(PaintingANewPuzzle, PutsABlackNumberOnEveryDiscAndNothingElse)
     const LevelRow &g = LevelTable[level];
     deal(level);
     BoardImage *board = this->board(boardName(level));
-    BoardImage *other = this->board(level == 1 ? "Image1" : "Image3");
+    BoardImage *other = this->board(level == 1 ? "sixRowBoard" : "nineRowBoard");
     ASSERT_NE(board, nullptr);
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(shown(boardName(level)));
@@ -192,7 +192,7 @@ TEST_P(PaintingWholeNumbers, PaintsThePuzzleWhoseBestSumIsShown)
     deal(level);
     const BoardImage *board = this->board(boardName(level));
     const Grid cells = readBoard(board->surface(), board->picture(), g, level);
-    EXPECT_EQ(QString::number(bestDescent(cells, g.RowCount)), fieldText("Edit1"));
+    EXPECT_EQ(QString::number(bestDescent(cells, g.RowCount)), fieldText("bestSumField"));
 }
 
 TEST_P(PaintingWholeNumbers, TurnsEachReachedNumberRedWhereItStood)
@@ -200,7 +200,7 @@ TEST_P(PaintingWholeNumbers, TurnsEachReachedNumberRedWhereItStood)
     const int level = GetParam();
     const LevelRow &g = LevelTable[level];
     deal(level);
-    timer("Timer1")->stop(); // blinking plays no part here
+    timer("blinkTimer")->stop(); // blinking plays no part here
     const BoardImage *board = this->board(boardName(level));
     const Grid cells = readBoard(board->surface(), board->picture(), g, level);
 
@@ -225,7 +225,7 @@ TEST_P(PaintingWholeNumbers, TurnsEachReachedNumberRedWhereItStood)
         EXPECT_EQ(changed, 0) << "a step touched other cells";
 
         sum += cells[at.j][at.r];
-        EXPECT_EQ(fieldText("Edit2"), QString::number(sum));
+        EXPECT_EQ(fieldText("pathSumField"), QString::number(sum));
     }
 }
 
@@ -243,12 +243,12 @@ TEST_P(PaintingARestart, MidDescentLeavesTheBoardAsDealt)
     const QImage dealt = board->surface().copy();
     for (int row = 1; row < LevelTable[level].RowCount; ++row)
         step(row % 2 == 0 ? Direction::Left : Direction::Right);
-    ASSERT_TRUE(shown("recom"));
+    ASSERT_TRUE(shown("restartButton"));
     ASSERT_NE(differingPixels(board->surface(), dealt, dealt.rect()), 0) << "no red path";
 
-    click(control("recom"));
+    click(control("restartButton"));
     EXPECT_EQ(differingPixels(board->surface(), dealt, dealt.rect()), 0);
-    EXPECT_EQ(fieldText("Edit2"), "0");
+    EXPECT_EQ(fieldText("pathSumField"), "0");
 }
 
 TEST_P(PaintingARestart, AfterTheMessageLeavesTheBoardAsDealt)
@@ -259,17 +259,17 @@ TEST_P(PaintingARestart, AfterTheMessageLeavesTheBoardAsDealt)
     const QImage dealt = board->surface().copy();
     for (int row = 1; row <= LevelTable[level].RowCount; ++row)
         step(row % 2 == 0 ? Direction::Left : Direction::Right);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messa.get()));
-    auto *ok = messa->findChild<QWidget *>(QStringLiteral("BitBtn1"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    auto *ok = messageWindow->findChild<QWidget *>(QStringLiteral("okButton"));
     ASSERT_NE(ok, nullptr);
     click(ok);
     // QTRY_ macros do not report to GoogleTest; wait and assert instead.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !messa->isVisible(); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("SpeedButton1") || shown("SpeedButton3"); }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messageWindow->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("redStepLeftButton") || shown("blueStepLeftButton"); }))
         << "the delayed restart never ran";
 
     EXPECT_EQ(differingPixels(board->surface(), dealt, dealt.rect()), 0);
-    EXPECT_EQ(fieldText("Edit2"), "0");
+    EXPECT_EQ(fieldText("pathSumField"), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PaintingARestart, testing::Values(0, 1, 2));
@@ -283,7 +283,7 @@ TEST_F(Painting, BeginnerNumbersWipeTheWiderExpertTexts)
         widestDigit = std::max(widestDigit, metrics.horizontalAdvance(QString::number(value)));
 
     chooseLevel(2);
-    const BoardImage *board = this->board("Image1");
+    const BoardImage *board = this->board("sixRowBoard");
     int expertInkLeftOfBeginnerText = 0;
     for (const Cell &c : cellsOf(g)) {
         const QRect box = boxOf(g, c);
@@ -312,7 +312,7 @@ TEST_F(Painting, BeginnerNumbersWipeTheWiderExpertTexts)
 struct Disturbance
 {
     const char *name;
-    void (*disturb)(Tski &window);
+    void (*disturb)(GameWindow &window);
 
     friend void PrintTo(const Disturbance &d, std::ostream *os) { *os << d.name; }
 };
@@ -326,10 +326,10 @@ TEST_P(PaintingSurvives, WhateverTheWindowGoesThrough)
     const LevelRow &g = LevelTable[0];
     deal(0);
     step(Direction::Left); // a red number too
-    const BoardImage *board = this->board("Image1");
+    const BoardImage *board = this->board("sixRowBoard");
     const QImage painted = board->surface().copy();
 
-    GetParam().disturb(*ski);
+    GetParam().disturb(*game);
     QCoreApplication::processEvents();
 
     EXPECT_EQ(differingPixels(board->surface(), painted, painted.rect()), 0);
@@ -342,9 +342,9 @@ TEST_P(PaintingSurvives, WhateverTheWindowGoesThrough)
 
 INSTANTIATE_TEST_SUITE_P(
     Disturbances, PaintingSurvives,
-    testing::Values(Disturbance{"Repainted", [](Tski &window) { window.repaint(); }},
+    testing::Values(Disturbance{"Repainted", [](GameWindow &window) { window.repaint(); }},
                     Disturbance{"DialogOpenedAndClosedOverIt",
-                                [](Tski &window) {
+                                [](GameWindow &window) {
                                     QDialog dialog(&window);
                                     dialog.setGeometry(QRect(window.mapToGlobal(QPoint(200, 150)),
                                                              QSize(400, 300)));
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     dialog.close();
                                 }},
                     Disturbance{"ShrunkAndRestored",
-                                [](Tski &window) {
+                                [](GameWindow &window) {
                                     const QSize size = window.size();
                                     window.showNormal();
                                     window.resize(300, 200);
@@ -424,23 +424,23 @@ TEST_P(PaintingOnce, AClickPaintsTheBoardAndEachFieldItSetsOnceInOneFrame)
     const ClickCase &c = GetParam();
     if (c.level != 0 || !c.commencer)
         deal(c.level);
-    timer("Timer1")->stop(); // a blink would be a frame of its own
+    timer("blinkTimer")->stop(); // a blink would be a frame of its own
     PaintLog log;
     QWidget *board = this->board(boardName(c.level));
     for (QObject *watched :
-         {static_cast<QObject *>(ski.get()), static_cast<QObject *>(board),
-          static_cast<QObject *>(control("Edit1")), static_cast<QObject *>(control("Edit2"))})
+         {static_cast<QObject *>(game.get()), static_cast<QObject *>(board),
+          static_cast<QObject *>(control("bestSumField")), static_cast<QObject *>(control("pathSumField"))})
         log.watch(watched);
 
     if (c.commencer)
-        click(control("BitBtn3"));
+        click(control("newGameButton"));
     else
         step(Direction::Left);
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(log.frames(ski.get()), 1);
-    EXPECT_EQ(log.paints(control("Edit1")).size(), c.bestSumSet ? 1u : 0u);
-    EXPECT_EQ(log.paints(control("Edit2")).size(), 1u);
+    EXPECT_EQ(log.frames(game.get()), 1);
+    EXPECT_EQ(log.paints(control("bestSumField")).size(), c.bestSumSet ? 1u : 0u);
+    EXPECT_EQ(log.paints(control("pathSumField")).size(), 1u);
     // Qt may paint the board's own changes and the place an arrow left in
     // two events of one frame; no pixel is painted twice.
     const std::vector<QRegion> &boardPaints = log.paints(board);

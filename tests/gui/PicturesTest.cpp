@@ -5,7 +5,7 @@
 #include "Colours.h"
 #include "Geometry.h"
 #include "QtGeometry.h"
-#include "Tski.h"
+#include "GameWindow.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -396,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(FourButtons, PicturesOfButtons,
 // Guards against an icon drawn once at 32 × 32 and blown up on fine screens.
 TEST(PicturesWindowIcon, IsA32By32LogoDrawnForEveryRatio)
 {
-    for (const QIcon &icon : {Pictures::windowIcon(), Tski().windowIcon()}) {
+    for (const QIcon &icon : {Pictures::windowIcon(), GameWindow().windowIcon()}) {
         ASSERT_FALSE(icon.isNull());
         for (const qreal ratio : {1.0, 1.5, 2.0}) {
             SCOPED_TRACE(testing::Message() << "ratio " << ratio);
@@ -422,14 +422,14 @@ struct ShownPictureCase
 class PicturesOnControls : public testing::TestWithParam<ShownPictureCase>
 {
 protected:
-    Tski ski;
+    GameWindow game;
 };
 
 // Compares where the picture is opaque: elsewhere the window shows through.
 TEST_P(PicturesOnControls, EachControlShowsItsOwnPicture)
 {
     const ShownPictureCase &c = GetParam();
-    auto *widget = ski.findChild<QWidget *>(QLatin1String(c.control));
+    auto *widget = game.findChild<QWidget *>(QLatin1String(c.control));
     ASSERT_NE(widget, nullptr);
     const QImage expected = c.picture(widget->devicePixelRatioF());
     QImage shown;
@@ -458,39 +458,39 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, PicturesOnControls,
     testing::Values(
         ShownPictureCase{
-            "SpeedButton1",
+            "redStepLeftButton",
             [](qreal ratio) { return Pictures::arrow(Pictures::Arrow::RedLeft, ratio); }},
         ShownPictureCase{
-            "SpeedButton2",
+            "redStepRightButton",
             [](qreal ratio) { return Pictures::arrow(Pictures::Arrow::RedRight, ratio); }},
         ShownPictureCase{
-            "SpeedButton3",
+            "blueStepLeftButton",
             [](qreal ratio) { return Pictures::arrow(Pictures::Arrow::BlueLeft, ratio); }},
         ShownPictureCase{
-            "SpeedButton4",
+            "blueStepRightButton",
             [](qreal ratio) { return Pictures::arrow(Pictures::Arrow::BlueRight, ratio); }},
         ShownPictureCase{
-            "Image6", [](qreal ratio) { return Pictures::label(Pictures::Label::BestSum, ratio); }},
+            "bestSumLabel", [](qreal ratio) { return Pictures::label(Pictures::Label::BestSum, ratio); }},
         ShownPictureCase{
-            "Image5", [](qreal ratio) { return Pictures::label(Pictures::Label::YourSum, ratio); }},
+            "yourSumLabel", [](qreal ratio) { return Pictures::label(Pictures::Label::YourSum, ratio); }},
         ShownPictureCase{
-            "Image2", [](qreal ratio) { return Pictures::label(Pictures::Label::Level, ratio); }},
+            "levelLabel", [](qreal ratio) { return Pictures::label(Pictures::Label::Level, ratio); }},
         ShownPictureCase{
-            "BitBtn3",
+            "newGameButton",
             [](qreal ratio) { return Pictures::button(Pictures::Button::Start, ratio); }},
         ShownPictureCase{
-            "BitBtn4",
+            "rulesButton",
             [](qreal ratio) { return Pictures::button(Pictures::Button::Rules, ratio); }},
         ShownPictureCase{
-            "BitBtn5", [](qreal ratio) { return Pictures::button(Pictures::Button::Quit, ratio); }},
+            "quitButton", [](qreal ratio) { return Pictures::button(Pictures::Button::Quit, ratio); }},
         ShownPictureCase{
-            "recom",
+            "restartButton",
             [](qreal ratio) { return Pictures::button(Pictures::Button::Restart, ratio); }},
         ShownPictureCase{
-            "Image1",
+            "sixRowBoard",
             [](qreal ratio) { return Pictures::board(game_core::BoardPicture::SixRows, ratio); }},
         ShownPictureCase{
-            "Image3",
+            "nineRowBoard",
             [](qreal ratio) { return Pictures::board(game_core::BoardPicture::NineRows, ratio); }}),
     [](const auto &test) { return std::string(test.param.control); });
 

@@ -14,19 +14,19 @@
 class RulesPaneFixture : public GameFixture
 {
 protected:
-    RulesPane *pane() const { return regles->findChild<RulesPane *>(QStringLiteral("Mglaveur")); }
+    RulesPane *pane() const { return rulesWindow->findChild<RulesPane *>(QStringLiteral("rulesPane")); }
 
     void openRules()
     {
-        click(control("BitBtn4"));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(regles.get()));
+        click(control("rulesButton"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
         ASSERT_NE(pane(), nullptr);
     }
 
     void closeRules()
     {
-        click(regles->findChild<QPushButton *>(QStringLiteral("BitBtn1")));
-        ASSERT_TRUE(waitUntil([this] { return !regles->isVisible(); }));
+        click(rulesWindow->findChild<QPushButton *>(QStringLiteral("okButton")));
+        ASSERT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
     }
 
     // Ctrl+V in the pane, as the player pastes.
@@ -59,10 +59,10 @@ TEST_F(RulesPaneFixture, AHugeLinePastedIsCutAtTheBoundAndTheGameGoesOn)
     EXPECT_EQ(held.count(QLatin1Char('x')), RulesPane::MaxLength - rules.size());
 
     closeRules();
-    click(control("BitBtn3"));
-    ASSERT_NE(fieldText("Edit1"), "0");
+    click(control("newGameButton"));
+    ASSERT_NE(fieldText("bestSumField"), "0");
     clickArrow(game_core::Direction::Left);
-    EXPECT_EQ(fieldText("Edit2"), QString::number(ski->puzzle().Cells[0][1]));
+    EXPECT_EQ(fieldText("pathSumField"), QString::number(game->session().CurrentPuzzle().Cells[0][1]));
 }
 
 namespace {
@@ -94,8 +94,8 @@ TEST_P(RulesPaneBound, TakesWhatFitsAndLosesNothing)
 {
     const NearTheBound &c = GetParam();
     openRules();
-    const QString before = Tregles::rulesText() +
-                           QString(Max - c.room - Tregles::rulesText().size(), QLatin1Char('-'));
+    const QString before = RulesWindow::rulesText() +
+                           QString(Max - c.room - RulesWindow::rulesText().size(), QLatin1Char('-'));
     pane()->setPlainText(before);
     pane()->moveCursor(QTextCursor::End);
     pane()->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);

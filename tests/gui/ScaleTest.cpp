@@ -71,20 +71,20 @@ game_core::Puzzle firstPuzzle(int level)
 
 const char *boardName(int level)
 {
-    return LevelTable[level].Picture == game_core::BoardPicture::NineRows ? "Image3" : "Image1";
+    return LevelTable[level].Picture == game_core::BoardPicture::NineRows ? "nineRowBoard" : "sixRowBoard";
 }
 
 class AtScreenScale : public GameFixture
 {
 protected:
-    qreal ratio() const { return ski->devicePixelRatioF(); }
+    qreal ratio() const { return game->devicePixelRatioF(); }
     // What the window shows, in device pixels.
-    QImage onScreen() const { return ski->grab().toImage(); }
+    QImage onScreen() const { return game->grab().toImage(); }
 
     void deal(int level)
     {
         if (level == 0)
-            click(control("BitBtn3"));
+            click(control("newGameButton"));
         else
             chooseLevel(level);
     }
@@ -99,7 +99,7 @@ TEST_F(AtScreenScale, RunsAtTheScaleItWasGiven)
 
 TEST_F(AtScreenScale, BoardsHaveAPixelForEveryDevicePixel)
 {
-    for (const char *name : {"Image1", "Image3"}) {
+    for (const char *name : {"sixRowBoard", "nineRowBoard"}) {
         SCOPED_TRACE(name);
         const QImage picture = board(name)->picture();
         EXPECT_EQ(picture.devicePixelRatio(), ratio());
@@ -110,12 +110,12 @@ TEST_F(AtScreenScale, BoardsHaveAPixelForEveryDevicePixel)
 
 TEST_F(AtScreenScale, LabelsArrowsAndButtonsHaveAPixelForEveryDevicePixel)
 {
-    for (const char *name : {"Image5", "Image6", "Image2"}) {
+    for (const char *name : {"yourSumLabel", "bestSumLabel", "levelLabel"}) {
         const QPixmap shown = control<QLabel>(name)->pixmap();
         EXPECT_EQ(shown.devicePixelRatio(), ratio()) << name;
         EXPECT_EQ(shown.deviceIndependentSize().toSize(), control(name)->size()) << name;
     }
-    for (const char *name : {"SpeedButton1", "BitBtn3", "BitBtn4", "BitBtn5"}) {
+    for (const char *name : {"redStepLeftButton", "newGameButton", "rulesButton", "quitButton"}) {
         QWidget *button = control(name);
         const QImage grabbed = button->grab().toImage();
         EXPECT_EQ(grabbed.size(), touched(button->rect(), ratio()).size()) << name;
@@ -131,7 +131,7 @@ TEST_F(AtScreenScale, EveryCellBoxIsExactlyTheDiscYellowOnScreen)
         EXPECT_EQ(pixelsNotYellow(shown, touched(boxOf(LevelTable[0], c), ratio())), 0)
             << "cell (" << c.j << "," << c.r << ")";
     }
-    const QImage nineRows = board("Image3")->picture();
+    const QImage nineRows = board("nineRowBoard")->picture();
     for (const Cell &c : cellsOf(LevelTable[1])) {
         EXPECT_EQ(pixelsNotYellow(nineRows, touched(boxOf(LevelTable[1], c), ratio())), 0)
             << "nine rows, cell (" << c.j << "," << c.r << ")";
@@ -192,10 +192,10 @@ INSTANTIATE_TEST_SUITE_P(WholeNumbers, AtScreenScaleEachLevel, testing::Values(0
 TEST_F(AtScreenScale, ReachedNumbersReadRedWhereTheyStood)
 {
     const LevelRow &g = LevelTable[0];
-    click(control("BitBtn3"));
-    timer("Timer1")->stop();
+    click(control("newGameButton"));
+    timer("blinkTimer")->stop();
     const game_core::Puzzle dealt = firstPuzzle(0);
-    const BoardImage *board = this->board("Image1");
+    const BoardImage *board = this->board("sixRowBoard");
     Cell at{0, 0};
     for (const Direction d : {Direction::Right, Direction::Left, Direction::Right}) {
         clickArrow(d);
@@ -214,7 +214,7 @@ TEST_F(AtDoubleScale, DiscsDigitsWordsAndArrowsHaveDetailWithinEveryWindowPixel)
 {
     ASSERT_EQ(ratio(), 2);
     const LevelRow &g = LevelTable[0];
-    click(control("BitBtn3"));
+    click(control("newGameButton"));
     const QImage shown = onScreen();
     for (const Cell &c : cellsOf(g)) {
         SCOPED_TRACE(testing::Message() << "cell (" << c.j << "," << c.r << ")");
@@ -225,7 +225,7 @@ TEST_F(AtDoubleScale, DiscsDigitsWordsAndArrowsHaveDetailWithinEveryWindowPixel)
         EXPECT_GT(blocksWithDetail(shown, box.adjusted(box.width(), 0, 16, 0)), 10) << "rim";
     }
     for (const char *name :
-         {"Image5", "Image6", "Image2", "BitBtn3", "BitBtn4", "BitBtn5", "SpeedButton1"}) {
+         {"yourSumLabel", "bestSumLabel", "levelLabel", "newGameButton", "rulesButton", "quitButton", "redStepLeftButton"}) {
         const QRect place = control(name)->geometry();
         EXPECT_GT(blocksWithDetail(shown, place), place.width() * place.height() / 20) << name;
     }
@@ -243,27 +243,27 @@ TEST_F(MovingToAFinerScreen, RedrawsEveryPictureAndKeepsEveryNumber)
         (screen->devicePixelRatio() == 2 ? fine : ordinary) = screen;
     ASSERT_NE(fine, nullptr);
     ASSERT_NE(ordinary, nullptr);
-    ski->showNormal();
-    ski->move(ordinary->geometry().topLeft() + QPoint(20, 20));
-    ASSERT_TRUE(waitUntil([&] { return ski->devicePixelRatioF() == 1; }));
+    game->showNormal();
+    game->move(ordinary->geometry().topLeft() + QPoint(20, 20));
+    ASSERT_TRUE(waitUntil([&] { return game->devicePixelRatioF() == 1; }));
 
     const LevelRow &g = LevelTable[0];
-    click(control("BitBtn3"));
-    timer("Timer1")->stop();
+    click(control("newGameButton"));
+    timer("blinkTimer")->stop();
     for (const Direction d : {Direction::Right, Direction::Right})
         clickArrow(d);
-    const QPoint arrows = control("SpeedButton1")->pos();
+    const QPoint arrows = control("redStepLeftButton")->pos();
     const game_core::Puzzle dealt = firstPuzzle(0);
 
-    ski->move(fine->geometry().topLeft() + QPoint(20, 20));
-    ASSERT_TRUE(waitUntil([&] { return ski->devicePixelRatioF() == 2; }));
+    game->move(fine->geometry().topLeft() + QPoint(20, 20));
+    ASSERT_TRUE(waitUntil([&] { return game->devicePixelRatioF() == 2; }));
     QCoreApplication::processEvents();
 
-    const BoardImage *board = this->board("Image1");
+    const BoardImage *board = this->board("sixRowBoard");
     EXPECT_EQ(board->picture().devicePixelRatio(), 2);
     EXPECT_EQ(board->surface().devicePixelRatio(), 2);
-    EXPECT_EQ(control<QLabel>("Image6")->pixmap().devicePixelRatio(), 2);
-    EXPECT_EQ(control("BitBtn3")->grab().toImage().size(), QSize(438, 80));
+    EXPECT_EQ(control<QLabel>("bestSumLabel")->pixmap().devicePixelRatio(), 2);
+    EXPECT_EQ(control("newGameButton")->grab().toImage().size(), QSize(438, 80));
     for (const Cell &c : cellsOf(g)) {
         const bool onPath = (c.r == 1 && c.j == 1) || (c.r == 2 && c.j == 2);
         EXPECT_EQ(
@@ -271,8 +271,8 @@ TEST_F(MovingToAFinerScreen, RedrawsEveryPictureAndKeepsEveryNumber)
             dealt.Cells[c.j][c.r])
             << "cell (" << c.j << "," << c.r << ")";
     }
-    EXPECT_EQ(fieldText("Edit2"), QString::number(dealt.Cells[1][1] + dealt.Cells[2][2]));
-    EXPECT_EQ(control("SpeedButton1")->pos(), arrows);
+    EXPECT_EQ(fieldText("pathSumField"), QString::number(dealt.Cells[1][1] + dealt.Cells[2][2]));
+    EXPECT_EQ(control("redStepLeftButton")->pos(), arrows);
 }
 
 } // namespace

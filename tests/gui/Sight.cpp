@@ -3,9 +3,9 @@
 
 #include "BoardImage.h"
 #include "LevelTable.h"
-#include "Tmessa.h"
-#include "Tregles.h"
-#include "Tski.h"
+#include "MessageWindow.h"
+#include "RulesWindow.h"
+#include "GameWindow.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -59,34 +59,34 @@ int inkIn(const QImage &surface, const QRect &logicalBox)
 
 } // namespace
 
-Sight Sight::of(const Tski &ski, const Tmessa &messa, const Tregles &regles)
+Sight Sight::of(const GameWindow &game, const MessageWindow &messageWindow, const RulesWindow &rulesWindow)
 {
     Sight s;
-    s.gameShown = ski.isVisible();
-    s.bestSum = child<QLineEdit>(ski, "Edit1")->text();
-    s.sum = child<QLineEdit>(ski, "Edit2")->text();
-    const auto *levels = child<QComboBox>(ski, "ComboBox1");
+    s.gameShown = game.isVisible();
+    s.bestSum = child<QLineEdit>(game, "bestSumField")->text();
+    s.sum = child<QLineEdit>(game, "pathSumField")->text();
+    const auto *levels = child<QComboBox>(game, "levelSelector");
     s.level = levels->currentIndex();
     s.levelListShown = levels->view()->window()->isVisible();
-    s.sixRowBoardShown = shown(ski, "Image1");
-    s.nineRowBoardShown = shown(ski, "Image3");
-    constexpr std::array arrows{"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4"};
+    s.sixRowBoardShown = shown(game, "sixRowBoard");
+    s.nineRowBoardShown = shown(game, "nineRowBoard");
+    constexpr std::array arrows{"redStepLeftButton", "redStepRightButton", "blueStepLeftButton", "blueStepRightButton"};
     for (std::size_t k = 0; k < arrows.size(); ++k) {
-        s.arrowShown[k] = shown(ski, arrows[k]);
-        s.arrowPlace[k] = child(ski, arrows[k])->pos();
+        s.arrowShown[k] = shown(game, arrows[k]);
+        s.arrowPlace[k] = child(game, arrows[k])->pos();
     }
-    s.recomShown = shown(ski, "recom");
-    s.messageShown = messa.isVisible();
-    s.messageText = messa.text();
-    s.rulesShown = regles.isVisible();
-    s.rulesLength = child<QPlainTextEdit>(regles, "Mglaveur")->document()->characterCount() - 1;
-    s.blinkTimerActive = child<QTimer>(ski, "Timer1")->isActive();
-    s.restartTimerActive = child<QTimer>(ski, "Timer2")->isActive();
+    s.recomShown = shown(game, "restartButton");
+    s.messageShown = messageWindow.isVisible();
+    s.messageText = messageWindow.text();
+    s.rulesShown = rulesWindow.isVisible();
+    s.rulesLength = child<QPlainTextEdit>(rulesWindow, "rulesPane")->document()->characterCount() - 1;
+    s.blinkTimerActive = child<QTimer>(game, "blinkTimer")->isActive();
+    s.restartTimerActive = child<QTimer>(game, "restartTimer")->isActive();
 
-    s.cells = ski.puzzle().Cells;
-    s.rowCount = ski.puzzle().RowCount;
+    s.cells = game.session().CurrentPuzzle().Cells;
+    s.rowCount = game.session().CurrentPuzzle().RowCount;
 
-    const BoardImage *board = child<BoardImage>(ski, s.nineRowBoardShown ? "Image3" : "Image1");
+    const BoardImage *board = child<BoardImage>(game, s.nineRowBoardShown ? "nineRowBoard" : "sixRowBoard");
     QImage surface = board->surface();
     if (surface.depth() != 32 || surface.format() == QImage::Format_RGBA8888 ||
         surface.format() == QImage::Format_RGBA8888_Premultiplied)

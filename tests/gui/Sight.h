@@ -8,9 +8,9 @@
 
 #include <array>
 
-class Tmessa;
-class Tregles;
-class Tski;
+class MessageWindow;
+class RulesWindow;
+class GameWindow;
 
 // What a child sees of the four windows at one moment, read from the
 // controls and from the pixels of the board, plus the dealt numbers the
@@ -23,7 +23,7 @@ public:
 
     // Reads the windows; the board's cells are found with the geometry of
     // the level selected.
-    static Sight of(const Tski &ski, const Tmessa &messa, const Tregles &regles);
+    static Sight of(const GameWindow &game, const MessageWindow &messageWindow, const RulesWindow &rulesWindow);
 
     bool gameShown = false;
     QString bestSum;
@@ -31,7 +31,7 @@ public:
     int level = -1;
     bool sixRowBoardShown = false;
     bool nineRowBoardShown = false;
-    std::array<bool, 4> arrowShown{}; // SpeedButton1 to SpeedButton4
+    std::array<bool, 4> arrowShown{}; // redStepLeftButton to blueStepRightButton
     std::array<QPoint, 4> arrowPlace{};
     bool recomShown = false;
     bool messageShown = false;

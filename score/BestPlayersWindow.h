@@ -7,12 +7,12 @@ class QPushButton;
 
 // The best players' window. It is created with the others and given their
 // colour, but the game has no way to open it yet.
-class Tscore1 : public QDialog
+class BestPlayersWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Tscore1(QWidget *parent);
+    explicit BestPlayersWindow(QWidget *parent);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -4,7 +4,8 @@
 #include "BoardDiscs.h"
 #include "BoardImage.h"
 #include "DiscAccessible.h"
-#include "Tski.h"
+#include "QtTexts.h"
+#include "Texts.h"
 
 #include <QTimer>
 
@@ -12,7 +13,15 @@
 
 BoardAccessible::BoardAccessible(BoardImage *board)
     : QAccessibleWidget(board, QAccessible::Pane)
-{}
+{
+    // Listened to from the first time assistive technology asks for the
+    // board; interfaces come and go, the board stays.
+    if (!board->property(Listened).toBool()) {
+        board->setProperty(Listened, true);
+        QObject::connect(board, &BoardImage::numbersShown, board,
+                         [board] { numbersDrawn(board); });
+    }
+}
 
 BoardAccessible::~BoardAccessible()
 {
@@ -29,8 +38,7 @@ BoardImage *BoardAccessible::board() const
 
 const BoardDiscs *BoardAccessible::discs() const
 {
-    const auto *game = qobject_cast<const Tski *>(board()->parentWidget());
-    return game ? game->discsOn(board()) : nullptr;
+    return board()->discs();
 }
 
 int BoardAccessible::childCount() const
@@ -77,12 +85,12 @@ QString BoardAccessible::text(QAccessible::Text t) const
     if (!shown)
         return {}; // not the board in play
     if (shown->count() == 0)
-        return QStringLiteral("Pas encore de nombres");
+        return QtTexts::from(Texts::NoNumbersYet);
     const int skier = shown->skierIndex();
     if (skier < 0)
-        return QStringLiteral("Le glaveur est au sommet");
+        return QtTexts::from(Texts::SkierAtSummit);
     const Disc disc = shown->disc(skier);
-    return QStringLiteral("Le glaveur est sur le %1, rangée %2").arg(disc.text).arg(disc.row);
+    return QtTexts::from(Texts::SkierOnDisc).arg(disc.text).arg(disc.row);
 }
 
 void BoardAccessible::numbersDrawn(BoardImage *board)

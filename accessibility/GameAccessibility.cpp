@@ -3,7 +3,6 @@
 
 #include "BoardAccessible.h"
 #include "BoardImage.h"
-#include "Tski.h"
 
 #include <QAccessibleWidget>
 
@@ -20,7 +19,7 @@ QAccessibleInterface *GameAccessibility::factory(const QString &className, QObje
 {
     if (className == QLatin1String("BoardImage"))
         return new BoardAccessible(qobject_cast<BoardImage *>(object));
-    if (className == QLatin1String("Tski"))
-        return new QAccessibleWidget(qobject_cast<Tski *>(object), QAccessible::Window);
+    if (className == QLatin1String("GameWindow"))
+        return new QAccessibleWidget(qobject_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }

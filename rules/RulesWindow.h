@@ -7,12 +7,12 @@ class QPushButton;
 class RulesPane;
 
 // The rules of the game in a few lines of French.
-class Tregles : public QDialog
+class RulesWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Tregles(QWidget *parent);
+    explicit RulesWindow(QWidget *parent);
 
     // The rules pane is shown only while the window is open.
     void setRulesShown(bool shown);
@@ -23,8 +23,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormActivate();
+    void recolour();
 
-    RulesPane *Mglaveur = nullptr;
-    QPushButton *BitBtn1 = nullptr;
+    RulesPane *m_rulesPane = nullptr;
+    QPushButton *m_okButton = nullptr;
 };

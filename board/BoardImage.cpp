@@ -99,6 +99,7 @@ void BoardImage::showPainted()
     // than copying the pixels between them.
     update(m_painted);
     m_painted = QRect();
+    emit numbersShown();
 }
 
 const BoardImage::Lettering &BoardImage::lettering(const QPoint &origin, const QString &text,

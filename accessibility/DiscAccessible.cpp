@@ -4,6 +4,8 @@
 #include "BoardAccessible.h"
 #include "BoardDiscs.h"
 #include "BoardImage.h"
+#include "QtTexts.h"
+#include "Texts.h"
 
 #include <QStringList>
 
@@ -62,14 +64,14 @@ QString DiscAccessible::text(QAccessible::Text t) const
     case QAccessible::Name:
         return disc.text;
     case QAccessible::Description: {
-        QStringList parts = {QStringLiteral("Rangée %1, place %2 sur %3")
+        QStringList parts = {QtTexts::from(Texts::DiscPlace)
                                  .arg(disc.row)
                                  .arg(disc.place)
                                  .arg(disc.rowLength)};
         if (disc.onDescent)
-            parts << QStringLiteral("sur la descente");
+            parts << QtTexts::from(Texts::OnDescent);
         if (disc.skierHere)
-            parts << QStringLiteral("le glaveur est ici");
+            parts << QtTexts::from(Texts::SkierHere);
         return parts.join(QStringLiteral(", "));
     }
     default:

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "LevelTable.h"
-#include "Puzzle.h"
+#include "GameSession.h"
 
 #include <QRect>
 #include <QString>
-
-#include <functional>
 
 // One disc of the board, as it is told to someone who cannot see it.
 struct Disc
@@ -26,8 +23,7 @@ struct Disc
 class BoardDiscs
 {
 public:
-    BoardDiscs(const game_core::Puzzle &puzzle, const game_core::LevelRow &geometry,
-               std::function<int()> level);
+    explicit BoardDiscs(const game_core::GameSession &session);
 
     // No discs until a puzzle is dealt: the board shows no numbers before.
     int count() const;
@@ -37,7 +33,5 @@ public:
     int skierIndex() const;
 
 private:
-    const game_core::Puzzle &m_puzzle;
-    const game_core::LevelRow &m_geometry;
-    std::function<int()> m_level;
+    const game_core::GameSession &m_session;
 };

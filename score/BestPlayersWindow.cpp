@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Tscore1.h"
+#include "BestPlayersWindow.h"
+
+#include "QtTexts.h"
+#include "Texts.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 
-Tscore1::Tscore1(QWidget *parent)
+BestPlayersWindow::BestPlayersWindow(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("score1"));
-    setWindowTitle(QStringLiteral("Les meilleurs"));
+    setObjectName(QStringLiteral("bestPlayersWindow"));
+    setWindowTitle(QtTexts::from(Texts::BestPlayersTitle));
     resize(300, 320);
 
     auto *names = new QListWidget(this);
@@ -23,16 +26,16 @@ Tscore1::Tscore1(QWidget *parent)
     m_cancel->setGeometry(100, 278, 80, 32);
 
     // Its buttons are pictures without words: a screen reader needs names.
-    names->setAccessibleName(QStringLiteral("Les meilleurs"));
-    name->setAccessibleName(QStringLiteral("Votre nom"));
-    m_ok->setAccessibleName(QStringLiteral("OK"));
-    m_cancel->setAccessibleName(QStringLiteral("Annuler"));
+    names->setAccessibleName(QtTexts::from(Texts::BestPlayersTitle));
+    name->setAccessibleName(QtTexts::from(Texts::YourName));
+    m_ok->setAccessibleName(QtTexts::from(Texts::Ok));
+    m_cancel->setAccessibleName(QtTexts::from(Texts::Cancel));
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Tscore1::showEvent(QShowEvent *event)
+void BestPlayersWindow::showEvent(QShowEvent *event)
 {
     // Looking up the style's icons searches icon themes and loads image
     // plugins: not worth doing for a window that may never be shown.

@@ -8,25 +8,25 @@ class QPushButton;
 
 // The small window that tells the player how a descent ended. It is exactly
 // as wide as its line of text needs.
-class Tmessa : public QDialog
+class MessageWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Tmessa(QWidget *parent);
+    explicit MessageWindow(QWidget *parent);
 
     QString text() const;
     void setText(const QString &text);
 
 public slots:
-    void BitBtn1Click();
+    void okClicked();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormActivate();
+    void recolour();
 
-    QLabel *Label1 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
+    QLabel *m_textLabel = nullptr;
+    QPushButton *m_okButton = nullptr;
 };

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class BoardDiscs;
+
 // A board picture with the numbers painted over it. Painting goes to an
 // off-screen copy, so the numbers survive every repaint of the window. The
 // picture sits unscaled at the top-left; beyond it the window colour shows.
@@ -21,6 +23,11 @@ class BoardImage : public QWidget
     Q_OBJECT
 
 public:
+    // The discs this board shows a screen reader: none unless it is the
+    // board in play.
+    void setDiscs(const BoardDiscs *discs) { m_discs = discs; }
+    const BoardDiscs *discs() const { return m_discs; }
+
     BoardImage(game_core::BoardPicture picture, QWidget *parent);
 
     const QImage &picture() const;
@@ -38,6 +45,12 @@ public:
     // The operations above only mark what they change; this asks for one
     // repaint of all of it, so that a handler's painting shows in one frame.
     void showPainted();
+
+signals:
+    // Numbers were painted and are about to be shown.
+    void numbersShown();
+
+public:
 
     // Drops the picture and what was painted on it, so that both are made
     // afresh for the window's pixel ratio; the caller paints the numbers
@@ -65,6 +78,7 @@ private:
                                const QColor &textColour, const QColor &fill);
 
     game_core::BoardPicture m_which;
+    const BoardDiscs *m_discs = nullptr;
     mutable QImage m_picture;
     QImage m_surface;
     QRect m_painted; // changed since the last showPainted()

@@ -14,16 +14,13 @@ constexpr int discsAbove(int r)
 
 } // namespace
 
-BoardDiscs::BoardDiscs(const game_core::Puzzle &puzzle, const game_core::LevelRow &geometry,
-                       std::function<int()> level)
-    : m_puzzle(puzzle)
-    , m_geometry(geometry)
-    , m_level(std::move(level))
+BoardDiscs::BoardDiscs(const game_core::GameSession &session)
+    : m_session(session)
 {}
 
 int BoardDiscs::count() const
 {
-    return discsAbove(m_puzzle.RowCount + 1);
+    return discsAbove(m_session.CurrentPuzzle().RowCount + 1);
 }
 
 int BoardDiscs::indexOf(int j, int r)
@@ -38,21 +35,21 @@ Disc BoardDiscs::disc(int index) const
     while (discsAbove(r + 1) <= index)
         ++r;
     const int j = index - discsAbove(r);
-    const game_core::Puzzle &p = m_puzzle;
+    const game_core::Puzzle &p = m_session.CurrentPuzzle();
     return Disc{
-        QString::fromStdString(game_core::ValueText(p.Cells[j][r], m_level())),
+        QString::fromStdString(m_session.CellText(j, r)),
         r,
         j + 1,
         r + 1,
         p.OnDescent(j, r),
         p.PathRow == r && p.PathColumn == j,
-        QtGeometry::toRect(game_core::NewPuzzleBox(m_geometry, j, r)),
+        QtGeometry::toRect(game_core::NewPuzzleBox(m_session.Geometry(), j, r)),
     };
 }
 
 int BoardDiscs::skierIndex() const
 {
-    const game_core::Puzzle &p = m_puzzle;
+    const game_core::Puzzle &p = m_session.CurrentPuzzle();
     // While a new puzzle is being dealt the old descent may still stand, deeper than the new board.
     if (p.PathRow == 0 || p.PathRow > p.RowCount)
         return -1;

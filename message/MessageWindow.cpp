@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MessageWindow.h"
+
+#include "Colours.h"
+#include "Fonts.h"
+#include "MessageAccessible.h"
+#include "QtTexts.h"
+#include "Texts.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+
+MessageWindow::MessageWindow(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    MessageAccessible::install();
+    setObjectName(QStringLiteral("messageWindow"));
+    setWindowTitle(QtTexts::from(Texts::MessageTitle));
+    setFont(Fonts::font(Fonts::Family::MSSansSerif, 11));
+    Colours::setWindowColour(this, palette().color(QPalette::Button));
+    move(683, 377);
+    resize(435, 179);
+
+    m_textLabel = new QLabel(this);
+    m_textLabel->setObjectName(QStringLiteral("textLabel"));
+    m_textLabel->setFont(Fonts::font(Fonts::Family::ComicSansMS, 16));
+    m_textLabel->setAutoFillBackground(true);
+    m_textLabel->move(10, 48);
+    m_textLabel->adjustSize();
+
+    m_okButton = new QPushButton(QtTexts::from(Texts::Ok), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setFont(Fonts::font(Fonts::Family::ComicSansMS, 19));
+    m_okButton->setGeometry(16, 104, 81, 41);
+    m_okButton->setDefault(true);
+    m_okButton->setFocus();
+
+    for (QWidget *control : {static_cast<QWidget *>(m_textLabel), static_cast<QWidget *>(m_okButton)}) {
+        QPalette black = control->palette();
+        black.setColor(QPalette::WindowText, Colours::Black);
+        black.setColor(QPalette::ButtonText, Colours::Black);
+        control->setPalette(black);
+    }
+
+    connect(m_okButton, &QPushButton::clicked, this, &MessageWindow::okClicked);
+}
+
+QString MessageWindow::text() const
+{
+    return m_textLabel->text();
+}
+
+void MessageWindow::setText(const QString &text)
+{
+    m_textLabel->setText(text);
+    m_textLabel->adjustSize();
+}
+
+void MessageWindow::okClicked()
+{
+    accept();
+}
+
+void MessageWindow::showEvent(QShowEvent *event)
+{
+    recolour();
+    QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void MessageWindow::recolour()
+{
+    QPalette palette = m_textLabel->palette();
+    palette.setColor(QPalette::Window, Colours::windowColour(this));
+    m_textLabel->setPalette(palette);
+    resize(m_textLabel->width() + 30, height());
+}

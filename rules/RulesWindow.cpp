@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RulesWindow.h"
+
+#include "Colours.h"
+#include "Fonts.h"
+#include "Pictures.h"
+#include "QtTexts.h"
+#include "RulesPane.h"
+#include "Texts.h"
+
+#include <QPushButton>
+
+RulesWindow::RulesWindow(QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("rulesWindow"));
+    setWindowTitle(QtTexts::from(Texts::RulesTitle));
+    setFont(Fonts::font(Fonts::Family::MSSansSerif, 11));
+    Colours::setWindowColour(this, Colours::RulesGreen);
+    move(22, 102);
+    resize(534, 382);
+
+    m_rulesPane = new RulesPane(rulesText(), this);
+    m_rulesPane->setObjectName(QStringLiteral("rulesPane"));
+    m_rulesPane->setFrameShape(QFrame::NoFrame);
+    m_rulesPane->setFont(Fonts::font(Fonts::Family::ComicSansMS, 16));
+    m_rulesPane->setGeometry(0, 0, 526, 273);
+    m_rulesPane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab leaves the pane for OK; the pane stays editable.
+    m_rulesPane->setTabChangesFocus(true);
+    m_rulesPane->setAccessibleName(QtTexts::from(Texts::RulesOfTheGame));
+    QPalette pane = m_rulesPane->palette();
+    pane.setColor(QPalette::Base, Colours::RulesGreen);
+    pane.setColor(QPalette::Text, Colours::Black);
+    m_rulesPane->setPalette(pane);
+    m_rulesPane->hide();
+
+    m_okButton = new QPushButton(Pictures::checkMark(), QtTexts::from(Texts::Ok), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setFont(Fonts::font(Fonts::Family::ComicSansMS, 16));
+    m_okButton->setGeometry(56, 304, 89, 33);
+    m_okButton->setDefault(true);
+    QPalette button = m_okButton->palette();
+    button.setColor(QPalette::ButtonText, Colours::Black);
+    m_okButton->setPalette(button);
+
+    setTabOrder(m_okButton, m_rulesPane);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QString RulesWindow::rulesText()
+{
+    return QtTexts::from(Texts::Rules);
+}
+
+void RulesWindow::setRulesShown(bool shown)
+{
+    m_rulesPane->setVisible(shown);
+}
+
+void RulesWindow::showEvent(QShowEvent *event)
+{
+    recolour();
+    QDialog::showEvent(event);
+    // Every time it opens, Return presses OK rather than adding a line to the rules.
+    m_okButton->setFocus();
+}
+
+void RulesWindow::recolour()
+{
+    QPalette pane = m_rulesPane->palette();
+    pane.setColor(QPalette::Base, Colours::DialogBlue);
+    m_rulesPane->setPalette(pane);
+}

@@ -1,0 +1,487 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GameWindow.h"
+
+#include "BestPlayersWindow.h"
+#include "BoardImage.h"
+#include "Colours.h"
+#include "Fonts.h"
+#include "GameAccessibility.h"
+#include "GameActions.h"
+#include "LevelSelector.h"
+#include "MessageWindow.h"
+#include "PictureButton.h"
+#include "Pictures.h"
+#include "QtGeometry.h"
+#include "QtTexts.h"
+#include "RulesWindow.h"
+#include "Texts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QWindow>
+
+using game_core::ArrowPair;
+using game_core::BoardPaint;
+using game_core::Change;
+using game_core::ClockCommand;
+using game_core::Direction;
+
+namespace {
+
+using QtGeometry::toPoint;
+using QtGeometry::toRect;
+
+QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+template<typename Control>
+Control *named(Control *control, const char *name, const QRect &geometry)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+void showLabelPicture(QLabel *picture, Pictures::Label label)
+{
+    picture->setPixmap(QPixmap::fromImage(Pictures::label(label, picture->devicePixelRatioF())));
+}
+
+QLabel *labelPicture(QWidget *parent, const char *name, QPoint at, Pictures::Label label,
+                     Texts::Text spoken)
+{
+    auto *picture = named(new QLabel(parent), name, QRect(at, Pictures::labelSize(label)));
+    picture->setAccessibleName(QtTexts::from(spoken));
+    showLabelPicture(picture, label);
+    return picture;
+}
+
+// A button that stands for a command: a click triggers its action, and a
+// screen reader says the action's name and keys.
+void standFor(PictureButton *button, QAction *action)
+{
+    button->setAccessibleName(action->text());
+    button->setAccessibleDescription(action->toolTip());
+    QObject::connect(button, &PictureButton::clicked, action, &QAction::trigger);
+}
+
+PictureButton *arrowButton(QWidget *parent, const char *name, QPoint at, Pictures::Arrow arrow)
+{
+    auto *button =
+        named(new PictureButton(
+                  Pictures::ArrowSize,
+                  [arrow](qreal ratio) { return Pictures::arrow(arrow, ratio); }, parent),
+              name, QRect(at, Pictures::ArrowSize));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+PictureButton *pictureButton(QWidget *parent, const char *name, QPoint at, Pictures::Button picture)
+{
+    const QSize size = Pictures::buttonSize(picture);
+    auto *button = named(
+        new PictureButton(
+            size, [picture](qreal ratio) { return Pictures::button(picture, ratio); }, parent),
+        name, QRect(at, size));
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QLineEdit *sumField(QWidget *parent, const char *name, const QRect &geometry, Texts::Text spoken)
+{
+    auto *field = named(new QLineEdit(QStringLiteral("0"), parent), name, geometry);
+    field->setReadOnly(true);
+    // Shown, never typed into: no text cursor, and the arrow keys stay the game's.
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setFont(Fonts::font(Fonts::Family::ComicSansMS, 19));
+    field->setAccessibleName(QtTexts::from(spoken));
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Text, Colours::Black);
+    field->setPalette(palette);
+    return field;
+}
+
+QTimer *clock(QObject *parent, const char *name, int interval)
+{
+    auto *timer = new QTimer(parent);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(interval);
+    return timer;
+}
+
+} // namespace
+
+GameWindow::GameWindow()
+{
+    setObjectName(QStringLiteral("gameWindow"));
+    setWindowTitle(QtTexts::from(Texts::GameTitle));
+    // A close box and the system menu, but no minimize or maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(Pictures::windowIcon());
+    Colours::setWindowColour(this, palette().color(QPalette::Button));
+    QPalette text = palette();
+    text.setColor(QPalette::WindowText, Colours::Black);
+    setPalette(text);
+    setFont(Fonts::font(Fonts::Family::ComicSansMS, 13));
+    move(240, 189);
+    resize(800, 580);
+
+    GameAccessibility::install();
+    m_pictureRatio = devicePixelRatioF();
+    m_boardFont = Fonts::font(Fonts::Family::ComicSansMS, Fonts::pixelsFromPoints(14));
+    m_actions = new GameActions(*this);
+    createControls();
+    connectControls();
+    updateActions();
+}
+
+void GameWindow::createControls()
+{
+    using game_core::BoardPicture;
+    // Created bottom-most first: the boards, then the arrows and labels, and
+    // the fields, buttons and selector above them all.
+    m_nineRowBoard = named(new BoardImage(BoardPicture::NineRows, this), "nineRowBoard", rect());
+    m_nineRowBoard->hide();
+    m_sixRowBoard = named(new BoardImage(BoardPicture::SixRows, this), "sixRowBoard", rect());
+    for (BoardImage *board : {m_nineRowBoard, m_sixRowBoard})
+        board->setAccessibleName(QtTexts::from(Texts::Mountain));
+
+    m_redStepLeftButton =
+        arrowButton(this, "redStepLeftButton", {352, 80}, Pictures::Arrow::RedLeft);
+    m_redStepRightButton =
+        arrowButton(this, "redStepRightButton", {416, 80}, Pictures::Arrow::RedRight);
+    m_yourSumLabel =
+        labelPicture(this, "yourSumLabel", {0, 40}, Pictures::Label::YourSum, Texts::YourSum);
+    m_bestSumLabel =
+        labelPicture(this, "bestSumLabel", {2, 0}, Pictures::Label::BestSum, Texts::BestSum);
+    m_levelLabel = labelPicture(this, "levelLabel", {536, 0}, Pictures::Label::Level, Texts::Level);
+    m_blueStepLeftButton =
+        arrowButton(this, "blueStepLeftButton", {352, 80}, Pictures::Arrow::BlueLeft);
+    m_blueStepRightButton =
+        arrowButton(this, "blueStepRightButton", {416, 80}, Pictures::Arrow::BlueRight);
+
+    m_bestSumField = sumField(this, "bestSumField", {238, 0, 60, 32}, Texts::BestSum);
+    m_pathSumField = sumField(this, "pathSumField", {238, 40, 60, 34}, Texts::YourSum);
+    m_newGameButton = pictureButton(this, "newGameButton", {566, 123}, Pictures::Button::Start);
+    m_rulesButton = pictureButton(this, "rulesButton", {641, 74}, Pictures::Button::Rules);
+    m_quitButton = pictureButton(this, "quitButton", {632, 232}, Pictures::Button::Quit);
+    m_restartButton = pictureButton(this, "restartButton", {566, 173}, Pictures::Button::Restart);
+    m_restartButton->hide();
+
+    m_levelSelector = named(new LevelSelector(this), "levelSelector", {640, 0, 145, 32});
+    m_levelSelector->setFont(Fonts::font(Fonts::Family::Arial, 21));
+    m_levelSelector->setAccessibleName(QtTexts::from(Texts::Level));
+    for (const game_core::LevelRow &level : game_core::LevelTable) {
+        m_levelSelector->addItem(QtTexts::from(level.SelectorText));
+        m_levelSelector->setItemData(m_levelSelector->count() - 1, QSize(0, 24),
+                                     Qt::SizeHintRole);
+    }
+    m_levelSelector->setCurrentIndex(-1);
+
+    setTabOrder(m_bestSumField, m_pathSumField);
+    setTabOrder(m_pathSumField, m_newGameButton);
+    setTabOrder(m_newGameButton, m_rulesButton);
+    setTabOrder(m_rulesButton, m_quitButton);
+    setTabOrder(m_quitButton, m_restartButton);
+    setTabOrder(m_restartButton, m_levelSelector);
+    m_newGameButton->setFocus();
+    // The label pictures label the controls to their right. On Linux a
+    // selector's own accessible name is its current item; its label says
+    // what it chooses.
+    m_bestSumLabel->setBuddy(m_bestSumField);
+    m_yourSumLabel->setBuddy(m_pathSumField);
+    m_levelLabel->setBuddy(m_levelSelector);
+
+    // The blinking clock runs from the start; it has nothing to blink until
+    // a puzzle is dealt.
+    m_blinkTimer = clock(this, "blinkTimer", game_core::GameSession::BlinkInterval);
+    m_blinkTimer->start();
+    m_restartTimer = clock(this, "restartTimer", game_core::GameSession::RestartDelay);
+    m_restartTimer->setSingleShot(true);
+}
+
+void GameWindow::connectControls()
+{
+    const GameActions &a = *m_actions;
+    standFor(m_redStepLeftButton, a.stepLeft());
+    standFor(m_blueStepLeftButton, a.stepLeft());
+    standFor(m_redStepRightButton, a.stepRight());
+    standFor(m_blueStepRightButton, a.stepRight());
+    standFor(m_newGameButton, a.newGame());
+    standFor(m_rulesButton, a.rules());
+    standFor(m_quitButton, a.quit());
+    standFor(m_restartButton, a.restart());
+    connect(a.stepLeft(), &QAction::triggered, this, &GameWindow::stepLeft);
+    connect(a.stepRight(), &QAction::triggered, this, &GameWindow::stepRight);
+    connect(a.newGame(), &QAction::triggered, this, &GameWindow::newGame);
+    connect(a.restart(), &QAction::triggered, this, &GameWindow::restartDescent);
+    connect(a.rules(), &QAction::triggered, this, &GameWindow::showRules);
+    connect(a.quit(), &QAction::triggered, this, &GameWindow::quit);
+    // Only when the player changed the level: choosing the one already
+    // selected goes on with the descent, and the program's own selection is
+    // made with the signals blocked.
+    connect(m_levelSelector, &QComboBox::currentIndexChanged, this, &GameWindow::chooseLevel);
+    connect(m_blinkTimer, &QTimer::timeout, this, [this] { apply(m_session.BlinkDue()); });
+    connect(m_restartTimer, &QTimer::timeout, this, [this] { apply(m_session.RestartDue()); });
+}
+
+void GameWindow::setCompanions(BestPlayersWindow &bestPlayers, MessageWindow &message,
+                               RulesWindow &rules)
+{
+    m_bestPlayersWindow = &bestPlayers;
+    m_messageWindow = &message;
+    m_rulesWindow = &rules;
+    connect(m_messageWindow, &QDialog::finished, this, &GameWindow::outcomeClosed);
+    connect(m_rulesWindow, &QDialog::finished, this, &GameWindow::rulesClosed);
+    // Closing either gives the keyboard back to the game window, whether or
+    // not a window manager would.
+    connect(m_messageWindow, &QDialog::finished, this, &QWidget::activateWindow);
+    connect(m_rulesWindow, &QDialog::finished, this, &QWidget::activateWindow);
+}
+
+void GameWindow::showEvent(QShowEvent *event)
+{
+    // Only the first showing sets the game up; coming back from a dialog or
+    // another application must not.
+    if (!m_shownOnce) {
+        Q_ASSERT_X(m_messageWindow && m_rulesWindow && m_bestPlayersWindow, "GameWindow",
+                   "shown before its dialogs exist");
+        m_shownOnce = true;
+        setUpOnFirstShow();
+        // Screens differ in pixel ratio; the pictures follow the window.
+        connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::followScreen);
+        followScreen(windowHandle()->screen());
+    }
+    QWidget::showEvent(event);
+}
+
+void GameWindow::setUpOnFirstShow()
+{
+    Colours::setWindowColour(m_messageWindow, Colours::DialogBlue);
+    Colours::setWindowColour(m_bestPlayersWindow, Colours::DialogBlue);
+    showArrows();
+    showLevel();
+}
+
+void GameWindow::followScreen(QScreen *screen)
+{
+    for (const QMetaObject::Connection &c : m_screenRatioChanges)
+        disconnect(c);
+    // Queued: Qt settles the new scale before the window is asked for it.
+    if (screen) {
+        m_screenRatioChanges = {connect(screen, &QScreen::physicalDotsPerInchChanged, this,
+                                        &GameWindow::matchPixelRatio, Qt::QueuedConnection),
+                                connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                                        &GameWindow::matchPixelRatio, Qt::QueuedConnection)};
+    }
+    matchPixelRatio();
+}
+
+void GameWindow::matchPixelRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_pictureRatio)
+        return;
+    m_pictureRatio = ratio;
+    // The arrows and picture buttons redraw themselves when next painted.
+    showLabelPicture(m_yourSumLabel, Pictures::Label::YourSum);
+    showLabelPicture(m_bestSumLabel, Pictures::Label::BestSum);
+    showLabelPicture(m_levelLabel, Pictures::Label::Level);
+    m_sixRowBoard->reset();
+    m_nineRowBoard->reset();
+    repaintBoard();
+}
+
+void GameWindow::resizeEvent(QResizeEvent *event)
+{
+    m_sixRowBoard->setGeometry(rect());
+    m_nineRowBoard->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void GameWindow::newGame()
+{
+    apply(m_session.NewGame());
+}
+
+void GameWindow::restartDescent()
+{
+    apply(m_session.RestartDescent());
+}
+
+void GameWindow::stepLeft()
+{
+    apply(m_session.StepDown(Direction::Left));
+}
+
+void GameWindow::stepRight()
+{
+    apply(m_session.StepDown(Direction::Right));
+}
+
+void GameWindow::chooseLevel(int level)
+{
+    apply(m_session.ChooseLevel(level));
+}
+
+void GameWindow::showRules()
+{
+    Colours::setWindowColour(m_rulesWindow, Colours::windowColour(m_messageWindow));
+    m_rulesWindow->setRulesShown(true);
+    m_rulesWindow->open(); // the game goes on in rulesClosed
+}
+
+void GameWindow::rulesClosed()
+{
+    m_rulesWindow->setRulesShown(false);
+    apply(m_session.RulesClosed());
+}
+
+void GameWindow::outcomeClosed()
+{
+    apply(m_session.OutcomeClosed());
+}
+
+void GameWindow::quit()
+{
+    apply(m_session.Quit());
+    close();
+}
+
+void GameWindow::apply(const Change &change)
+{
+    if (!change.Any())
+        return;
+    runClock(m_restartTimer, change.RestartClock);
+    runClock(m_blinkTimer, change.BlinkClock);
+    if (change.LevelChanged)
+        showLevel();
+    paintBoard(change);
+    // Shown in the same frame as the board they add up, before any message
+    // can cover it.
+    if (change.BestSumChanged)
+        m_bestSumField->setText(text(m_session.BestSumText()));
+    if (change.PathSumChanged)
+        m_pathSumField->setText(text(m_session.PathSumText()));
+    if (change.RestartOfferedChanged)
+        m_restartButton->setVisible(m_session.RestartOffered());
+    if (change.ArrowsChanged)
+        showArrows();
+    updateActions();
+    emit sessionChanged(change);
+    if (change.Finished != game_core::Outcome::Undecided)
+        showOutcome(change.Finished);
+}
+
+void GameWindow::runClock(QTimer *clock, ClockCommand command)
+{
+    if (command == ClockCommand::Start)
+        clock->start();
+    else if (command == ClockCommand::Stop)
+        clock->stop();
+}
+
+void GameWindow::showLevel()
+{
+    const int level = m_session.Level();
+    if (m_levelSelector->currentIndex() != level) {
+        const QSignalBlocker programsOwnChoice(m_levelSelector);
+        m_levelSelector->setCurrentIndex(level);
+    }
+    BoardImage *shown = board();
+    m_sixRowBoard->setVisible(shown == m_sixRowBoard);
+    m_nineRowBoard->setVisible(shown == m_nineRowBoard);
+    m_sixRowBoard->setDiscs(shown == m_sixRowBoard ? &m_discs : nullptr);
+    m_nineRowBoard->setDiscs(shown == m_nineRowBoard ? &m_discs : nullptr);
+}
+
+void GameWindow::paintBoard(const Change &change)
+{
+    const game_core::Puzzle &puzzle = m_session.CurrentPuzzle();
+    const game_core::LevelRow &geometry = m_session.Geometry();
+    if (change.Paint != BoardPaint::None) {
+        // A new puzzle wipes the discs' faces; a restart wipes whole cells,
+        // the marks between the discs included.
+        const bool fresh = change.Paint == BoardPaint::NewPuzzle;
+        for (int r = 1; r <= puzzle.RowCount; ++r) {
+            for (int j = 0; j <= r; ++j) {
+                board()->copyFromPicture(toRect(fresh ? game_core::NewPuzzleBox(geometry, j, r)
+                                                      : game_core::RestartBox(geometry, j, r)));
+                drawNumber(j, r, Colours::Black);
+            }
+        }
+    }
+    if (change.Reached)
+        drawNumber(change.Reached->Column, change.Reached->Row, Colours::Red);
+    if (change.Paint != BoardPaint::None || change.Reached)
+        board()->showPainted();
+}
+
+void GameWindow::repaintBoard()
+{
+    const game_core::Puzzle &puzzle = m_session.CurrentPuzzle();
+    if (!puzzle.HasPuzzle())
+        return;
+    for (int r = 1; r <= puzzle.RowCount; ++r) {
+        for (int j = 0; j <= r; ++j)
+            drawNumber(j, r, Colours::Black);
+    }
+    for (int r = 1; r <= puzzle.PathRow; ++r)
+        drawNumber(puzzle.PathColumns[r], r, Colours::Red);
+    board()->showPainted();
+}
+
+void GameWindow::drawNumber(int j, int r, const QColor &colour)
+{
+    board()->drawOpaqueText(toPoint(game_core::TextOrigin(m_session.Geometry(), m_session.Level(),
+                                                          j, r)),
+                            text(m_session.CellText(j, r)), m_boardFont, colour,
+                            Colours::DiscYellow);
+}
+
+void GameWindow::showArrows()
+{
+    const game_core::ArrowPlace &arrows = m_session.Arrows();
+    const bool red = arrows.Pair == ArrowPair::Red;
+    for (PictureButton *left : {m_redStepLeftButton, m_blueStepLeftButton})
+        left->move(toPoint(arrows.Left));
+    for (PictureButton *right : {m_redStepRightButton, m_blueStepRightButton})
+        right->move(toPoint(arrows.Right));
+    m_redStepLeftButton->setVisible(arrows.Shown && red);
+    m_redStepRightButton->setVisible(arrows.Shown && red);
+    m_blueStepLeftButton->setVisible(arrows.Shown && !red);
+    m_blueStepRightButton->setVisible(arrows.Shown && !red);
+}
+
+void GameWindow::updateActions()
+{
+    m_actions->stepLeft()->setEnabled(m_session.CanStep());
+    m_actions->stepRight()->setEnabled(m_session.CanStep());
+    m_actions->restart()->setEnabled(m_session.RestartOffered());
+}
+
+void GameWindow::showOutcome(game_core::Outcome outcome)
+{
+    m_messageWindow->setText(QtTexts::from(outcome == game_core::Outcome::Won ? Texts::Won
+                                                                                 : Texts::Lost));
+    m_messageWindow->open(); // the game goes on in outcomeClosed
+}
+
+BoardImage *GameWindow::boardFor(int level) const
+{
+    return game_core::PictureOf(level) == game_core::BoardPicture::NineRows ? m_nineRowBoard
+                                                                             : m_sixRowBoard;
+}
+
+BoardImage *GameWindow::board() const
+{
+    return boardFor(m_session.Level());
+}

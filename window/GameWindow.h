@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "BoardDiscs.h"
+#include "GameSession.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <array>
+
+class BestPlayersWindow;
+class BoardImage;
+class GameActions;
+class MessageWindow;
+class PictureButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QScreen;
+class QTimer;
+class RulesWindow;
+
+// The game window: the board, the two sums, the level selector, the picture
+// buttons and the blinking arrows that take the skier down. The session
+// decides everything; this window passes it the player's commands and the
+// clocks' ticks, and shows what each one changed.
+class GameWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    GameWindow();
+
+    // The windows this one colours and opens. They are created after it, and
+    // it cannot be shown without them.
+    void setCompanions(BestPlayersWindow &bestPlayers, MessageWindow &message, RulesWindow &rules);
+
+    const game_core::GameSession &session() const { return m_session; }
+    const GameActions &actions() const { return *m_actions; }
+
+public slots:
+    void newGame();
+    void restartDescent();
+    void stepLeft();
+    void stepRight();
+    void chooseLevel(int level);
+    void showRules();
+    void quit();
+
+signals:
+    // After the window has shown what an operation of the session changed.
+    void sessionChanged(const game_core::Change &change);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setUpOnFirstShow();
+    void createControls();
+    void connectControls();
+    void outcomeClosed();
+    void rulesClosed();
+    void followScreen(QScreen *screen);
+    void matchPixelRatio();
+
+    // Shows what the session changed, then tells whoever listens.
+    void apply(const game_core::Change &change);
+    void paintBoard(const game_core::Change &change);
+    void showLevel();
+    void showArrows();
+    void updateActions();
+    static void runClock(QTimer *clock, game_core::ClockCommand command);
+    void showOutcome(game_core::Outcome outcome);
+
+    BoardImage *boardFor(int level) const;
+    BoardImage *board() const;
+    void drawNumber(int j, int r, const QColor &colour);
+    // Paints the board afresh as the game left it: numbers black, path red.
+    void repaintBoard();
+
+    game_core::GameSession m_session;
+    BoardDiscs m_discs{m_session};
+    QFont m_boardFont;
+
+    bool m_shownOnce = false;
+    // The device pixel ratio the pictures were drawn for.
+    qreal m_pictureRatio = 1;
+    std::array<QMetaObject::Connection, 2> m_screenRatioChanges;
+
+    BestPlayersWindow *m_bestPlayersWindow = nullptr;
+    MessageWindow *m_messageWindow = nullptr;
+    RulesWindow *m_rulesWindow = nullptr;
+    GameActions *m_actions = nullptr;
+
+    BoardImage *m_nineRowBoard = nullptr;
+    BoardImage *m_sixRowBoard = nullptr;
+    PictureButton *m_redStepLeftButton = nullptr;
+    PictureButton *m_redStepRightButton = nullptr;
+    QLabel *m_yourSumLabel = nullptr;
+    QLabel *m_bestSumLabel = nullptr;
+    QLabel *m_levelLabel = nullptr;
+    PictureButton *m_blueStepLeftButton = nullptr;
+    PictureButton *m_blueStepRightButton = nullptr;
+    QLineEdit *m_bestSumField = nullptr;
+    QLineEdit *m_pathSumField = nullptr;
+    PictureButton *m_newGameButton = nullptr;
+    PictureButton *m_rulesButton = nullptr;
+    PictureButton *m_quitButton = nullptr;
+    PictureButton *m_restartButton = nullptr;
+    QComboBox *m_levelSelector = nullptr;
+    QTimer *m_blinkTimer = nullptr;
+    QTimer *m_restartTimer = nullptr;
+};
