@@ -18,8 +18,7 @@ BoardAccessible::BoardAccessible(BoardImage *board)
     // board; interfaces come and go, the board stays.
     if (!board->property(Listened).toBool()) {
         board->setProperty(Listened, true);
-        QObject::connect(board, &BoardImage::numbersShown, board,
-                         [board] { numbersDrawn(board); });
+        QObject::connect(board, &BoardImage::numbersShown, board, [board] { numbersDrawn(board); });
     }
 }
 

@@ -64,10 +64,8 @@ QString DiscAccessible::text(QAccessible::Text t) const
     case QAccessible::Name:
         return disc.text;
     case QAccessible::Description: {
-        QStringList parts = {QtTexts::from(Texts::DiscPlace)
-                                 .arg(disc.row)
-                                 .arg(disc.place)
-                                 .arg(disc.rowLength)};
+        QStringList parts = {
+            QtTexts::from(Texts::DiscPlace).arg(disc.row).arg(disc.place).arg(disc.rowLength)};
         if (disc.onDescent)
             parts << QtTexts::from(Texts::OnDescent);
         if (disc.skierHere)

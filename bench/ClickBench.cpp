@@ -65,7 +65,8 @@ void BM_ArrowStep(benchmark::State &state)
             row = 0;
         }
         // Whichever of the pair blinks there now takes the click.
-        state.SetIterationTime(clickAndRepaint(&game.game, middleOf(game.control("redStepLeftButton"))));
+        state.SetIterationTime(
+            clickAndRepaint(&game.game, middleOf(game.control("redStepLeftButton"))));
         ++row;
     }
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MessageWindow.h"
-#include "RulesWindow.h"
 #include "BestPlayersWindow.h"
 #include "GameWindow.h"
+#include "MessageWindow.h"
+#include "RulesWindow.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MessageWindow.h"
-#include "RulesWindow.h"
 #include "BestPlayersWindow.h"
 #include "GameWindow.h"
+#include "MessageWindow.h"
+#include "RulesWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -51,7 +51,6 @@ signals:
     void numbersShown();
 
 public:
-
     // Drops the picture and what was painted on it, so that both are made
     // afresh for the window's pixel ratio; the caller paints the numbers
     // again.

@@ -18,7 +18,7 @@ void MessageAccessible::install()
 
 QAccessibleInterface *MessageAccessible::factory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("Tmessa") && object && object->isWidgetType())
+    if (className == QLatin1String("MessageWindow") && object && object->isWidgetType())
         return new MessageAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }

@@ -36,7 +36,8 @@ MessageWindow::MessageWindow(QWidget *parent)
     m_okButton->setDefault(true);
     m_okButton->setFocus();
 
-    for (QWidget *control : {static_cast<QWidget *>(m_textLabel), static_cast<QWidget *>(m_okButton)}) {
+    for (QWidget *control :
+         {static_cast<QWidget *>(m_textLabel), static_cast<QWidget *>(m_okButton)}) {
         QPalette black = control->palette();
         black.setColor(QPalette::WindowText, Colours::Black);
         black.setColor(QPalette::ButtonText, Colours::Black);

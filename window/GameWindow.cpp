@@ -181,8 +181,7 @@ void GameWindow::createControls()
     m_levelSelector->setAccessibleName(QtTexts::from(Texts::Level));
     for (const game_core::LevelRow &level : game_core::LevelTable) {
         m_levelSelector->addItem(QtTexts::from(level.SelectorText));
-        m_levelSelector->setItemData(m_levelSelector->count() - 1, QSize(0, 24),
-                                     Qt::SizeHintRole);
+        m_levelSelector->setItemData(m_levelSelector->count() - 1, QSize(0, 24), Qt::SizeHintRole);
     }
     m_levelSelector->setCurrentIndex(-1);
 
@@ -441,24 +440,25 @@ void GameWindow::repaintBoard()
 
 void GameWindow::drawNumber(int j, int r, const QColor &colour)
 {
-    board()->drawOpaqueText(toPoint(game_core::TextOrigin(m_session.Geometry(), m_session.Level(),
-                                                          j, r)),
-                            text(m_session.CellText(j, r)), m_boardFont, colour,
-                            Colours::DiscYellow);
+    board()->drawOpaqueText(
+        toPoint(game_core::TextOrigin(m_session.Geometry(), m_session.Level(), j, r)),
+        text(m_session.CellText(j, r)), m_boardFont, colour, Colours::DiscYellow);
 }
 
 void GameWindow::showArrows()
 {
     const game_core::ArrowPlace &arrows = m_session.Arrows();
     const bool red = arrows.Pair == ArrowPair::Red;
-    for (PictureButton *left : {m_redStepLeftButton, m_blueStepLeftButton})
-        left->move(toPoint(arrows.Left));
-    for (PictureButton *right : {m_redStepRightButton, m_blueStepRightButton})
-        right->move(toPoint(arrows.Right));
     m_redStepLeftButton->setVisible(arrows.Shown && red);
     m_redStepRightButton->setVisible(arrows.Shown && red);
     m_blueStepLeftButton->setVisible(arrows.Shown && !red);
     m_blueStepRightButton->setVisible(arrows.Shown && !red);
+    if (!arrows.Shown)
+        return; // hidden where they were, as the player last saw them
+    for (PictureButton *left : {m_redStepLeftButton, m_blueStepLeftButton})
+        left->move(toPoint(arrows.Left));
+    for (PictureButton *right : {m_redStepRightButton, m_blueStepRightButton})
+        right->move(toPoint(arrows.Right));
 }
 
 void GameWindow::updateActions()
@@ -470,15 +470,15 @@ void GameWindow::updateActions()
 
 void GameWindow::showOutcome(game_core::Outcome outcome)
 {
-    m_messageWindow->setText(QtTexts::from(outcome == game_core::Outcome::Won ? Texts::Won
-                                                                                 : Texts::Lost));
+    m_messageWindow->setText(
+        QtTexts::from(outcome == game_core::Outcome::Won ? Texts::Won : Texts::Lost));
     m_messageWindow->open(); // the game goes on in outcomeClosed
 }
 
 BoardImage *GameWindow::boardFor(int level) const
 {
     return game_core::PictureOf(level) == game_core::BoardPicture::NineRows ? m_nineRowBoard
-                                                                             : m_sixRowBoard;
+                                                                            : m_sixRowBoard;
 }
 
 BoardImage *GameWindow::board() const

@@ -72,6 +72,8 @@ protected:
         platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
         ASSERT_NE(platform, nullptr);
         platform->setActive(true);
+        // Without it no update reaches anyone and the tests would prove nothing.
+        ASSERT_TRUE(QAccessible::isActive());
         GameFixture::SetUp();
     }
 
@@ -133,18 +135,13 @@ protected:
     QPlatformAccessibility *platform = nullptr;
 };
 
-TEST_F(Accessibility, IsSwitchedOnForTheseTests)
-{
-    // Without it no update reaches anyone and the tests below would prove nothing.
-    EXPECT_TRUE(QAccessible::isActive());
-}
-
 // Every control of every window has a name, read through Qt's accessibility
 // framework as the platform bridge reads it.
 TEST_F(Accessibility, EveryControlOfEveryWindowHasAName)
 {
     loseADescent(); // the message has its line of text
-    const std::vector<QWidget *> windows = {game.get(), bestPlayersWindow.get(), messageWindow.get(), rulesWindow.get()};
+    const std::vector<QWidget *> windows = {game.get(), bestPlayersWindow.get(),
+                                            messageWindow.get(), rulesWindow.get()};
     for (QWidget *window : windows) {
         QAccessibleInterface *iface = accessible(window);
         ASSERT_NE(iface, nullptr);
@@ -186,8 +183,9 @@ TEST_P(Names, AreFrenchAndSayWhatTheControlIs)
 {
     const NameCase &c = GetParam();
     QWidget *window = nullptr;
-    for (QWidget *w : {static_cast<QWidget *>(game.get()), static_cast<QWidget *>(messageWindow.get()),
-                       static_cast<QWidget *>(rulesWindow.get())}) {
+    for (QWidget *w :
+         {static_cast<QWidget *>(game.get()), static_cast<QWidget *>(messageWindow.get()),
+          static_cast<QWidget *>(rulesWindow.get())}) {
         if (w->objectName() == QLatin1String(c.window))
             window = w;
     }

@@ -15,7 +15,10 @@ using game_core::Direction;
 class Dialogs : public GameFixture
 {
 protected:
-    QWidget *rulesPane() const { return rulesWindow->findChild<QWidget *>(QStringLiteral("rulesPane")); }
+    QWidget *rulesPane() const
+    {
+        return rulesWindow->findChild<QWidget *>(QStringLiteral("rulesPane"));
+    }
 
     void openRules()
     {

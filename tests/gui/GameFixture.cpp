@@ -27,9 +27,7 @@ void GameFixture::TearDown()
 
 QTimer *GameFixture::timer(const char *name) const
 {
-    auto *found = game->findChild<QTimer *>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << "no timer named " << name;
-    return found;
+    return found(game->findChild<QTimer *>(QLatin1String(name)), name);
 }
 
 bool GameFixture::waitUntil(const std::function<bool()> &condition, int timeoutMs)
@@ -62,8 +60,8 @@ void GameFixture::clickArrow(game_core::Direction direction)
 {
     // The red and the blue arrow of one direction share a place and take
     // turns; a player clicks the place, whichever is showing.
-    QWidget *arrow =
-        control(direction == game_core::Direction::Left ? "redStepLeftButton" : "redStepRightButton");
+    QWidget *arrow = control(direction == game_core::Direction::Left ? "redStepLeftButton"
+                                                                     : "redStepRightButton");
     clickAt(game.get(), arrow->geometry().center());
 }
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "BoardImage.h"
-#include "Puzzle.h"
-#include "MessageWindow.h"
-#include "RulesWindow.h"
 #include "BestPlayersWindow.h"
+#include "BoardImage.h"
 #include "GameWindow.h"
+#include "MessageWindow.h"
+#include "Puzzle.h"
+#include "RulesWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,6 +17,8 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 // The four windows created as the program creates them, the game window
 // shown, and the means to play it as a child would: real mouse clicks
@@ -27,15 +29,23 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A control of the game window by name. A missing one fails the test
+    // there and then, instead of crashing on the next line.
     template<typename T = QWidget>
     T *control(const char *name) const
     {
-        T *found = game->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << "no control named " << name;
-        return found;
+        return found(game->findChild<T *>(QLatin1String(name)), name);
     }
 
     QTimer *timer(const char *name) const;
+
+    template<typename T>
+    static T *found(T *object, const char *name)
+    {
+        if (!object)
+            throw std::runtime_error(std::string("the game window has nothing named ") + name);
+        return object;
+    }
     BoardImage *board(const char *name) const { return control<BoardImage>(name); }
 
     // Clicks the middle of a control the way the mouse would: the window

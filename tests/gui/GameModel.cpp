@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameModel.h"
 
+#include "BestDescent.h"
+
 #include "LevelTable.h"
 
 #include <QStringList>
@@ -204,21 +206,6 @@ bool GameModel::bestStepIsRight() const
     return below[column + 1] > below[column];
 }
 
-game_core::Value GameModel::bruteForceBest(const game_core::Grid &cells, int rowCount)
-{
-    game_core::Value best = 0;
-    for (unsigned turns = 0; turns < (1U << rowCount); ++turns) {
-        game_core::Value sum = 0;
-        int column = 0;
-        for (int r = 1; r <= rowCount; ++r) {
-            column += static_cast<int>((turns >> (r - 1)) & 1U);
-            sum += cells[column][r];
-        }
-        best = std::max(best, sum);
-    }
-    return best;
-}
-
 QString GameModel::text(game_core::Value value, int level)
 {
     if (level != Expert || value % 10 == 0)
@@ -228,7 +215,7 @@ QString GameModel::text(game_core::Value value, int level)
 
 game_core::Value GameModel::bestSum() const
 {
-    return bruteForceBest(m_cells, m_rowCount);
+    return oracle::BestSum(m_cells, m_rowCount);
 }
 
 game_core::Value GameModel::pathSum() const
@@ -272,11 +259,12 @@ QString GameModel::mismatch(const Sight &seen) const
                .arg(yesNo(seen.sixRowBoardShown), yesNo(seen.nineRowBoardShown)));
 
     const QString best = m_dealt ? text(bestSum(), m_dealLevel) : QStringLiteral("0");
-    expect(seen.bestSum == best,
-           QStringLiteral("bestSumField reads \"%1\", the best sum is \"%2\"").arg(seen.bestSum, best));
+    expect(seen.bestSum == best, QStringLiteral("bestSumField reads \"%1\", the best sum is \"%2\"")
+                                     .arg(seen.bestSum, best));
     const QString sum = m_dealt ? text(pathSum(), m_level) : QStringLiteral("0");
     expect(seen.sum == sum,
-           QStringLiteral("pathSumField reads \"%1\", the path so far sums to \"%2\"").arg(seen.sum, sum));
+           QStringLiteral("pathSumField reads \"%1\", the path so far sums to \"%2\"")
+               .arg(seen.sum, sum));
     if (m_dealt) {
         expect(seen.rowCount == m_rowCount && sameNumbers(seen.cells, m_cells, m_rowCount),
                QStringLiteral("the numbers changed without a new deal"));

@@ -59,7 +59,6 @@ public:
     bool bestStepIsRight() const;
 
     // The largest sum over every descent of the dealt numbers, tried one by one.
-    static game_core::Value bruteForceBest(const game_core::Grid &cells, int rowCount);
     // A value as the given level writes it.
     static QString text(game_core::Value value, int level);
 

@@ -28,15 +28,17 @@ protected:
     {
         const bool red = shown("redStepLeftButton") && shown("redStepRightButton");
         const bool blue = shown("blueStepLeftButton") && shown("blueStepRightButton");
-        const bool samePlaces = control("redStepLeftButton")->pos() == control("blueStepLeftButton")->pos() &&
-                                control("redStepRightButton")->pos() == control("blueStepRightButton")->pos();
-        return (red != blue) && samePlaces && shown("redStepLeftButton") != shown("blueStepLeftButton");
+        const bool samePlaces =
+            control("redStepLeftButton")->pos() == control("blueStepLeftButton")->pos() &&
+            control("redStepRightButton")->pos() == control("blueStepRightButton")->pos();
+        return (red != blue) && samePlaces &&
+               shown("redStepLeftButton") != shown("blueStepLeftButton");
     }
 
     bool noArrows() const
     {
-        return !shown("redStepLeftButton") && !shown("redStepRightButton") && !shown("blueStepLeftButton") &&
-               !shown("blueStepRightButton");
+        return !shown("redStepLeftButton") && !shown("redStepRightButton") &&
+               !shown("blueStepLeftButton") && !shown("blueStepRightButton");
     }
 
     void descend(const std::vector<Direction> &route)
@@ -130,7 +132,8 @@ TEST_F(Gameplay, TheBestDescentWinsAndTheSamePuzzleComesBack)
     EXPECT_TRUE(shown("restartButton"));
     EXPECT_EQ(fieldText("pathSumField"), "37") << "nothing is reset before the delayed restart";
 
-    ASSERT_TRUE(waitUntil([this] { return shown("redStepLeftButton") || shown("blueStepLeftButton"); }));
+    ASSERT_TRUE(
+        waitUntil([this] { return shown("redStepLeftButton") || shown("blueStepLeftButton"); }));
     EXPECT_EQ(fieldText("pathSumField"), "0");
     EXPECT_EQ(fieldText("bestSumField"), "37");
     EXPECT_EQ(arrowPlace(L), QPoint(352, 73));

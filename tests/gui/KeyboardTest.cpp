@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BestDescent.h"
 #include "FocusRing.h"
 #include "GameFixture.h"
 #include "PictureButton.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,34 +33,19 @@ constexpr Direction R = Direction::Right;
 constexpr auto Ctrl = Qt::ControlModifier;
 constexpr auto Keypad = Qt::KeypadModifier;
 
-// Every button of the game window a key may press.
-const std::array<const char *, 8> Buttons{"redStepLeftButton", "redStepRightButton", "blueStepLeftButton",
-                                          "blueStepRightButton", "newGameButton",      "rulesButton",
-                                          "quitButton",      "restartButton"};
+// Every command of the game window a key or a button may trigger.
+const std::array<const char *, 6> Actions{"stepLeftAction", "stepRightAction", "newGameAction",
+                                          "restartAction",  "rulesAction",     "quitAction"};
+
+// The command a picture button stands for.
+std::string actionOf(const std::string &button)
+{
+    return button.substr(0, button.size() - std::string("Button").size()) + "Action";
+}
 
 std::string keyName(QKeyCombination keys)
 {
     return QKeySequence(keys).toString().toStdString();
-}
-
-// The moves of a best descent of puzzle, read back from its best sums.
-std::vector<Direction> bestRoute(const game_core::Puzzle &puzzle)
-{
-    const int rows = puzzle.RowCount;
-    int j = 0;
-    for (int place = 1; place <= rows; ++place) {
-        if (puzzle.Best[place][rows] > puzzle.Best[j][rows])
-            j = place;
-    }
-    std::vector<Direction> route(static_cast<std::size_t>(rows));
-    for (int r = rows; r >= 1; --r) {
-        const bool fromLeft =
-            j == r || (j > 0 && puzzle.Best[j - 1][r - 1] >= puzzle.Best[j][r - 1]);
-        route[static_cast<std::size_t>(r - 1)] = fromLeft ? R : L;
-        if (fromLeft)
-            --j;
-    }
-    return route;
 }
 
 // The best sum of the puzzle dealt at level after a first one at "Débutant".
@@ -98,14 +85,16 @@ protected:
     {
         GameFixture::SetUp();
         ASSERT_TRUE(QTest::qWaitForWindowActive(game.get()));
-        for (const char *name : Buttons)
-            spies[name] =
-                std::make_unique<QSignalSpy>(control<PictureButton>(name), &PictureButton::clicked);
+        for (const char *name : Actions) {
+            auto *action = game->findChild<QAction *>(QLatin1String(name));
+            ASSERT_NE(action, nullptr) << "no action named " << name;
+            spies[name] = std::make_unique<QSignalSpy>(action, &QAction::triggered);
+        }
     }
 
-    // How many times each button was clicked since the spies were set, the
-    // buttons never clicked left out.
-    std::map<std::string, int> clicks() const
+    // How many times each command was triggered since the spies were set,
+    // the commands never triggered left out.
+    std::map<std::string, int> triggered() const
     {
         std::map<std::string, int> counts;
         for (const auto &[name, spy] : spies) {
@@ -115,7 +104,7 @@ protected:
         return counts;
     }
 
-    void clearClicks()
+    void clearTriggered()
     {
         for (auto &entry : spies)
             entry.second->clear();
@@ -165,20 +154,21 @@ class StepKeys : public Keyboard, public testing::WithParamInterface<StepKeyCase
 {
 };
 
-TEST_P(StepKeys, StepAsAClickOnTheShownArrowDoesWhateverHasTheFocus)
+TEST_P(StepKeys, StepWhateverHasTheFocus)
 {
     const StepKeyCase &c = GetParam();
     click(control("newGameButton"));
     focus(c.focus);
     const QPoint before = control("redStepLeftButton")->pos();
-    const char *arrow = shownArrow(c.direction);
-    clearClicks();
+    clearTriggered();
 
     press(c.keys);
-    EXPECT_EQ(clicks(), (std::map<std::string, int>{{arrow, 1}}));
+    EXPECT_EQ(triggered(), (std::map<std::string, int>{
+                               {c.direction == L ? "stepLeftAction" : "stepRightAction", 1}}));
     EXPECT_EQ(fieldText("pathSumField"), c.sum);
     EXPECT_TRUE(shown("restartButton"));
-    EXPECT_EQ(control("redStepLeftButton")->pos().y(), before.y() + 79) << "the arrows went down a row";
+    EXPECT_EQ(control("redStepLeftButton")->pos().y(), before.y() + 79)
+        << "the arrows went down a row";
     EXPECT_EQ(fieldText("bestSumField"), "37") << "no new puzzle";
     EXPECT_EQ(control<QComboBox>("levelSelector")->currentIndex(), 0) << "the level stays";
     EXPECT_EQ(focused()->objectName(), c.focus) << "the focus stays where it was";
@@ -227,9 +217,10 @@ TEST_P(WinByKeys, AWholeBestDescentByKeysAloneWins)
     // The window's first puzzle of the run is the first puzzle of a fresh record.
     game_core::Puzzle expected;
     expected.NewPuzzle(c.level, game_core::LevelTable[c.level].RowCount);
-    ASSERT_EQ(fieldText("bestSumField").toStdString(), game_core::ValueText(expected.BestSum, c.level));
+    ASSERT_EQ(fieldText("bestSumField").toStdString(),
+              game_core::ValueText(expected.BestSum, c.level));
 
-    for (Direction d : bestRoute(expected)) {
+    for (Direction d : oracle::BestRoute(expected)) {
         ASSERT_FALSE(messageWindow->isVisible()) << "the message came before the bottom row";
         press(keyFor(d));
     }
@@ -240,9 +231,10 @@ TEST_P(WinByKeys, AWholeBestDescentByKeysAloneWins)
 
     press(Qt::Key_Return); // OK of the message
     ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
-    ASSERT_TRUE(waitUntil([this] { return shown("redStepLeftButton") || shown("blueStepLeftButton"); }));
+    ASSERT_TRUE(
+        waitUntil([this] { return shown("redStepLeftButton") || shown("blueStepLeftButton"); }));
     EXPECT_EQ(fieldText("pathSumField"), "0");
-    press(keyFor(bestRoute(expected).front()));
+    press(keyFor(oracle::BestRoute(expected).front()));
     EXPECT_NE(fieldText("pathSumField"), "0") << "the next descent goes on by keys";
 }
 
@@ -270,24 +262,25 @@ class Shortcuts : public Keyboard, public testing::WithParamInterface<ShortcutCa
 {
 };
 
-TEST_P(Shortcuts, PressTheirButtonOnceMidDescent)
+TEST_P(Shortcuts, TriggerTheirCommandOnceMidDescent)
 {
     const ShortcutCase &c = GetParam();
     click(control("newGameButton"));
     clickArrow(R);
     ASSERT_TRUE(shown("restartButton"));
     focus("levelSelector");
-    clearClicks();
+    clearTriggered();
 
     press(c.keys);
-    EXPECT_EQ(clicks(), (std::map<std::string, int>{{c.button, 1}}));
+    EXPECT_EQ(triggered(), (std::map<std::string, int>{{actionOf(c.button), 1}}));
     if (rulesWindow->isVisible())
         press(Qt::Key_Escape);
 }
 
 const ShortcutCase ShortcutCases[] = {
-    {Ctrl | Qt::Key_N, "newGameButton"}, {Qt::Key_F2, "newGameButton"},       {Ctrl | Qt::Key_R, "restartButton"},
-    {Qt::Key_F1, "rulesButton"},       {Ctrl | Qt::Key_Q, "quitButton"},
+    {Ctrl | Qt::Key_N, "newGameButton"}, {Qt::Key_F2, "newGameButton"},
+    {Ctrl | Qt::Key_R, "restartButton"}, {Qt::Key_F1, "rulesButton"},
+    {Ctrl | Qt::Key_Q, "quitButton"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, Shortcuts, testing::ValuesIn(ShortcutCases));
@@ -357,10 +350,10 @@ TEST_P(HiddenButtonKeys, DoNothing)
     const QString best = fieldText("bestSumField");
     const QString sum = fieldText("pathSumField");
     const QImage board = this->board("sixRowBoard")->surface();
-    clearClicks();
+    clearTriggered();
 
     press(c.keys);
-    EXPECT_EQ(clicks(), (std::map<std::string, int>{}));
+    EXPECT_EQ(triggered(), (std::map<std::string, int>{}));
     EXPECT_EQ(fieldText("bestSumField"), best);
     EXPECT_EQ(fieldText("pathSumField"), sum);
     EXPECT_EQ(this->board("sixRowBoard")->surface(), board);
@@ -408,7 +401,7 @@ TEST_P(KeysBehindADialog, DoNothing)
     }
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     const QString sum = fieldText("pathSumField");
-    clearClicks();
+    clearTriggered();
 
     for (QKeyCombination keys :
          {QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_Right), Keypad | Qt::Key_1,
@@ -419,7 +412,7 @@ TEST_P(KeysBehindADialog, DoNothing)
         else
             press(keys);
     }
-    EXPECT_EQ(clicks(), (std::map<std::string, int>{}));
+    EXPECT_EQ(triggered(), (std::map<std::string, int>{}));
     EXPECT_EQ(fieldText("pathSumField"), sum);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(game->isVisible());
@@ -450,23 +443,24 @@ class PressKeys : public Keyboard, public testing::WithParamInterface<PressKeyCa
 {
 };
 
-TEST_P(PressKeys, PressTheFocusedButtonOnce)
+TEST_P(PressKeys, PressTheFocusedButtonOnceAndItsCommandRuns)
 {
     const PressKeyCase &c = GetParam();
     click(control("newGameButton"));
     clickArrow(L);
     focus(c.button);
-    clearClicks();
+    clearTriggered();
 
     press(c.keys);
-    EXPECT_EQ(clicks(), (std::map<std::string, int>{{c.button, 1}}));
+    EXPECT_EQ(triggered(), (std::map<std::string, int>{{actionOf(c.button), 1}}));
     if (rulesWindow->isVisible())
         press(Qt::Key_Escape);
 }
 
 const PressKeyCase PressKeyCases[] = {
-    {Qt::Key_Return, "newGameButton"}, {Keypad | Qt::Key_Enter, "newGameButton"}, {Qt::Key_Space, "newGameButton"},
-    {Qt::Key_Return, "restartButton"},   {Keypad | Qt::Key_Enter, "restartButton"},   {Qt::Key_Return, "rulesButton"},
+    {Qt::Key_Return, "newGameButton"},         {Keypad | Qt::Key_Enter, "newGameButton"},
+    {Qt::Key_Space, "newGameButton"},          {Qt::Key_Return, "restartButton"},
+    {Keypad | Qt::Key_Enter, "restartButton"}, {Qt::Key_Return, "rulesButton"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, PressKeys, testing::ValuesIn(PressKeyCases));
@@ -538,7 +532,8 @@ TEST_F(LevelSelectorByKeys, TheWheelWithFocusChangesTheLevel)
     focus("levelSelector");
     wheelOverSelector(1);
     EXPECT_EQ(control<QComboBox>("levelSelector")->currentIndex(), 1);
-    EXPECT_EQ(fieldText("bestSumField").toStdString(), secondBestSum(1)) << "a nine-row puzzle is dealt";
+    EXPECT_EQ(fieldText("bestSumField").toStdString(), secondBestSum(1))
+        << "a nine-row puzzle is dealt";
     EXPECT_EQ(fieldText("pathSumField"), "0");
     EXPECT_TRUE(shown("nineRowBoard"));
 }
@@ -723,4 +718,5 @@ TEST_P(FocusRingContrast, IsThickAndStandsOutFromAroundTheControl)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, FocusRingContrast,
-                         testing::Values("newGameButton", "rulesButton", "quitButton", "restartButton", "levelSelector"));
+                         testing::Values("newGameButton", "rulesButton", "quitButton",
+                                         "restartButton", "levelSelector"));

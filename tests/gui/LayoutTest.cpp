@@ -2,8 +2,8 @@
 #include "BoardImage.h"
 #include "Fonts.h"
 #include "GameFixture.h"
-#include "PictureButton.h"
 #include "GameWindow.h"
+#include "PictureButton.h"
 
 #include <QComboBox>
 #include <QFontInfo>
@@ -88,8 +88,8 @@ const std::array<ControlCase, 16> Controls{{
     {"levelSelector", Kind::Selector, {640, 0, 145, 32}, true},
 }};
 
-const std::array<const char *, 4> Arrows{"redStepLeftButton", "redStepRightButton", "blueStepLeftButton",
-                                         "blueStepRightButton"};
+const std::array<const char *, 4> Arrows{"redStepLeftButton", "redStepRightButton",
+                                         "blueStepLeftButton", "blueStepRightButton"};
 
 // The game window as the program creates it, never shown: showing it runs
 // the first activation, which hides the arrows and selects a level.
@@ -187,7 +187,7 @@ TEST_F(LayoutAtCreation, ArrowsNeverTakeTheFocus)
 TEST_F(LayoutAtCreation, TabGoesThroughTheButtonsToTheSelectorAndRoundAgain)
 {
     const std::array<const char *, 6> order{"newGameButton", "rulesButton",   "quitButton",
-                                            "restartButton",   "levelSelector", "newGameButton"};
+                                            "restartButton", "levelSelector", "newGameButton"};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget *next = control(order[i])->nextInFocusChain();
         while (next != nullptr && !(next->focusPolicy() & Qt::TabFocus))
@@ -263,13 +263,20 @@ TEST_F(LayoutOnScreen, FieldsButtonsAndSelectorLieAboveTheBoardsAndArrows)
     boardsAndArrows.insert(boardsAndArrows.end(), Arrows.begin(), Arrows.end());
 
     const std::vector<StackingCase> cases{
-        {"redStepLeftButton", boards},     {"redStepRightButton", boards},
-        {"blueStepLeftButton", boards},     {"blueStepRightButton", boards},
-        {"yourSumLabel", boards},           {"bestSumLabel", boards},
-        {"levelLabel", boards},           {"bestSumField", boardsAndArrows},
-        {"pathSumField", boardsAndArrows},   {"newGameButton", boardsAndArrows},
-        {"rulesButton", boardsAndArrows}, {"quitButton", boardsAndArrows},
-        {"restartButton", boardsAndArrows},   {"levelSelector", boardsAndArrows},
+        {"redStepLeftButton", boards},
+        {"redStepRightButton", boards},
+        {"blueStepLeftButton", boards},
+        {"blueStepRightButton", boards},
+        {"yourSumLabel", boards},
+        {"bestSumLabel", boards},
+        {"levelLabel", boards},
+        {"bestSumField", boardsAndArrows},
+        {"pathSumField", boardsAndArrows},
+        {"newGameButton", boardsAndArrows},
+        {"rulesButton", boardsAndArrows},
+        {"quitButton", boardsAndArrows},
+        {"restartButton", boardsAndArrows},
+        {"levelSelector", boardsAndArrows},
     };
     // Later siblings are drawn over earlier ones.
     const QObjectList &stack = game->children();
@@ -282,7 +289,8 @@ TEST_F(LayoutOnScreen, FieldsButtonsAndSelectorLieAboveTheBoardsAndArrows)
 
 TEST_F(LayoutOnScreen, TheMouseReachesFieldsButtonsAndSelectorThroughTheBoard)
 {
-    for (const char *name : {"bestSumField", "pathSumField", "newGameButton", "rulesButton", "quitButton", "levelSelector"}) {
+    for (const char *name : {"bestSumField", "pathSumField", "newGameButton", "rulesButton",
+                             "quitButton", "levelSelector"}) {
         QWidget *widget = control(name);
         QWidget *hit = game->childAt(widget->geometry().center());
         ASSERT_NE(hit, nullptr) << name;

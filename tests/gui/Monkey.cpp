@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Monkey.h"
 
-#include "LevelTable.h"
-#include "Sight.h"
-#include "MessageWindow.h"
-#include "RulesWindow.h"
 #include "BestPlayersWindow.h"
 #include "GameWindow.h"
+#include "LevelTable.h"
+#include "MessageWindow.h"
+#include "RulesWindow.h"
+#include "Sight.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -28,8 +28,10 @@ namespace {
 
 constexpr std::size_t Remembered = 30;
 
-constexpr std::array Arrows{"redStepLeftButton", "redStepRightButton", "blueStepLeftButton", "blueStepRightButton"};
-constexpr std::array Quiet{"bestSumField", "pathSumField", "yourSumLabel", "bestSumLabel", "levelLabel"};
+constexpr std::array Arrows{"redStepLeftButton", "redStepRightButton", "blueStepLeftButton",
+                            "blueStepRightButton"};
+constexpr std::array Quiet{"bestSumField", "pathSumField", "yourSumLabel", "bestSumLabel",
+                           "levelLabel"};
 
 // Keys a child might press, with or without a modifier.
 constexpr std::array Keys{
@@ -222,7 +224,10 @@ Monkey::Event Monkey::playOne()
         return playWhileMessageOpen();
     if (m_rulesWindow->isVisible())
         return playWhileRulesOpen();
-    if (m_game->findChild<QComboBox *>(QStringLiteral("levelSelector"))->view()->window()->isVisible())
+    if (m_game->findChild<QComboBox *>(QStringLiteral("levelSelector"))
+            ->view()
+            ->window()
+            ->isVisible())
         return playWhileLevelListOpen();
     return playOnGameWindow();
 }
@@ -373,8 +378,10 @@ Monkey::Event Monkey::clickGameAt(QPoint pos, const QString &what, const QString
         receiver = receiver->parentWidget();
     e.what += QStringLiteral(" on ") +
               (receiver ? receiver->objectName() : QStringLiteral("the window itself"));
-    const bool levelListOpen =
-        m_game->findChild<QComboBox *>(QStringLiteral("levelSelector"))->view()->window()->isVisible();
+    const bool levelListOpen = m_game->findChild<QComboBox *>(QStringLiteral("levelSelector"))
+                                   ->view()
+                                   ->window()
+                                   ->isVisible();
     if (m_messageWindow->isVisible() || m_rulesWindow->isVisible()) {
         e.answers = {{Move::Nothing, -1}}; // a dialog holds the game window
     } else {
@@ -558,7 +565,8 @@ Monkey::Event Monkey::pasteIntoRules()
 
 Monkey::Event Monkey::chooseInLevelList()
 {
-    QAbstractItemView *list = m_game->findChild<QComboBox *>(QStringLiteral("levelSelector"))->view();
+    QAbstractItemView *list =
+        m_game->findChild<QComboBox *>(QStringLiteral("levelSelector"))->view();
     QWidget *popup = list->window();
     const int index = below(game_core::LevelCount);
     const QRect item =

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BestDescent.h"
 #include "BoardReading.h"
 #include "Fonts.h"
 #include "GameFixture.h"
@@ -89,29 +90,10 @@ Grid readBoard(const QImage &surface, const QImage &picture, const LevelRow &g, 
     return cells;
 }
 
-// The largest sum a descent from the summit can collect.
-int bestDescent(const Grid &cells, int rowCount)
-{
-    Grid best{};
-    for (int r = 1; r <= rowCount; ++r) {
-        for (int j = 0; j <= r; ++j) {
-            int above = 0;
-            if (j < r)
-                above = best[j][r - 1];
-            if (j > 0)
-                above = std::max(above, best[j - 1][r - 1]);
-            best[j][r] = cells[j][r] + above;
-        }
-    }
-    int top = 0;
-    for (int j = 0; j <= rowCount; ++j)
-        top = std::max(top, best[j][rowCount]);
-    return top;
-}
-
 const char *boardName(int level)
 {
-    return LevelTable[level].Picture == game_core::BoardPicture::NineRows ? "nineRowBoard" : "sixRowBoard";
+    return LevelTable[level].Picture == game_core::BoardPicture::NineRows ? "nineRowBoard"
+                                                                          : "sixRowBoard";
 }
 
 class Painting : public GameFixture
@@ -192,7 +174,7 @@ TEST_P(PaintingWholeNumbers, PaintsThePuzzleWhoseBestSumIsShown)
     deal(level);
     const BoardImage *board = this->board(boardName(level));
     const Grid cells = readBoard(board->surface(), board->picture(), g, level);
-    EXPECT_EQ(QString::number(bestDescent(cells, g.RowCount)), fieldText("bestSumField"));
+    EXPECT_EQ(QString::number(oracle::BestSum(cells, g.RowCount)), fieldText("bestSumField"));
 }
 
 TEST_P(PaintingWholeNumbers, TurnsEachReachedNumberRedWhereItStood)
@@ -265,8 +247,9 @@ TEST_P(PaintingARestart, AfterTheMessageLeavesTheBoardAsDealt)
     click(ok);
     // QTRY_ macros do not report to GoogleTest; wait and assert instead.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messageWindow->isVisible(); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("redStepLeftButton") || shown("blueStepLeftButton"); }))
-        << "the delayed restart never ran";
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return shown("redStepLeftButton") || shown("blueStepLeftButton");
+    })) << "the delayed restart never ran";
 
     EXPECT_EQ(differingPixels(board->surface(), dealt, dealt.rect()), 0);
     EXPECT_EQ(fieldText("pathSumField"), "0");
@@ -427,9 +410,9 @@ TEST_P(PaintingOnce, AClickPaintsTheBoardAndEachFieldItSetsOnceInOneFrame)
     timer("blinkTimer")->stop(); // a blink would be a frame of its own
     PaintLog log;
     QWidget *board = this->board(boardName(c.level));
-    for (QObject *watched :
-         {static_cast<QObject *>(game.get()), static_cast<QObject *>(board),
-          static_cast<QObject *>(control("bestSumField")), static_cast<QObject *>(control("pathSumField"))})
+    for (QObject *watched : {static_cast<QObject *>(game.get()), static_cast<QObject *>(board),
+                             static_cast<QObject *>(control("bestSumField")),
+                             static_cast<QObject *>(control("pathSumField"))})
         log.watch(watched);
 
     if (c.commencer)

@@ -3,9 +3,9 @@
 #include "BoardDrawing.h"
 #include "BoardImage.h"
 #include "Colours.h"
+#include "GameWindow.h"
 #include "Geometry.h"
 #include "QtGeometry.h"
-#include "GameWindow.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -456,42 +456,59 @@ TEST_P(PicturesOnControls, EachControlShowsItsOwnPicture)
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, PicturesOnControls,
-    testing::Values(
-        ShownPictureCase{
-            "redStepLeftButton",
-            [](qreal ratio) { return Pictures::arrow(Pictures::Arrow::RedLeft, ratio); }},
-        ShownPictureCase{
-            "redStepRightButton",
-            [](qreal ratio) { return Pictures::arrow(Pictures::Arrow::RedRight, ratio); }},
-        ShownPictureCase{
-            "blueStepLeftButton",
-            [](qreal ratio) { return Pictures::arrow(Pictures::Arrow::BlueLeft, ratio); }},
-        ShownPictureCase{
-            "blueStepRightButton",
-            [](qreal ratio) { return Pictures::arrow(Pictures::Arrow::BlueRight, ratio); }},
-        ShownPictureCase{
-            "bestSumLabel", [](qreal ratio) { return Pictures::label(Pictures::Label::BestSum, ratio); }},
-        ShownPictureCase{
-            "yourSumLabel", [](qreal ratio) { return Pictures::label(Pictures::Label::YourSum, ratio); }},
-        ShownPictureCase{
-            "levelLabel", [](qreal ratio) { return Pictures::label(Pictures::Label::Level, ratio); }},
-        ShownPictureCase{
-            "newGameButton",
-            [](qreal ratio) { return Pictures::button(Pictures::Button::Start, ratio); }},
-        ShownPictureCase{
-            "rulesButton",
-            [](qreal ratio) { return Pictures::button(Pictures::Button::Rules, ratio); }},
-        ShownPictureCase{
-            "quitButton", [](qreal ratio) { return Pictures::button(Pictures::Button::Quit, ratio); }},
-        ShownPictureCase{
-            "restartButton",
-            [](qreal ratio) { return Pictures::button(Pictures::Button::Restart, ratio); }},
-        ShownPictureCase{
-            "sixRowBoard",
-            [](qreal ratio) { return Pictures::board(game_core::BoardPicture::SixRows, ratio); }},
-        ShownPictureCase{
-            "nineRowBoard",
-            [](qreal ratio) { return Pictures::board(game_core::BoardPicture::NineRows, ratio); }}),
+    testing::Values(ShownPictureCase{"redStepLeftButton",
+                                     [](qreal ratio) {
+                                         return Pictures::arrow(Pictures::Arrow::RedLeft, ratio);
+                                     }},
+                    ShownPictureCase{"redStepRightButton",
+                                     [](qreal ratio) {
+                                         return Pictures::arrow(Pictures::Arrow::RedRight, ratio);
+                                     }},
+                    ShownPictureCase{"blueStepLeftButton",
+                                     [](qreal ratio) {
+                                         return Pictures::arrow(Pictures::Arrow::BlueLeft, ratio);
+                                     }},
+                    ShownPictureCase{"blueStepRightButton",
+                                     [](qreal ratio) {
+                                         return Pictures::arrow(Pictures::Arrow::BlueRight, ratio);
+                                     }},
+                    ShownPictureCase{"bestSumLabel",
+                                     [](qreal ratio) {
+                                         return Pictures::label(Pictures::Label::BestSum, ratio);
+                                     }},
+                    ShownPictureCase{"yourSumLabel",
+                                     [](qreal ratio) {
+                                         return Pictures::label(Pictures::Label::YourSum, ratio);
+                                     }},
+                    ShownPictureCase{
+                        "levelLabel",
+                        [](qreal ratio) { return Pictures::label(Pictures::Label::Level, ratio); }},
+                    ShownPictureCase{"newGameButton",
+                                     [](qreal ratio) {
+                                         return Pictures::button(Pictures::Button::Start, ratio);
+                                     }},
+                    ShownPictureCase{"rulesButton",
+                                     [](qreal ratio) {
+                                         return Pictures::button(Pictures::Button::Rules, ratio);
+                                     }},
+                    ShownPictureCase{"quitButton",
+                                     [](qreal ratio) {
+                                         return Pictures::button(Pictures::Button::Quit, ratio);
+                                     }},
+                    ShownPictureCase{"restartButton",
+                                     [](qreal ratio) {
+                                         return Pictures::button(Pictures::Button::Restart, ratio);
+                                     }},
+                    ShownPictureCase{"sixRowBoard",
+                                     [](qreal ratio) {
+                                         return Pictures::board(game_core::BoardPicture::SixRows,
+                                                                ratio);
+                                     }},
+                    ShownPictureCase{"nineRowBoard",
+                                     [](qreal ratio) {
+                                         return Pictures::board(game_core::BoardPicture::NineRows,
+                                                                ratio);
+                                     }}),
     [](const auto &test) { return std::string(test.param.control); });
 
 } // namespace

@@ -14,7 +14,10 @@
 class RulesPaneFixture : public GameFixture
 {
 protected:
-    RulesPane *pane() const { return rulesWindow->findChild<RulesPane *>(QStringLiteral("rulesPane")); }
+    RulesPane *pane() const
+    {
+        return rulesWindow->findChild<RulesPane *>(QStringLiteral("rulesPane"));
+    }
 
     void openRules()
     {
@@ -62,7 +65,8 @@ TEST_F(RulesPaneFixture, AHugeLinePastedIsCutAtTheBoundAndTheGameGoesOn)
     click(control("newGameButton"));
     ASSERT_NE(fieldText("bestSumField"), "0");
     clickArrow(game_core::Direction::Left);
-    EXPECT_EQ(fieldText("pathSumField"), QString::number(game->session().CurrentPuzzle().Cells[0][1]));
+    EXPECT_EQ(fieldText("pathSumField"),
+              QString::number(game->session().CurrentPuzzle().Cells[0][1]));
 }
 
 namespace {
@@ -94,8 +98,9 @@ TEST_P(RulesPaneBound, TakesWhatFitsAndLosesNothing)
 {
     const NearTheBound &c = GetParam();
     openRules();
-    const QString before = RulesWindow::rulesText() +
-                           QString(Max - c.room - RulesWindow::rulesText().size(), QLatin1Char('-'));
+    const QString before =
+        RulesWindow::rulesText() +
+        QString(Max - c.room - RulesWindow::rulesText().size(), QLatin1Char('-'));
     pane()->setPlainText(before);
     pane()->moveCursor(QTextCursor::End);
     pane()->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);

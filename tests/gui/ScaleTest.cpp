@@ -71,7 +71,8 @@ game_core::Puzzle firstPuzzle(int level)
 
 const char *boardName(int level)
 {
-    return LevelTable[level].Picture == game_core::BoardPicture::NineRows ? "nineRowBoard" : "sixRowBoard";
+    return LevelTable[level].Picture == game_core::BoardPicture::NineRows ? "nineRowBoard"
+                                                                          : "sixRowBoard";
 }
 
 class AtScreenScale : public GameFixture
@@ -224,8 +225,8 @@ TEST_F(AtDoubleScale, DiscsDigitsWordsAndArrowsHaveDetailWithinEveryWindowPixel)
         EXPECT_GT(blocksWithDetail(shown, box.adjusted(-16, 0, -box.width(), 0)), 10) << "rim";
         EXPECT_GT(blocksWithDetail(shown, box.adjusted(box.width(), 0, 16, 0)), 10) << "rim";
     }
-    for (const char *name :
-         {"yourSumLabel", "bestSumLabel", "levelLabel", "newGameButton", "rulesButton", "quitButton", "redStepLeftButton"}) {
+    for (const char *name : {"yourSumLabel", "bestSumLabel", "levelLabel", "newGameButton",
+                             "rulesButton", "quitButton", "redStepLeftButton"}) {
         const QRect place = control(name)->geometry();
         EXPECT_GT(blocksWithDetail(shown, place), place.width() * place.height() / 20) << name;
     }

@@ -2,10 +2,10 @@
 #include "Sight.h"
 
 #include "BoardImage.h"
+#include "GameWindow.h"
 #include "LevelTable.h"
 #include "MessageWindow.h"
 #include "RulesWindow.h"
-#include "GameWindow.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -59,7 +59,8 @@ int inkIn(const QImage &surface, const QRect &logicalBox)
 
 } // namespace
 
-Sight Sight::of(const GameWindow &game, const MessageWindow &messageWindow, const RulesWindow &rulesWindow)
+Sight Sight::of(const GameWindow &game, const MessageWindow &messageWindow,
+                const RulesWindow &rulesWindow)
 {
     Sight s;
     s.gameShown = game.isVisible();
@@ -70,7 +71,8 @@ Sight Sight::of(const GameWindow &game, const MessageWindow &messageWindow, cons
     s.levelListShown = levels->view()->window()->isVisible();
     s.sixRowBoardShown = shown(game, "sixRowBoard");
     s.nineRowBoardShown = shown(game, "nineRowBoard");
-    constexpr std::array arrows{"redStepLeftButton", "redStepRightButton", "blueStepLeftButton", "blueStepRightButton"};
+    constexpr std::array arrows{"redStepLeftButton", "redStepRightButton", "blueStepLeftButton",
+                                "blueStepRightButton"};
     for (std::size_t k = 0; k < arrows.size(); ++k) {
         s.arrowShown[k] = shown(game, arrows[k]);
         s.arrowPlace[k] = child(game, arrows[k])->pos();
@@ -79,14 +81,16 @@ Sight Sight::of(const GameWindow &game, const MessageWindow &messageWindow, cons
     s.messageShown = messageWindow.isVisible();
     s.messageText = messageWindow.text();
     s.rulesShown = rulesWindow.isVisible();
-    s.rulesLength = child<QPlainTextEdit>(rulesWindow, "rulesPane")->document()->characterCount() - 1;
+    s.rulesLength =
+        child<QPlainTextEdit>(rulesWindow, "rulesPane")->document()->characterCount() - 1;
     s.blinkTimerActive = child<QTimer>(game, "blinkTimer")->isActive();
     s.restartTimerActive = child<QTimer>(game, "restartTimer")->isActive();
 
     s.cells = game.session().CurrentPuzzle().Cells;
     s.rowCount = game.session().CurrentPuzzle().RowCount;
 
-    const BoardImage *board = child<BoardImage>(game, s.nineRowBoardShown ? "nineRowBoard" : "sixRowBoard");
+    const BoardImage *board =
+        child<BoardImage>(game, s.nineRowBoardShown ? "nineRowBoard" : "sixRowBoard");
     QImage surface = board->surface();
     if (surface.depth() != 32 || surface.format() == QImage::Format_RGBA8888 ||
         surface.format() == QImage::Format_RGBA8888_Premultiplied)

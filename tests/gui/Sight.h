@@ -23,7 +23,8 @@ public:
 
     // Reads the windows; the board's cells are found with the geometry of
     // the level selected.
-    static Sight of(const GameWindow &game, const MessageWindow &messageWindow, const RulesWindow &rulesWindow);
+    static Sight of(const GameWindow &game, const MessageWindow &messageWindow,
+                    const RulesWindow &rulesWindow);
 
     bool gameShown = false;
     QString bestSum;
