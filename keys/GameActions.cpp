@@ -5,49 +5,45 @@
 #include "Texts.h"
 
 #include <QAction>
-#include <QKeySequence>
-#include <QWidget>
-
-#include <initializer_list>
 
 namespace {
 
-QAction *command(QWidget &window, const char *name, Texts::Text text, Texts::Text keysText,
-                 std::initializer_list<QKeySequence> keys)
+QAction *command(QObject *parent, const char *name, Texts::Text text, Texts::Text keys)
 {
-    auto *action = new QAction(QtTexts::from(text), &window);
+    auto *action = new QAction(QtTexts::from(text), parent);
     action->setObjectName(QLatin1String(name));
-    action->setShortcuts(QList<QKeySequence>(keys));
-    action->setShortcutContext(Qt::WindowShortcut);
-    // A key held down is one press, as a click is: a child leaning on an
-    // arrow key must not race to the bottom.
-    action->setAutoRepeat(false);
-    action->setToolTip(QtTexts::from(keysText));
-    window.addAction(action);
+    // What a screen reader says after the name of a button that runs it.
+    action->setToolTip(QtTexts::from(keys));
     return action;
 }
 
 } // namespace
 
-GameActions::GameActions(QWidget &window)
-    : QObject(&window)
+GameActions::GameActions(QObject *parent)
+    : QObject(parent)
+    , m_newGame(command(this, "newGameAction", Texts::NewGame, Texts::NewGameKeys))
+    , m_restart(command(this, "restartAction", Texts::Restart, Texts::RestartKeys))
+    , m_rules(command(this, "rulesAction", Texts::ShowRules, Texts::RulesKeys))
+    , m_quit(command(this, "quitAction", Texts::Quit, Texts::QuitKeys))
+    , m_stepLeft(command(this, "stepLeftAction", Texts::StepLeft, Texts::StepLeftKeys))
+    , m_stepRight(command(this, "stepRightAction", Texts::StepRight, Texts::StepRightKeys))
+{}
+
+QAction *GameActions::action(Command command) const
 {
-    constexpr auto Keypad = Qt::KeypadModifier;
-    constexpr auto Ctrl = Qt::ControlModifier;
-    // Keypad 1 and 3 sit down-left and down-right of the pad's middle; with
-    // Num Lock off the same keys arrive as End and Page Down.
-    m_stepLeft = command(window, "stepLeftAction", Texts::StepLeft, Texts::StepLeftKeys,
-                         {QKeySequence(Qt::Key_Left), QKeySequence(Keypad | Qt::Key_1),
-                          QKeySequence(Keypad | Qt::Key_End)});
-    m_stepRight = command(window, "stepRightAction", Texts::StepRight, Texts::StepRightKeys,
-                          {QKeySequence(Qt::Key_Right), QKeySequence(Keypad | Qt::Key_3),
-                           QKeySequence(Keypad | Qt::Key_PageDown)});
-    m_newGame = command(window, "newGameAction", Texts::NewGame, Texts::NewGameKeys,
-                        {QKeySequence(Ctrl | Qt::Key_N), QKeySequence(Qt::Key_F2)});
-    m_restart = command(window, "restartAction", Texts::Restart, Texts::RestartKeys,
-                        {QKeySequence(Ctrl | Qt::Key_R)});
-    m_rules = command(window, "rulesAction", Texts::ShowRules, Texts::RulesKeys,
-                      {QKeySequence(Qt::Key_F1)});
-    m_quit = command(window, "quitAction", Texts::Quit, Texts::QuitKeys,
-                     {QKeySequence(Ctrl | Qt::Key_Q)});
+    switch (command) {
+    case Command::StepLeft:
+        return m_stepLeft;
+    case Command::StepRight:
+        return m_stepRight;
+    case Command::NewGame:
+        return m_newGame;
+    case Command::Restart:
+        return m_restart;
+    case Command::Rules:
+        return m_rules;
+    case Command::Quit:
+        return m_quit;
+    }
+    return nullptr;
 }

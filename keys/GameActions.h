@@ -6,18 +6,21 @@
 class QAction;
 class QWidget;
 
-// The game's commands, each one a QAction with its name, its keys and the
-// words that tell a screen reader user those keys. A button and a key of the
-// same command trigger the same action, and an action does nothing while it
-// is disabled, so whether a command is available is said in one place. The
-// keys work on the whole game window, whichever of its controls has the
-// focus; while a dialog is open the window is not active and they do nothing.
+// The game's commands.
+enum class Command { StepLeft, StepRight, NewGame, Restart, Rules, Quit };
+
+// Each command as a QAction with its name and the words that tell a screen
+// reader user its keys (GameKeys runs them). A button and a key of the same
+// command trigger the same action, and an action does nothing while it is
+// disabled, so whether a command is available is said in one place.
 class GameActions : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit GameActions(QWidget &window);
+    explicit GameActions(QObject *parent);
+
+    QAction *action(Command command) const;
 
     QAction *newGame() const { return m_newGame; }
     QAction *restart() const { return m_restart; }

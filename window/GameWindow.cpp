@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "GameAccessibility.h"
 #include "GameActions.h"
+#include "GameKeys.h"
 #include "LevelSelector.h"
 #include "MessageWindow.h"
 #include "PictureButton.h"
@@ -137,9 +138,10 @@ GameWindow::GameWindow()
     GameAccessibility::install();
     m_pictureRatio = devicePixelRatioF();
     m_boardFont = Fonts::font(Fonts::Family::ComicSansMS, Fonts::pixelsFromPoints(14));
-    m_actions = new GameActions(*this);
+    m_actions = new GameActions(this);
     createControls();
     connectControls();
+    new GameKeys(*this, *m_actions);
     updateActions();
 }
 
