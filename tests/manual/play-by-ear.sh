@@ -1,0 +1,146 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plays a whole game by keys alone with the real Orca screen reader listening,
+# in French, on a virtual screen with no sound device, and prints what Orca
+# says, each line under the key that preceded it: the deal, a winning
+# descent, a losing one, the message, a restart, a level change, the rules.
+#
+# Usage: tests/manual/play-by-ear.sh [path to the game]   (default: build/bin/glaveur)
+# Needs the Debian packages listed in $packages below; not part of make test.
+# Everything it starts (X server, window manager, session bus, accessibility
+# bus, speech server, Orca, the game) lives in a temporary folder and is
+# stopped at the end; the user's own Orca and speech settings are not read.
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+game=$(realpath "${1:-build/bin/glaveur}")
+packages="orca speech-dispatcher speech-dispatcher-audio-plugins espeak-ng xvfb xdotool openbox at-spi2-core python3-pyatspi dbus locales"
+
+[ -x "$game" ] || { echo "no game at $game: build it first (make build)" >&2; exit 1; }
+missing=""
+for tool in orca speech-dispatcher Xvfb xdotool openbox dbus-daemon localedef \
+    /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+    command -v "$tool" >/dev/null 2>&1 || [ -x "$tool" ] || missing="$missing $tool"
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing="$missing pyatspi"
+[ -n "$(find /usr/lib -name spd_libao.so 2>/dev/null | head -1)" ] || missing="$missing speech-dispatcher-audio-plugins"
+[ -d /usr/share/i18n/locales ] && [ -e /usr/share/i18n/locales/fr_FR ] || missing="$missing fr_FR-locale-source"
+if [ -n "$missing" ]; then
+    echo "missing:$missing" >&2
+    echo "install with: apt-get install $packages" >&2
+    exit 1
+fi
+
+tmp=$(mktemp -d /tmp/play-by-ear.XXXXXX)
+pids=""
+cleanup() {
+    # Newest first: the game and Orca before the buses they talk on.
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    sleep 0.5
+    for pid in $pids; do kill -9 "$pid" 2>/dev/null || true; done
+    [ -n "${KEEP:-}" ] && echo "kept $tmp" >&2 || rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+started() { pids="$1 $pids"; }
+
+# A home of its own, so neither the user's Orca settings nor the user's
+# speech server are touched.
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/run"
+export XDG_DATA_HOME="$tmp/home/.local/share" XDG_CACHE_HOME="$tmp/home/.cache"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# French, as a French family's desktop is, without installing a locale on
+# the machine.
+if ! locale -a 2>/dev/null | grep -qi '^fr_FR.utf-\?8$'; then
+    mkdir -p "$tmp/locale"
+    localedef -i fr_FR -f UTF-8 "$tmp/locale/fr_FR.UTF-8" 2>/dev/null ||
+        [ -e "$tmp/locale/fr_FR.UTF-8/LC_CTYPE" ] ||
+        { echo "localedef could not build fr_FR.UTF-8" >&2; exit 1; }
+    export LOCPATH="$tmp/locale"
+fi
+export LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL=fr_FR.UTF-8
+
+# The speech server's default audio output waits forever for a sound device
+# that a virtual machine does not have; libao's null driver swallows the sound.
+echo "default_driver=null" >"$HOME/.libao"
+cp -r /etc/speech-dispatcher "$tmp/speechd"
+cat >>"$tmp/speechd/speechd.conf" <<CONF
+AudioOutputMethod "libao"
+DefaultModule espeak-ng
+DefaultLanguage "fr"
+CONF
+
+# Orca's settings in its own file format: the defaults of a fresh French
+# set-up, with the echo of arrow keys turned on so that the transcript shows
+# which key presses reach Orca at all.
+mkdir -p "$tmp/orca"
+cat >"$tmp/orca/user-settings.conf" <<'CONF'
+{
+    "general": {
+        "enableSpeech": true,
+        "enableKeyEcho": true,
+        "enablePrintableKeys": true,
+        "enableModifierKeys": true,
+        "enableFunctionKeys": true,
+        "enableActionKeys": true,
+        "enableNavigationKeys": true,
+        "speakDescription": true,
+        "keyboardLayout": 1,
+        "speechServerFactory": "speechdispatcherfactory",
+        "speechServerInfo": null,
+        "activeProfile": ["Default", "default"],
+        "startingProfile": ["Default", "default"]
+    },
+    "profiles": {"default": {"profile": ["Default", "default"]}},
+    "pronunciations": {},
+    "keybindings": {}
+}
+CONF
+
+# A display of our own: other people's virtual screens use the low numbers.
+display=77
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+started $!
+export DISPLAY=":$display"
+tries=0
+until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ $tries -lt 50 ] || { echo "Xvfb did not start on $DISPLAY" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
+    sleep 0.1
+done
+
+dbus-daemon --session --fork --print-address=3 --print-pid=4 \
+    3>"$tmp/bus-address" 4>"$tmp/bus-pid"
+started "$(cat "$tmp/bus-pid")"
+DBUS_SESSION_BUS_ADDRESS=$(cat "$tmp/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/at-spi.log" 2>&1 &
+started $!
+openbox >"$tmp/openbox.log" 2>&1 &
+started $!
+speech-dispatcher -s -t 0 -C "$tmp/speechd" -L "$tmp" >"$tmp/speechd.out" 2>&1 &
+started $!
+sleep 1
+
+export GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0
+/usr/bin/python3 "$here/orca-speech-log.py" "$tmp/speech.log" -u "$tmp/orca" \
+    >"$tmp/orca.out" 2>&1 &
+started $!
+orca_pid=$!
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$game" >"$tmp/game.out" 2>&1 &
+started $!
+
+status=0
+timeout 300 /usr/bin/python3 "$here/play-by-ear.py" "$tmp/speech.log" "$!" "$orca_pid" || status=$?
+if [ $status -ne 0 ]; then
+    echo "--- the game said:" >&2; tail -20 "$tmp/game.out" >&2
+    echo "--- Orca said:" >&2; tail -20 "$tmp/orca.out" >&2
+    echo "--- speech server:" >&2; tail -5 "$tmp/speechd.out" >&2
+fi
+exit $status
