@@ -150,16 +150,6 @@ TEST_F(Gameplay, AnotherDescentLoses)
     EXPECT_EQ(messageWindow->text(), "Perdu. Cherchez mieux !");
 }
 
-TEST_F(Gameplay, ClosingTheMessageByItsCloseKeyGoesOnTheSameWay)
-{
-    loseADescent();
-    QTest::keyClick(messageWindow.get(), Qt::Key_Escape);
-    ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
-    EXPECT_TRUE(noArrows());
-    ASSERT_TRUE(waitUntil([this] { return fieldText("pathSumField") == "0"; }));
-    EXPECT_TRUE(arrowsBlinkingTogether());
-}
-
 TEST_F(Gameplay, TheGameWindowTakesNoClickWhileTheMessageIsOpen)
 {
     loseADescent();
@@ -198,59 +188,97 @@ TEST_F(Gameplay, RecommencerMidDescentStartsTheSamePuzzleAgain)
     EXPECT_EQ(fieldText("pathSumField"), "1") << "the descent starts from the summit again";
 }
 
-TEST_F(Gameplay, ConfirmeSwitchesToTheNineRowBoardAndDeals)
+// Picking a level in the selector, as a player does.
+struct LevelCase
 {
-    chooseLevel(1);
-    EXPECT_TRUE(shown("nineRowBoard"));
-    EXPECT_FALSE(shown("sixRowBoard"));
-    EXPECT_EQ(fieldText("bestSumField"), "54");
-    EXPECT_EQ(arrowPlace(L), QPoint(359, 74));
-    EXPECT_EQ(arrowPlace(R), QPoint(415, 74));
-    EXPECT_NE(surface("nineRowBoard"), board("nineRowBoard")->picture());
+    const char *name;
+    std::vector<int> levels; // chosen one after the other
+    const char *bestSum;     // of the puzzle dealt; not checked when null
+    const char *boardShown;
+    const char *boardHidden;
+    QPoint leftArrow;
+    QPoint rightArrow;
+    int rowCount; // steps until the message
+};
 
-    descend({L, L, L, L, L, L, L, L});
-    EXPECT_FALSE(messageWindow->isVisible()) << "nine rows take nine steps";
+class ChoosingALevel : public Gameplay, public testing::WithParamInterface<LevelCase>
+{
+};
+
+TEST_P(ChoosingALevel, ShowsItsBoardAndDealsAPuzzleOfItsRows)
+{
+    const LevelCase &c = GetParam();
+    for (int level : c.levels)
+        chooseLevel(level);
+    EXPECT_TRUE(shown(c.boardShown));
+    EXPECT_FALSE(shown(c.boardHidden));
+    if (c.bestSum) {
+        EXPECT_EQ(fieldText("bestSumField"), c.bestSum);
+    }
+    EXPECT_NE(surface(c.boardShown), board(c.boardShown)->picture()) << "numbers were painted";
+    EXPECT_EQ(arrowPlace(L), c.leftArrow);
+    EXPECT_EQ(arrowPlace(R), c.rightArrow);
+    descend(std::vector<Direction>(static_cast<std::size_t>(c.rowCount - 1), L));
+    EXPECT_FALSE(messageWindow->isVisible()) << "the message came before the bottom row";
     clickArrow(L);
     EXPECT_TRUE(messageWindow->isVisible());
 }
 
-TEST_F(Gameplay, ExpertShowsTenthsWithArrowsTwoPixelsLower)
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ChoosingALevel,
+    testing::Values(
+        LevelCase{"Confirme", {1}, "54", "nineRowBoard", "sixRowBoard", {359, 74}, {415, 74}, 9},
+        LevelCase{"Expert", {2}, "11,5", "sixRowBoard", "nineRowBoard", {352, 75}, {416, 75}, 6},
+        LevelCase{"BackToDebutant",
+                  {1, 0},
+                  nullptr,
+                  "sixRowBoard",
+                  "nineRowBoard",
+                  {352, 73},
+                  {416, 73},
+                  6}),
+    [](const testing::TestParamInfo<LevelCase> &param) { return std::string(param.param.name); });
+
+TEST_F(Gameplay, ExpertSumsAreWrittenInTenthsWithADecimalComma)
 {
     chooseLevel(2);
-    EXPECT_TRUE(shown("sixRowBoard"));
-    EXPECT_FALSE(shown("nineRowBoard"));
-    EXPECT_EQ(fieldText("bestSumField"), "11,5");
-    EXPECT_EQ(arrowPlace(L), QPoint(352, 75));
     clickArrow(L);
     EXPECT_EQ(fieldText("pathSumField"), "1");
     clickArrow(R);
     EXPECT_EQ(fieldText("pathSumField"), "2,4");
 }
 
-TEST_F(Gameplay, BackToDebutantDealsASixRowPuzzleOnTheSixRowBoard)
+// QUITTER and its key end the program, and nothing ticks on after.
+class Quitting : public Gameplay, public testing::WithParamInterface<bool>
 {
-    chooseLevel(1);
-    chooseLevel(0);
-    EXPECT_TRUE(shown("sixRowBoard"));
-    EXPECT_FALSE(shown("nineRowBoard"));
-    EXPECT_EQ(arrowPlace(L), QPoint(352, 73));
-    descend({L, L, L, L, L, L});
-    EXPECT_TRUE(messageWindow->isVisible());
-}
+};
 
-TEST_F(Gameplay, QuitterEndsTheProgram)
+TEST_P(Quitting, EndsTheProgram)
 {
+    const bool byKey = GetParam();
     click(control("newGameButton"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(game.get()));
     constexpr int StillRunning = 99;
-    QTimer::singleShot(0, game.get(), [this] { click(control("quitButton")); });
-    QTimer guard; // ends a loop that QUITTER failed to end
+    QTimer::singleShot(0, game.get(), [this, byKey] {
+        if (byKey)
+            press(Qt::ControlModifier | Qt::Key_Q);
+        else
+            click(control("quitButton"));
+    });
+    QTimer guard; // ends a loop that quitting failed to end
     guard.setSingleShot(true);
     guard.callOnTimeout([] { QApplication::exit(StillRunning); });
     guard.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(game->isVisible());
     EXPECT_FALSE(timer("blinkTimer")->isActive());
+    EXPECT_FALSE(timer("restartTimer")->isActive());
 }
+
+INSTANTIATE_TEST_SUITE_P(ClickOrKey, Quitting, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &param) {
+                             return param.param ? std::string("CtrlQ") : std::string("Quitter");
+                         });
 
 namespace {
 

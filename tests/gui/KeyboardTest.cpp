@@ -306,18 +306,6 @@ TEST_F(Keyboard, ShortcutsRunTheirButtonsHandlers)
     ASSERT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
 }
 
-TEST_F(Keyboard, CtrlQEndsTheProgram)
-{
-    constexpr int StillRunning = 99;
-    QTimer::singleShot(0, game.get(), [] { press(Ctrl | Qt::Key_Q); });
-    QTimer guard; // ends a loop that the key failed to end
-    guard.setSingleShot(true);
-    guard.callOnTimeout([] { QApplication::exit(StillRunning); });
-    guard.start(5000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(game->isVisible());
-}
-
 // Keys whose button is hidden, in each state where it is.
 struct HiddenCase
 {
@@ -657,7 +645,10 @@ TEST_P(MessageCloseKeys, CloseTheMessageAndTheGameGoesOn)
     ASSERT_TRUE(QTest::qWaitForWindowActive(messageWindow.get()));
     press(GetParam());
     ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
+    EXPECT_FALSE(shown("redStepLeftButton") || shown("blueStepLeftButton"))
+        << "no arrows until the skier is back at the summit";
     ASSERT_TRUE(waitUntil([this] { return fieldText("pathSumField") == "0"; }));
+    EXPECT_TRUE(shown("redStepLeftButton") != shown("blueStepLeftButton"));
     press(Qt::Key_Left);
     EXPECT_EQ(fieldText("pathSumField"), "1") << "the keys work again on the game window";
 }

@@ -54,7 +54,11 @@ TEST_F(RulesPaneFixture, AHugeLinePastedIsCutAtTheBoundAndTheGameGoesOn)
     paste(QString(1024 * 1024, QLatin1Char('x')));
     pane()->viewport()->repaint(); // lays out and draws what the pane now shows
     QCoreApplication::processEvents();
-    EXPECT_LT(answering.elapsed(), 1000) << "the game stopped answering";
+    // The fault took 81 s; a healthy pane takes well under a second, so this
+    // bound holds on any machine, however loaded, and still catches it.
+    EXPECT_LT(answering.elapsed(), 20'000) << "the game stopped answering";
+    EXPECT_EQ(pane()->wordWrapMode(), QTextOption::WrapAnywhere)
+        << "a word this long must not be wrapped at spaces";
 
     const QString held = pane()->toPlainText();
     EXPECT_EQ(held.size(), RulesPane::MaxLength);
