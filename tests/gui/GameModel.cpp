@@ -13,8 +13,11 @@ namespace {
 
 using game_core::LevelTable;
 
-constexpr int Expert = 2;
-constexpr int NineRows = 1;
+// Whether a level writes its numbers in tenths, as the level table says.
+bool inTenths(int level)
+{
+    return game_core::ValuesOf(level) == game_core::ValueKind::Tenths;
+}
 
 const QString Won = QStringLiteral("Bravo, vous avez gagné !");
 const QString Lost = QStringLiteral("Perdu. Cherchez mieux !");
@@ -24,7 +27,7 @@ const game_core::LevelRow &rowOf(int level)
     return LevelTable[static_cast<std::size_t>(level)];
 }
 
-// Whole numbers 1 to 9, or at the Expert level tenths within one span of
+// Whole numbers 1 to 9, or at a level of tenths values within one span of
 // 1.4 starting at a whole number from 1 to 8.
 bool fitsTheLevel(const game_core::Grid &cells, int rowCount, int level)
 {
@@ -36,10 +39,10 @@ bool fitsTheLevel(const game_core::Grid &cells, int rowCount, int level)
             highest = std::max(highest, cells[j][r]);
         }
     }
-    if (level != Expert)
+    if (!inTenths(level))
         return lowest >= 1 && highest <= 9;
-    for (int decade = 1; decade <= 8; ++decade) {
-        if (lowest >= 10 * decade && highest <= 10 * decade + 14)
+    for (int whole = 1; whole <= 8; ++whole) {
+        if (lowest >= 10 * whole && highest <= 10 * whole + 14)
             return true;
     }
     return false;
@@ -208,8 +211,8 @@ bool GameModel::bestStepIsRight() const
 
 QString GameModel::text(game_core::Value value, int level)
 {
-    if (level != Expert || value % 10 == 0)
-        return QString::number(level == Expert ? value / 10 : value);
+    if (!inTenths(level) || value % 10 == 0)
+        return QString::number(inTenths(level) ? value / 10 : value);
     return QStringLiteral("%1,%2").arg(value / 10).arg(value % 10);
 }
 
@@ -253,7 +256,7 @@ QString GameModel::mismatch(const Sight &seen) const
     expect(seen.gameShown, QStringLiteral("the game window is gone"));
     expect(seen.level == m_level,
            QStringLiteral("level %1 selected, expected %2").arg(seen.level).arg(m_level));
-    const bool nine = m_level == NineRows;
+    const bool nine = game_core::PictureOf(m_level) == game_core::BoardPicture::NineRows;
     expect(seen.nineRowBoardShown == nine && seen.sixRowBoardShown == !nine,
            QStringLiteral("the wrong board is shown (six rows: %1, nine rows: %2)")
                .arg(yesNo(seen.sixRowBoardShown), yesNo(seen.nineRowBoardShown)));
