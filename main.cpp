@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandLine.h"
 #include "QtTexts.h"
 #include "QuitAfterFirstFrame.h"
+#include "TitleBar.h"
 #include "Tmessa.h"
 #include "Tregles.h"
 #include "Tscore1.h"
@@ -10,6 +12,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = CommandLine::endsBeforeStart(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Le glaveur"));
     QGuiApplication::setDesktopFileName(QStringLiteral(GLAVEUR_APP_ID));
@@ -21,6 +25,10 @@ int main(int argc, char *argv[])
     Tmessa messa(&ski);
     Tregles regles(&ski);
     ski.setCompanions(score1, messa, regles);
+    if (TitleBar::drawnByQt()) {
+        TitleBar::fitDialog(messa);
+        TitleBar::fitDialog(regles);
+    }
 
     if (qEnvironmentVariableIntValue("GLAVEUR_QUIT_AFTER_FIRST_FRAME") == 1)
         app.installEventFilter(new QuitAfterFirstFrame(&ski));
