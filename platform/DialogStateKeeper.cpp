@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
+
 #include <utility>
 
 DialogStateKeeper::DialogStateKeeper(QWidget *dialog)
@@ -17,14 +18,24 @@ DialogStateKeeper::DialogStateKeeper(QWidget *dialog)
 
 bool DialogStateKeeper::eventFilter(QObject *watched, QEvent *event)
 {
-    constexpr Qt::WindowStates Unwanted = Qt::WindowMinimized | Qt::WindowMaximized;
-    if (watched == m_dialog && event->type() == QEvent::WindowStateChange &&
-        m_dialog->windowState() & Unwanted) {
-        m_minimised = m_minimised || m_dialog->windowState() & Qt::WindowMinimized;
-        // Not from inside the change itself: Qt is still applying it.
-        QTimer::singleShot(0, this, &DialogStateKeeper::restore);
+    // The window's own state, not the widget's: on Wayland a minimise never
+    // reaches the widget, since Qt takes it back at once on the window.
+    if (watched == m_dialog && event->type() == QEvent::Show && !m_watching &&
+        m_dialog->windowHandle()) {
+        m_watching = true;
+        connect(m_dialog->windowHandle(), &QWindow::windowStateChanged, this,
+                &DialogStateKeeper::stateChanged);
     }
     return false;
+}
+
+void DialogStateKeeper::stateChanged(Qt::WindowState state)
+{
+    if (state != Qt::WindowMinimized && state != Qt::WindowMaximized)
+        return;
+    m_minimised = m_minimised || state == Qt::WindowMinimized;
+    // Not from inside the change itself: Qt is still applying it.
+    QTimer::singleShot(0, this, &DialogStateKeeper::restore);
 }
 
 void DialogStateKeeper::restore()
@@ -33,7 +44,7 @@ void DialogStateKeeper::restore()
     QPlatformWindow *platformWindow =
         m_dialog->windowHandle() ? m_dialog->windowHandle()->handle() : nullptr;
     if (std::exchange(m_minimised, false) && m_dialog->isVisible() && platformWindow) {
-        // Wayland has no request to bring a m_minimised window back; a window
+        // Wayland has no request to bring a minimised window back; a window
         // mapped anew is a normal one. Done below the widget, whose hiding
         // would end the dialog's modal loop.
         platformWindow->setVisible(false);

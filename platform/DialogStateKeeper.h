@@ -20,8 +20,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void stateChanged(Qt::WindowState state);
     void restore();
 
     QWidget *m_dialog;
+    bool m_watching = false;
     bool m_minimised = false;
 };
