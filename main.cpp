@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
+#include "DisplayFailureGuard.h"
 #include "QtTexts.h"
 #include "QuitAfterFirstFrame.h"
 #include "TitleBar.h"
@@ -14,7 +15,9 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = CommandLine::endsBeforeStart(argc, argv))
         return *status;
+    std::optional<DisplayFailureGuard> guard(std::in_place, QString::fromLocal8Bit(argv[0]));
     QApplication app(argc, argv);
+    guard.reset();
     QApplication::setApplicationName(QStringLiteral("Le glaveur"));
     QGuiApplication::setDesktopFileName(QStringLiteral(GLAVEUR_APP_ID));
     QtTexts::installFrench(app);

@@ -92,12 +92,15 @@ std::optional<CommandLine::Answer> CommandLine::answer(const QStringList &argume
                                  ? parser.value(QStringLiteral("platform"))
                                  : environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (!DisplayCheck::hasDisplay(platform, environment))
-        return Answer{NoDisplay,
-                      {},
-                      QStringLiteral("%1: no display to open the game window on; start it from a "
-                                     "desktop session, or under a virtual one: xvfb-run -a %1\n")
-                          .arg(program)};
+        return Answer{NoDisplay, {}, noDisplay(program)};
     return std::nullopt;
+}
+
+QString CommandLine::noDisplay(const QString &program)
+{
+    return QStringLiteral("%1: no display to open the game window on; start it from a desktop "
+                          "session, or under a virtual one: xvfb-run -a %1\n")
+        .arg(program);
 }
 
 std::optional<int> CommandLine::endsBeforeStart(int argc, char **argv)

@@ -27,6 +27,9 @@ public:
     // process's arguments and environment, and gives its exit status.
     static std::optional<int> endsBeforeStart(int argc, char **argv);
 
+    // The line that says there is no display, and how to start the game.
+    static QString noDisplay(const QString &program);
+
     // Nothing when the game may start; otherwise what to print and the exit status.
     static std::optional<Answer> answer(const QStringList &arguments,
                                         const QProcessEnvironment &environment);

@@ -76,8 +76,9 @@ for scale in 1 2; do
     pids="$pids $!"
     sleep 1
     export DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime"
+    # weston takes the output size in logical pixels.
     weston --backend=x11-backend.so --use-pixman --idle-time=0 --socket="glaveur-$scale" \
-        --width="$width" --height="$height" --scale="$scale" >"$out/weston-$scale.log" 2>&1 &
+        --width=1280 --height=900 --scale="$scale" >"$out/weston-$scale.log" 2>&1 &
     pids="$pids $!"
     sleep 3
     env -u DISPLAY WAYLAND_DISPLAY="glaveur-$scale" QT_QPA_PLATFORM=wayland "$game" \

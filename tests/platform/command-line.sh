@@ -45,4 +45,6 @@ expect 2 err "surplus" -- "$game" surplus
 # Regression: without a display Qt aborted with a core dump (status 134).
 expect 1 err "xvfb-run" -- $nodisplay "$game"
 expect 1 err "desktop session" -- $nodisplay "$game" -platform xcb
+# Regression: a display named but not there made Qt abort with a core dump.
+expect 1 err "xvfb-run -a glaveur" -- $nodisplay DISPLAY=:4097 "$game"
 exit "$status"
