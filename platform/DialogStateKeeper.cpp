@@ -41,8 +41,13 @@ void DialogStateKeeper::stateChanged(Qt::WindowState state)
 void DialogStateKeeper::restore()
 {
     m_dialog->setWindowState(Qt::WindowNoState);
-    QPlatformWindow *platformWindow =
-        m_dialog->windowHandle() ? m_dialog->windowHandle()->handle() : nullptr;
+    QWindow *window = m_dialog->windowHandle();
+    if (!window)
+        return;
+    // The window too: a title bar changes its state before the widget
+    // hears of it, and the widget, still normal to itself, would do nothing.
+    window->setWindowStates(Qt::WindowNoState);
+    QPlatformWindow *platformWindow = window->handle();
     if (std::exchange(m_minimised, false) && m_dialog->isVisible() && platformWindow) {
         // Wayland has no request to bring a minimised window back; a window
         // mapped anew is a normal one. Done below the widget, whose hiding

@@ -49,13 +49,26 @@ changed() {
         -format '%w %h %X %Y' info: | tr -d '+'
 }
 
+# How many pixels differ between two screenshots.
+differing() {
+    compare -metric AE -fuzz 2% "$out/$1.png" "$out/$2.png" null: 2>&1 | cut -d' ' -f1
+}
+
 # Clicks a button of Qt's own title bar on the window that differs between
-# two screenshots: its right edge less the button's offset, 15 pixels down.
+# two screenshots: its right edge less the button's offset, 15 pixels above
+# the top of the window's contents. That top is found in a thin strip between
+# the close button and the right border, where the title bar, as grey as the
+# desktop behind it, shows no difference and the contents do.
 click_title_button() { # before after offset
-    set -- $(changed "$1" "$2") "$3"
+    set -- $(changed "$1" "$2") "$1" "$2" "$3"
     right=$(($3 + $1))
-    top=$(($4 + (32 + 31) * scale))
-    xdotool mousemove $((right - $5 * scale)) $((top + 15 * scale)) click 1
+    below=$(((32 + 31) * scale))
+    contents=$(convert "$out/$5.png" "$out/$6.png" -compose difference -composite \
+        -crop "$((3 * scale))x$((900 * scale))+$((right - 7 * scale))+$below" +repage \
+        -threshold 2% -trim -format '%Y' info: | tr -d '+')
+    xdotool mousemove $((right - $7 * scale)) $((below + contents - 15 * scale))
+    sleep 0.3
+    xdotool click 1
 }
 
 # The window is back, as it was: the screen differs from the one without it
@@ -95,16 +108,22 @@ for scale in 1 2; do
     click_title_button "scale$scale-game" "scale$scale-rules" 63
     sleep 1.5
     shot "scale$scale-rules-after-minimise"
-    # A window mapped anew may land elsewhere: compare with that one.
-    click_title_button "scale$scale-game" "scale$scale-rules-after-minimise" 40
-    sleep 1.5
-    shot "scale$scale-rules-after-maximise"
-    expect_back "scale$scale-game" "scale$scale-rules-after-minimise" \
-        "scale$scale-rules-after-maximise" "the maximised rules window"
-    [ -n "$(changed "scale$scale-game" "scale$scale-rules-after-minimise")" ] || {
+    # The rules window covers some 200,000 pixels at scale 1; what else
+    # changes on the game window (a hovered button) far fewer.
+    if [ "$(differing "scale$scale-game" "scale$scale-rules-after-minimise")" -gt $((100000 * scale * scale)) ]; then
+        # A window mapped anew may land elsewhere: compare with that one.
+        click_title_button "scale$scale-game" "scale$scale-rules-after-minimise" 40
+        sleep 1.5
+        shot "scale$scale-rules-after-maximise"
+        expect_back "scale$scale-game" "scale$scale-rules-after-minimise" \
+            "scale$scale-rules-after-maximise" "the maximised rules window"
+    else
         echo "scale $scale: the minimised rules window did not come back" >&2
         status=1
-    }
+        # Weston gives it back when the game window is clicked.
+        xdotool mousemove $((200 * scale)) $((600 * scale)) click 1
+        sleep 1.5
+    fi
     xdotool key Return
     sleep 1.5
     shot "scale$scale-before-message"

@@ -6,12 +6,27 @@
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
-class StateKept : public testing::TestWithParam<Qt::WindowState>
+struct StateCase
+{
+    const char *name;
+    Qt::WindowState state;
+    // Qt's own Wayland title bar sets the state on the window, and the
+    // widget hears of it only later, if at all.
+    bool onTheWindow;
+
+    friend void PrintTo(const StateCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class StateKept : public testing::TestWithParam<StateCase>
 {
 };
 
@@ -21,24 +36,39 @@ class StateKept : public testing::TestWithParam<Qt::WindowState>
 // normal state while its modal loop goes on, until it is closed as usual.
 TEST_P(StateKept, ModalDialogComesBackAndStaysOpen)
 {
+    const StateCase &c = GetParam();
     QDialog dialog;
     dialog.resize(200, 100);
     new DialogStateKeeper(&dialog);
     bool visibleAfter = false;
-    Qt::WindowStates stateAfter = GetParam();
-    QTimer::singleShot(50, &dialog, [&] { dialog.setWindowState(GetParam()); });
+    Qt::WindowStates widgetAfter = c.state;
+    Qt::WindowStates windowAfter = c.state;
+    QTimer::singleShot(50, &dialog, [&] {
+        if (c.onTheWindow)
+            dialog.windowHandle()->setWindowStates(c.state);
+        else
+            dialog.setWindowState(c.state);
+    });
     QTimer::singleShot(200, &dialog, [&] {
         visibleAfter = dialog.isVisible();
-        stateAfter = dialog.windowState();
+        widgetAfter = dialog.windowState();
+        windowAfter = dialog.windowHandle()->windowStates();
         dialog.accept();
     });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_TRUE(visibleAfter);
-    EXPECT_EQ(stateAfter, Qt::WindowNoState);
+    EXPECT_EQ(widgetAfter, Qt::WindowNoState);
+    EXPECT_EQ(windowAfter, Qt::WindowNoState);
 }
 
 INSTANTIATE_TEST_SUITE_P(TitleBarButtons, StateKept,
-                         testing::Values(Qt::WindowMinimized, Qt::WindowMaximized));
+                         testing::Values(StateCase{"MinimisedWidget", Qt::WindowMinimized, false},
+                                         StateCase{"MaximisedWidget", Qt::WindowMaximized, false},
+                                         StateCase{"MinimisedWindow", Qt::WindowMinimized, true},
+                                         StateCase{"MaximisedWindow", Qt::WindowMaximized, true}),
+                         [](const testing::TestParamInfo<StateCase> &test) {
+                             return std::string(test.param.name);
+                         });
 
 TEST(TitleBar, LongerTitlesNeedWiderWindows)
 {
