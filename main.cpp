@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BestPlayersWindow.h"
+#include "CommandLine.h"
+#include "DisplayFailureGuard.h"
 #include "GameWindow.h"
 #include "MessageWindow.h"
 #include "QtTexts.h"
 #include "QuitAfterFirstFrame.h"
 #include "RulesWindow.h"
 #include "Texts.h"
+#include "TitleBar.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = CommandLine::endsBeforeStart(argc, argv))
+        return *status;
+    std::optional<DisplayFailureGuard> guard(std::in_place, QString::fromLocal8Bit(argv[0]));
     QApplication app(argc, argv);
+    guard.reset();
     QApplication::setApplicationName(QtTexts::from(Texts::GameTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral(GLAVEUR_APP_ID));
     QtTexts::installFrench(app);
@@ -22,6 +29,11 @@ int main(int argc, char *argv[])
     MessageWindow message(&game);
     RulesWindow rules(&game);
     game.setCompanions(bestPlayers, message, rules);
+    if (TitleBar::drawnByQt()) {
+        TitleBar::fitDialog(message);
+        TitleBar::fitDialog(rules);
+    }
+
     if (qEnvironmentVariableIntValue("GLAVEUR_QUIT_AFTER_FIRST_FRAME") == 1)
         app.installEventFilter(new QuitAfterFirstFrame(&game));
     game.showMaximized();

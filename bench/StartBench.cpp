@@ -117,6 +117,7 @@ int main(int argc, char **argv)
     const char *floor = argc > 3 ? argv[3] : GLAVEUR_FLOOR_PATH;
     const std::vector<std::string> gameEnv{"GLAVEUR_QUIT_AFTER_FIRST_FRAME=1"};
     const char *platform = std::getenv("QT_QPA_PLATFORM");
+    const char *scale = std::getenv("QT_SCALE_FACTOR");
 
     // Without SA_RESTART, the alarm ends a wait that takes too long.
     struct sigaction onAlarm = {};
@@ -144,8 +145,9 @@ int main(int argc, char **argv)
     const double floorMs = median(floorRuns.ms);
     const double gameMiB = median(gameRuns.peakMiB);
     const double floorMiB = median(floorRuns.peakMiB);
-    std::printf("Start to first painted frame, QT_QPA_PLATFORM=%s, median of %d runs each\n",
-                platform ? platform : "(default)", runs);
+    std::printf("Start to first painted frame, QT_QPA_PLATFORM=%s, device pixel ratio %s, "
+                "median of %d runs each\n",
+                platform ? platform : "(default)", scale ? scale : "1", runs);
     std::printf("  game   %7.1f ms   peak RSS %6.1f MiB\n", gameMs, gameMiB);
     std::printf("  floor  %7.1f ms   peak RSS %6.1f MiB\n", floorMs, floorMiB);
     std::printf("  game/floor: time %.2fx, peak RSS %.2fx (%+.1f MiB)\n", gameMs / floorMs,

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the boards at device pixel ratio 1 for the build, which carries the
-// pixels in the game as they are: rows of 32-bit pixels, top row first.
+// Draws the boards at a device pixel ratio (1 unless told) for the build,
+// which carries the pixels in the game as they are: rows of 32-bit pixels,
+// top row first.
 //
-// draw_boards SIX_ROWS_FILE NINE_ROWS_FILE
+// draw_boards SIX_ROWS_FILE NINE_ROWS_FILE [RATIO]
 
 #include "BoardDrawing.h"
 
 #include <QFile>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -30,14 +32,16 @@ bool write(const QImage &board, const char *path)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SIX_ROWS_FILE NINE_ROWS_FILE\n", argv[0]);
+    const double ratio = argc == 4 ? std::atof(argv[3]) : 1;
+    if ((argc != 3 && argc != 4) || ratio <= 0) {
+        std::fprintf(stderr, "usage: %s SIX_ROWS_FILE NINE_ROWS_FILE [RATIO]\n", argv[0]);
         return 2;
     }
     const game_core::BoardPicture boards[] = {game_core::BoardPicture::SixRows,
                                               game_core::BoardPicture::NineRows};
     for (int i = 0; i < 2; ++i) {
-        const QImage board = BoardDrawing::draw(boards[i], 1).convertToFormat(QImage::Format_RGB32);
+        const QImage board =
+            BoardDrawing::draw(boards[i], ratio).convertToFormat(QImage::Format_RGB32);
         if (!write(board, argv[i + 1])) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[i + 1]);
             return 1;

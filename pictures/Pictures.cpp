@@ -3,6 +3,7 @@
 
 #include "BoardDrawing.h"
 #include "Colours.h"
+#include "DrawnBoards.h"
 #include "Fonts.h"
 #include "PaintedIconEngine.h"
 #include "QtGeometry.h"
@@ -13,7 +14,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QResource>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -167,21 +167,10 @@ void drawCheckMark(QPainter &p, const QRectF &rect)
 
 QImage Pictures::board(BoardPicture picture, qreal ratio)
 {
-    // At ratio 1 the build has drawn the boards already (see CMakeLists.txt):
+    // The build has drawn the boards at the usual ratios (see CMakeLists.txt):
     // the game's first frame shows one, and copying nothing beats drawing.
-    if (ratio == 1) {
-        const QResource drawn(picture == BoardPicture::NineRows
-                                  ? QStringLiteral(":/pictures/drawn/nine-rows")
-                                  : QStringLiteral(":/pictures/drawn/six-rows"));
-        const QSize size = BoardSize;
-        const qsizetype bytesPerLine = size.width() * 4;
-        if (drawn.isValid() && drawn.compressionAlgorithm() == QResource::NoCompression &&
-            drawn.size() == bytesPerLine * size.height()) {
-            // Read in place: the pixels stay in the program's read-only data.
-            return QImage(drawn.data(), size.width(), size.height(), bytesPerLine,
-                          QImage::Format_RGB32);
-        }
-    }
+    if (const QImage drawn = DrawnBoards::at(picture, ratio); !drawn.isNull())
+        return drawn;
     return BoardDrawing::draw(picture, ratio);
 }
 

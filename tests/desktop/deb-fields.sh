@@ -43,8 +43,22 @@ if printf '%s\n' "$description" | grep -q '.\{80\}'; then
     echo "Description: lines of 80 characters or more" >&2
     status=1
 fi
-if [ -z "$(dpkg-deb -f "$deb" Maintainer)" ]; then
-    echo "Maintainer: empty" >&2
+# Debian's form, Name <address>: lintian rejects any other as malformed.
+if ! dpkg-deb -f "$deb" Maintainer | grep -Eqx '[^<>]*[^<> ] <[^<>@ ]+@[^<>@ ]+\.[^<>@ ]+>'; then
+    echo "Maintainer: '$(dpkg-deb -f "$deb" Maintainer)' is not in the form Name <address>" >&2
+    status=1
+fi
+# Qt's Wayland plugin: without it the game falls back to XWayland.
+if ! dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/(.*)//; s/ //g' |
+    grep -qx qt6-wayland; then
+    echo "Recommends: qt6-wayland is missing" >&2
+    status=1
+fi
+# The package's history, whose newest entry is this version.
+changelog_version=$(dpkg-deb --fsys-tarfile "$deb" |
+    tar -xOf - ./usr/share/doc/glaveur/changelog.gz | gzip -dc | sed -n '1s/^glaveur (\([^)]*\)).*/\1/p')
+if [ "$changelog_version" != "$version" ]; then
+    echo "changelog: newest entry is '$changelog_version', not $version" >&2
     status=1
 fi
 

@@ -169,7 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BoardCase{"SixRowsTriple", game_core::BoardPicture::SixRows, 0, 3}),
     [](const auto &test) { return std::string(test.param.name); });
 
-class PicturesOfBoardsFromTheBuild : public testing::TestWithParam<game_core::BoardPicture>
+struct DrawnBoardCase
+{
+    game_core::BoardPicture picture;
+    int ratio;
+    const char *resource;
+
+    friend void PrintTo(const DrawnBoardCase &c, std::ostream *os) { *os << c.resource; }
+};
+
+class PicturesOfBoardsFromTheBuild : public testing::TestWithParam<DrawnBoardCase>
 {
 };
 
@@ -177,26 +186,31 @@ class PicturesOfBoardsFromTheBuild : public testing::TestWithParam<game_core::Bo
 // that every start draws them again.
 TEST_P(PicturesOfBoardsFromTheBuild, AreTheBoardsAsDrawnTodayReadInPlace)
 {
-    const QImage carried = Pictures::board(GetParam(), 1);
-    const QImage drawn = BoardDrawing::draw(GetParam(), 1).convertToFormat(QImage::Format_RGB32);
+    const DrawnBoardCase &c = GetParam();
+    const QImage carried = Pictures::board(c.picture, c.ratio);
+    const QImage drawn =
+        BoardDrawing::draw(c.picture, c.ratio).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(carried.size(), drawn.size());
+    EXPECT_EQ(carried.devicePixelRatio(), c.ratio);
     int differing = 0;
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x)
             differing += carried.pixel(x, y) == drawn.pixel(x, y) ? 0 : 1;
     }
     EXPECT_EQ(differing, 0);
-    const QResource resource(GetParam() == game_core::BoardPicture::NineRows
-                                 ? QStringLiteral(":/pictures/drawn/nine-rows")
-                                 : QStringLiteral(":/pictures/drawn/six-rows"));
+    const QResource resource(QString::fromLatin1(c.resource));
     ASSERT_TRUE(resource.isValid());
     EXPECT_EQ(static_cast<const void *>(carried.constBits()),
               static_cast<const void *>(resource.data()));
 }
 
-INSTANTIATE_TEST_SUITE_P(SixAndNineRows, PicturesOfBoardsFromTheBuild,
-                         testing::Values(game_core::BoardPicture::SixRows,
-                                         game_core::BoardPicture::NineRows));
+INSTANTIATE_TEST_SUITE_P(
+    SixAndNineRowsAtOneAndTwo, PicturesOfBoardsFromTheBuild,
+    testing::Values(
+        DrawnBoardCase{game_core::BoardPicture::SixRows, 1, ":/pictures/drawn/six-rows@1"},
+        DrawnBoardCase{game_core::BoardPicture::NineRows, 1, ":/pictures/drawn/nine-rows@1"},
+        DrawnBoardCase{game_core::BoardPicture::SixRows, 2, ":/pictures/drawn/six-rows@2"},
+        DrawnBoardCase{game_core::BoardPicture::NineRows, 2, ":/pictures/drawn/nine-rows@2"}));
 
 struct GlyphCase
 {

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DrawnBoards.h"
+
+#include "BoardDrawing.h"
+#include "QtGeometry.h"
+
+#include <QResource>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The ratios the build draws the boards at.
+constexpr std::array DrawnRatios{1, 2};
+
+} // namespace
+
+// The boards' resources sit in a static library: naming their initialiser
+// links them in, and running it registers them.
+// Outside any namespace: the initialiser's name is declared where it is used.
+static void registerDrawnBoards()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(drawn_boards);
+        return true;
+    }();
+    (void)registered;
+}
+
+QImage DrawnBoards::at(game_core::BoardPicture picture, qreal ratio)
+{
+    registerDrawnBoards();
+    const auto drawnAt = std::find(DrawnRatios.begin(), DrawnRatios.end(), ratio);
+    if (drawnAt == DrawnRatios.end())
+        return {};
+    const QString name = picture == game_core::BoardPicture::NineRows ? QStringLiteral("nine-rows")
+                                                                      : QStringLiteral("six-rows");
+    const QResource drawn(QStringLiteral(":/pictures/drawn/%1@%2").arg(name).arg(*drawnAt));
+    const QSize size = QtGeometry::deviceSize(BoardDrawing::BoardSize, ratio);
+    const qsizetype bytesPerLine = size.width() * 4;
+    if (!drawn.isValid() || drawn.compressionAlgorithm() != QResource::NoCompression ||
+        drawn.size() != bytesPerLine * size.height())
+        return {};
+    QImage board(drawn.data(), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32);
+    board.setDevicePixelRatio(ratio);
+    return board;
+}

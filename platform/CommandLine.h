@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks for before any window opens: --help and
+// --version answer and end the program, a mistake ends it with status 2,
+// and so does the lack of any display to open a window on (status 1).
+class CommandLine
+{
+public:
+    struct Answer
+    {
+        int status;
+        QString out;
+        QString err;
+    };
+
+    static constexpr int UsageError = 2;
+    static constexpr int NoDisplay = 1;
+
+    // Before the application object exists: prints the answer for the
+    // process's arguments and environment, and gives its exit status.
+    static std::optional<int> endsBeforeStart(int argc, char **argv);
+
+    // The line that says there is no display, and how to start the game.
+    static QString noDisplay(const QString &program);
+
+    // Nothing when the game may start; otherwise what to print and the exit status.
+    static std::optional<Answer> answer(const QStringList &arguments,
+                                        const QProcessEnvironment &environment);
+};

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DialogStateKeeper.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformwindow.h>
+
+#include <utility>
+
+DialogStateKeeper::DialogStateKeeper(QWidget *dialog)
+    : QObject(dialog)
+    , m_dialog(dialog)
+{
+    dialog->installEventFilter(this);
+}
+
+bool DialogStateKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window's own state, not the widget's: on Wayland a minimise never
+    // reaches the widget, since Qt takes it back at once on the window.
+    if (watched == m_dialog && event->type() == QEvent::Show && !m_watching &&
+        m_dialog->windowHandle()) {
+        m_watching = true;
+        connect(m_dialog->windowHandle(), &QWindow::windowStateChanged, this,
+                &DialogStateKeeper::stateChanged);
+    }
+    return false;
+}
+
+void DialogStateKeeper::stateChanged(Qt::WindowState state)
+{
+    if (state != Qt::WindowMinimized && state != Qt::WindowMaximized)
+        return;
+    m_minimised = m_minimised || state == Qt::WindowMinimized;
+    // Not from inside the change itself: Qt is still applying it.
+    QTimer::singleShot(0, this, &DialogStateKeeper::restore);
+}
+
+void DialogStateKeeper::restore()
+{
+    m_dialog->setWindowState(Qt::WindowNoState);
+    QWindow *window = m_dialog->windowHandle();
+    if (!window)
+        return;
+    // The window too: a title bar changes its state before the widget
+    // hears of it, and the widget, still normal to itself, would do nothing.
+    window->setWindowStates(Qt::WindowNoState);
+    QPlatformWindow *platformWindow = window->handle();
+    if (std::exchange(m_minimised, false) && m_dialog->isVisible() && platformWindow) {
+        // Wayland has no request to bring a minimised window back; a window
+        // mapped anew is a normal one. Done below the widget, whose hiding
+        // would end the dialog's modal loop.
+        platformWindow->setVisible(false);
+        platformWindow->setVisible(true);
+    }
+}

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Undoes a minimise or maximise of a dialog as soon as it happens. A modal
+// dialog minimised out of sight would leave the game blocked behind it, and
+// one maximised over the screen hides the game it belongs to.
+class DialogStateKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches the dialog, which owns the keeper.
+    explicit DialogStateKeeper(QWidget *dialog);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void stateChanged(Qt::WindowState state);
+    void restore();
+
+    QWidget *m_dialog;
+    bool m_watching = false;
+    bool m_minimised = false;
+};

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandLine.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <initializer_list>
+#include <ostream>
+#include <utility>
+
+namespace {
+
+using Variables = std::initializer_list<std::pair<const char *, const char *>>;
+
+QProcessEnvironment environment(Variables variables)
+{
+    QProcessEnvironment environment;
+    for (const auto &[name, value] : variables)
+        environment.insert(QString::fromLatin1(name), QString::fromUtf8(value));
+    return environment;
+}
+
+QStringList arguments(std::initializer_list<const char *> given)
+{
+    QStringList list{QStringLiteral("/usr/games/glaveur")};
+    for (const char *argument : given)
+        list << QString::fromUtf8(argument);
+    return list;
+}
+
+struct Case
+{
+    const char *what;
+    std::initializer_list<const char *> arguments;
+    Variables environment;
+    int status;       // -1: the game starts
+    const char *said; // in the output for status 0, in the error otherwise
+
+    friend void PrintTo(const Case &c, std::ostream *os) { *os << c.what; }
+};
+
+const Case Cases[] = {
+    {"version", {"--version"}, {}, 0, "glaveur 1.0\n"},
+    {"short version", {"-v"}, {}, 0, "glaveur 1.0\n"},
+    {"help", {"--help"}, {}, 0, "--version"},
+    {"short help", {"-h"}, {}, 0, "Usage: glaveur"},
+    {"unknown option", {"--bogus"}, {{"DISPLAY", ":0"}}, 2, "bogus"},
+    {"unknown single-dash option", {"-x"}, {{"DISPLAY", ":0"}}, 2, "'x'"},
+    {"argument the game has no use for", {"puzzle.txt"}, {{"DISPLAY", ":0"}}, 2, "puzzle.txt"},
+    {"Qt option without its value", {"-platform"}, {{"DISPLAY", ":0"}}, 2, "platform"},
+    {"X11 display", {}, {{"DISPLAY", ":0"}}, -1, ""},
+    {"Wayland display", {}, {{"WAYLAND_DISPLAY", "wayland-1"}}, -1, ""},
+    {"no display at all", {}, {}, 1, "xvfb-run"},
+    {"empty display variables", {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, 1, "xvfb-run"},
+    {"X11 asked for, only Wayland there",
+     {},
+     {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "w"}},
+     1,
+     "desktop session"},
+    {"-platform asked for X11, only Wayland there",
+     {"-platform", "xcb"},
+     {{"WAYLAND_DISPLAY", "w"}},
+     1,
+     "desktop session"},
+    {"either, X11 there", {}, {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":1"}}, -1, ""},
+    {"off screen needs no display", {}, {{"QT_QPA_PLATFORM", "offscreen"}}, -1, ""},
+    {"off screen with its arguments", {"-platform", "offscreen:configfile=/x.json"}, {}, -1, ""},
+    {"Qt's style option goes to Qt", {"-style", "Fusion"}, {{"DISPLAY", ":0"}}, -1, ""},
+};
+
+class CommandLineCases : public testing::TestWithParam<Case>
+{
+};
+
+} // namespace
+
+TEST_P(CommandLineCases, AnswerAsExpected)
+{
+    const Case &c = GetParam();
+    const auto answer = CommandLine::answer(arguments(c.arguments), environment(c.environment));
+    if (c.status < 0) {
+        EXPECT_FALSE(answer.has_value()) << answer->out.toStdString() << answer->err.toStdString();
+        return;
+    }
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->status, c.status);
+    const QString &said = c.status == 0 ? answer->out : answer->err;
+    const QString &quiet = c.status == 0 ? answer->err : answer->out;
+    EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << said.toStdString();
+    EXPECT_TRUE(quiet.isEmpty()) << quiet.toStdString();
+    if (c.status != 0) {
+        // One line, ending in a newline.
+        EXPECT_EQ(said.count(QLatin1Char('\n')), 1) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(QLatin1Char('\n')));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, CommandLineCases, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<Case> &test) {
+                             std::string name = test.param.what;
+                             for (char &c : name)
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+// Without WAYLAND_DISPLAY, Wayland clients look for wayland-0 in the runtime folder.
+TEST(CommandLine, FindsTheDefaultWaylandSocket)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QStringList none = arguments({});
+    const QString dir = runtime.path();
+    const QByteArray path = dir.toUtf8();
+    const QProcessEnvironment withRuntime = environment({{"XDG_RUNTIME_DIR", path.constData()}});
+    EXPECT_EQ(
+        CommandLine::answer(none, withRuntime).value_or(CommandLine::Answer{-1, {}, {}}).status,
+        CommandLine::NoDisplay);
+
+    QFile socket(dir + QStringLiteral("/wayland-0"));
+    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+    socket.close();
+    EXPECT_FALSE(CommandLine::answer(none, withRuntime).has_value());
+}

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TitleBar.h"
+#include "DialogStateKeeper.h"
+#include "MessageWindow.h"
+
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct StateCase
+{
+    const char *name;
+    Qt::WindowState state;
+    // Qt's own Wayland title bar sets the state on the window, and the
+    // widget hears of it only later, if at all.
+    bool onTheWindow;
+
+    friend void PrintTo(const StateCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class StateKept : public testing::TestWithParam<StateCase>
+{
+};
+
+} // namespace
+
+// A modal dialog minimised or maximised by a title bar comes back to its
+// normal state while its modal loop goes on, until it is closed as usual.
+TEST_P(StateKept, ModalDialogComesBackAndStaysOpen)
+{
+    const StateCase &c = GetParam();
+    QDialog dialog;
+    dialog.resize(200, 100);
+    new DialogStateKeeper(&dialog);
+    bool visibleAfter = false;
+    Qt::WindowStates widgetAfter = c.state;
+    Qt::WindowStates windowAfter = c.state;
+    QTimer::singleShot(50, &dialog, [&] {
+        if (c.onTheWindow)
+            dialog.windowHandle()->setWindowStates(c.state);
+        else
+            dialog.setWindowState(c.state);
+    });
+    QTimer::singleShot(200, &dialog, [&] {
+        visibleAfter = dialog.isVisible();
+        widgetAfter = dialog.windowState();
+        windowAfter = dialog.windowHandle()->windowStates();
+        dialog.accept();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(visibleAfter);
+    EXPECT_EQ(widgetAfter, Qt::WindowNoState);
+    EXPECT_EQ(windowAfter, Qt::WindowNoState);
+}
+
+INSTANTIATE_TEST_SUITE_P(TitleBarButtons, StateKept,
+                         testing::Values(StateCase{"MinimisedWidget", Qt::WindowMinimized, false},
+                                         StateCase{"MaximisedWidget", Qt::WindowMaximized, false},
+                                         StateCase{"MinimisedWindow", Qt::WindowMinimized, true},
+                                         StateCase{"MaximisedWindow", Qt::WindowMaximized, true}),
+                         [](const testing::TestParamInfo<StateCase> &test) {
+                             return std::string(test.param.name);
+                         });
+
+TEST(TitleBar, LongerTitlesNeedWiderWindows)
+{
+    const int shortTitle = TitleBar::widthForTitle(QStringLiteral("Message !"));
+    const int longTitle = TitleBar::widthForTitle(QStringLiteral("Message ! Message ! Message !"));
+    // The three buttons alone take more than 80 pixels of the bar.
+    EXPECT_GT(shortTitle,
+              80 + QFontMetrics(QGuiApplication::font()).horizontalAdvance("Message !"));
+    EXPECT_GT(longTitle, shortTitle);
+}
+
+// Regression: the message window, as wide as its line of text plus 30, cut
+// its own title to "Message" under Qt's title bar on Wayland.
+TEST(TitleBar, MessageWindowKeepsRoomForItsTitle)
+{
+    MessageWindow message(nullptr);
+    TitleBar::fitDialog(message);
+    message.setText(QStringLiteral("Perdu. Cherchez mieux !"));
+    message.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&message));
+    EXPECT_GE(message.width(), TitleBar::widthForTitle(QStringLiteral("Message !")));
+    message.hide();
+}

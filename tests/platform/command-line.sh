@@ -1,0 +1,50 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the game binary with its options and without a display, and checks
+# what it prints and the status it ends with.
+#
+#     command-line.sh GAME VERSION
+set -u
+game=$1
+version=$2
+status=0
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+
+# expect STATUS STREAM PATTERN -- COMMAND...: the status, and one line on
+# STREAM (out or err) matching PATTERN, the other stream empty.
+expect() {
+    want=$1 stream=$2 pattern=$3
+    shift 4
+    timeout 10 "$@" >"$out" 2>"$err"
+    got=$?
+    if [ "$stream" = out ]; then said=$out quiet=$err; else said=$err quiet=$out; fi
+    if [ "$got" -ne "$want" ]; then
+        echo "$*: exit status $got, expected $want" >&2
+        status=1
+    fi
+    if ! grep -q -- "$pattern" "$said" || [ -s "$quiet" ]; then
+        echo "$*: expected '$pattern' on std$stream alone; stdout:" >&2
+        cat "$out" >&2
+        echo "stderr:" >&2
+        cat "$err" >&2
+        status=1
+    fi
+    if [ "$stream" = err ] && [ "$(wc -l <"$err")" -ne 1 ]; then
+        echo "$*: the error takes $(wc -l <"$err") lines, not one" >&2
+        status=1
+    fi
+}
+
+nodisplay="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/nonexistent"
+expect 0 out "^glaveur $version\$" -- "$game" --version
+expect 0 out "--version" -- "$game" --help
+expect 2 err "bogus" -- "$game" --bogus
+expect 2 err "surplus" -- "$game" surplus
+# Regression: without a display Qt aborted with a core dump (status 134).
+expect 1 err "xvfb-run" -- $nodisplay "$game"
+expect 1 err "desktop session" -- $nodisplay "$game" -platform xcb
+# Regression: a display named but not there made Qt abort with a core dump.
+expect 1 err "xvfb-run -a glaveur" -- $nodisplay DISPLAY=:4097 "$game"
+exit "$status"
