@@ -22,10 +22,19 @@ BoardImage::BoardImage(game_core::BoardPicture picture, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+const PackedBoard &BoardImage::packed() const
+{
+    if (m_packed.isNull())
+        m_packed = Pictures::packedBoard(m_which, devicePixelRatioF());
+    return m_packed;
+}
+
 const QImage &BoardImage::picture() const
 {
+    // Unpacked whole only once numbers are painted, which needs it to wipe
+    // them; until then it is shown straight from its packed bands.
     if (m_picture.isNull())
-        m_picture = Pictures::board(m_which, devicePixelRatioF());
+        m_picture = packed().unpacked();
     return m_picture;
 }
 
@@ -134,6 +143,7 @@ const BoardImage::Lettering &BoardImage::lettering(const QPoint &origin, const Q
 
 void BoardImage::reset()
 {
+    m_packed = PackedBoard();
     m_picture = QImage();
     m_surface = QImage();
     m_letterings.clear();
@@ -144,22 +154,38 @@ void BoardImage::reset()
 void BoardImage::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    const QImage &shown = surface();
     const QRect board(QPoint(0, 0), Pictures::BoardSize);
     for (const QRect &area : event->region()) {
         const QRect onBoard = area.intersected(board);
         // A plain blit needs a clip of one rectangle (under the region's many
         // it goes pixel by pixel) and whole device pixels at any ratio.
         p.setClipRect(area);
-        if (!onBoard.isEmpty()) {
-            const qreal ratio = shown.devicePixelRatio();
-            const QRect pixels = devicePixels(onBoard, ratio).intersected(shown.rect());
-            const QRectF target(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
-            p.drawImage(target, shown, pixels);
-        }
+        if (!onBoard.isEmpty())
+            paintBoard(p, onBoard);
         QRegion beyond(area);
         beyond -= board;
         for (const QRect &rest : beyond)
             p.fillRect(rest, palette().window());
     }
+}
+
+void BoardImage::paintBoard(QPainter &p, const QRect &area) const
+{
+    const auto blit = [&p](const QRect &pixels, const QImage &from, QPoint at, qreal ratio) {
+        const QRectF target(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
+        p.drawImage(target, from, QRect(at, pixels.size()));
+    };
+    const QImage &shown = m_surface.isNull() ? m_picture : m_surface;
+    if (!shown.isNull()) {
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect pixels = devicePixels(area, ratio).intersected(shown.rect());
+        blit(pixels, shown, pixels.topLeft(), ratio);
+        return;
+    }
+    const PackedBoard &board = packed();
+    const qreal ratio = board.devicePixelRatio();
+    const QRect pixels = devicePixels(area, ratio);
+    board.forEachBand(pixels, [&](const QRect &rows, const QImage &band) {
+        blit(rows, band, QPoint(rows.left(), 0), ratio);
+    });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "LevelTable.h"
+#include "PackedBoard.h"
 
 #include <QFont>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class BoardDiscs;
+class QPainter;
 
 // A board picture with the numbers painted over it. Painting goes to an
 // off-screen copy, so the numbers survive every repaint of the window. The
@@ -73,11 +75,14 @@ private:
     };
 
     QImage &paintable();
+    const PackedBoard &packed() const;
+    void paintBoard(QPainter &p, const QRect &area) const;
     const Lettering &lettering(const QPoint &origin, const QString &text, const QFont &font,
                                const QColor &textColour, const QColor &fill);
 
     game_core::BoardPicture m_which;
     const BoardDiscs *m_discs = nullptr;
+    mutable PackedBoard m_packed;
     mutable QImage m_picture;
     QImage m_surface;
     QRect m_painted; // changed since the last showPainted()

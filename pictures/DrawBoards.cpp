@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the boards at a device pixel ratio (1 unless told) for the build,
-// which carries the pixels in the game as they are: rows of 32-bit pixels,
-// top row first.
+// which carries them in the game packed (see PackedBoard).
 //
 // draw_boards SIX_ROWS_FILE NINE_ROWS_FILE [RATIO]
 
 #include "BoardDrawing.h"
+#include "PackedBoard.h"
 
 #include <QFile>
 
@@ -19,13 +19,8 @@ bool write(const QImage &board, const char *path)
     QFile file(QString::fromLocal8Bit(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const qsizetype rowBytes = board.width() * 4;
-    for (int y = 0; y < board.height(); ++y) {
-        if (file.write(reinterpret_cast<const char *>(board.constScanLine(y)), rowBytes) !=
-            rowBytes)
-            return false;
-    }
-    return file.flush();
+    const QByteArray packed = PackedBoard::pack(board, PackedBoard::Effort::Thorough).bytes();
+    return file.write(packed) == packed.size() && file.flush();
 }
 
 } // namespace

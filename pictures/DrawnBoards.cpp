@@ -28,7 +28,7 @@ static void registerDrawnBoards()
     (void)registered;
 }
 
-QImage DrawnBoards::at(game_core::BoardPicture picture, qreal ratio)
+PackedBoard DrawnBoards::at(game_core::BoardPicture picture, qreal ratio)
 {
     registerDrawnBoards();
     const auto drawnAt = std::find(DrawnRatios.begin(), DrawnRatios.end(), ratio);
@@ -37,12 +37,12 @@ QImage DrawnBoards::at(game_core::BoardPicture picture, qreal ratio)
     const QString name = picture == game_core::BoardPicture::NineRows ? QStringLiteral("nine-rows")
                                                                       : QStringLiteral("six-rows");
     const QResource drawn(QStringLiteral(":/pictures/drawn/%1@%2").arg(name).arg(*drawnAt));
-    const QSize size = QtGeometry::deviceSize(BoardDrawing::BoardSize, ratio);
-    const qsizetype bytesPerLine = size.width() * 4;
-    if (!drawn.isValid() || drawn.compressionAlgorithm() != QResource::NoCompression ||
-        drawn.size() != bytesPerLine * size.height())
+    if (!drawn.isValid() || drawn.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    QImage board(drawn.data(), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32);
-    board.setDevicePixelRatio(ratio);
+    const PackedBoard board =
+        PackedBoard::inPlace(reinterpret_cast<const char *>(drawn.data()), drawn.size(), ratio);
+    // Drawn by this build at the size this build draws: anything else is not ours.
+    if (board.size() != QtGeometry::deviceSize(BoardDrawing::BoardSize, ratio))
+        return {};
     return board;
 }

@@ -2,14 +2,13 @@
 #pragma once
 
 #include "LevelTable.h"
+#include "PackedBoard.h"
 
-#include <QImage>
-
-// The boards the build has drawn, carried uncompressed in the program's
-// read-only data and read in place.
+// The boards the build has drawn, carried packed in the program's read-only
+// data and read in place.
 class DrawnBoards
 {
 public:
-    // The board at a device pixel ratio the build drew it at, or a null image.
-    static QImage at(game_core::BoardPicture picture, qreal ratio);
+    // The board at a device pixel ratio the build drew it at, or a null board.
+    static PackedBoard at(game_core::BoardPicture picture, qreal ratio);
 };

@@ -165,12 +165,19 @@ void drawCheckMark(QPainter &p, const QRectF &rect)
 
 } // namespace
 
-QImage Pictures::board(BoardPicture picture, qreal ratio)
+PackedBoard Pictures::packedBoard(BoardPicture picture, qreal ratio)
 {
     // The build has drawn the boards at the usual ratios (see CMakeLists.txt):
-    // the game's first frame shows one, and copying nothing beats drawing.
-    if (const QImage drawn = DrawnBoards::at(picture, ratio); !drawn.isNull())
+    // the game's first frame shows one, and unpacking beats drawing.
+    if (PackedBoard drawn = DrawnBoards::at(picture, ratio); !drawn.isNull())
         return drawn;
+    return PackedBoard::pack(BoardDrawing::draw(picture, ratio));
+}
+
+QImage Pictures::board(BoardPicture picture, qreal ratio)
+{
+    if (const PackedBoard drawn = DrawnBoards::at(picture, ratio); !drawn.isNull())
+        return drawn.unpacked();
     return BoardDrawing::draw(picture, ratio);
 }
 

@@ -3,6 +3,7 @@
 
 #include "BoardDrawing.h"
 #include "Geometry.h"
+#include "PackedBoard.h"
 
 #include <QIcon>
 #include <QImage>
@@ -24,8 +25,10 @@ public:
     static constexpr QSize BoardSize = BoardDrawing::BoardSize;
     static constexpr QSize ArrowSize{game_core::ArrowWidth, game_core::ArrowHeight};
 
-    // As BoardDrawing draws it; at ratio 1 drawn by the build already.
+    // As BoardDrawing draws it; at ratios 1 and 2 drawn by the build already.
     static QImage board(game_core::BoardPicture picture, qreal ratio);
+    // The same, packed: what a board holds until it is painted on.
+    static PackedBoard packedBoard(game_core::BoardPicture picture, qreal ratio);
     static QImage arrow(Arrow arrow, qreal ratio);
     static QImage label(Label label, qreal ratio);
     static QImage button(Button button, qreal ratio);

@@ -3,6 +3,7 @@
 #include "BoardDrawing.h"
 #include "BoardImage.h"
 #include "Colours.h"
+#include "DrawnBoards.h"
 #include "GameWindow.h"
 #include "Geometry.h"
 #include "QtGeometry.h"
@@ -187,7 +188,9 @@ class PicturesOfBoardsFromTheBuild : public testing::TestWithParam<DrawnBoardCas
 TEST_P(PicturesOfBoardsFromTheBuild, AreTheBoardsAsDrawnTodayReadInPlace)
 {
     const DrawnBoardCase &c = GetParam();
-    const QImage carried = Pictures::board(c.picture, c.ratio);
+    const PackedBoard packed = DrawnBoards::at(c.picture, c.ratio);
+    ASSERT_FALSE(packed.isNull()) << "the game would draw this board at every start";
+    const QImage carried = packed.unpacked();
     const QImage drawn =
         BoardDrawing::draw(c.picture, c.ratio).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(carried.size(), drawn.size());
@@ -200,8 +203,7 @@ TEST_P(PicturesOfBoardsFromTheBuild, AreTheBoardsAsDrawnTodayReadInPlace)
     EXPECT_EQ(differing, 0);
     const QResource resource(QString::fromLatin1(c.resource));
     ASSERT_TRUE(resource.isValid());
-    EXPECT_EQ(static_cast<const void *>(carried.constBits()),
-              static_cast<const void *>(resource.data()));
+    EXPECT_LT(resource.size(), drawn.sizeInBytes() / 4) << "carried packed";
 }
 
 INSTANTIATE_TEST_SUITE_P(

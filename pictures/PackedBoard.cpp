@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PackedBoard.h"
+
+#include <QtEndian>
+
+#include <lz4.h>
+#include <lz4hc.h>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// The packed form: a header of little-endian 32-bit words (a mark, width,
+// height, band count), the end of each band's bytes, then the bands.
+constexpr quint32 Mark = 0x42564c47; // "GLVB"
+constexpr int HeaderWords = 4;
+
+quint32 word(const char *at)
+{
+    quint32 value = 0;
+    std::memcpy(&value, at, sizeof value);
+    return qFromLittleEndian(value);
+}
+
+void append(QByteArray &to, quint32 value)
+{
+    const quint32 little = qToLittleEndian(value);
+    to.append(reinterpret_cast<const char *>(&little), sizeof little);
+}
+
+} // namespace
+
+PackedBoard PackedBoard::pack(const QImage &image, Effort effort)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    PackedBoard packed;
+    packed.m_size = pixels.size();
+    packed.m_ratio = pixels.devicePixelRatio();
+    const int rowBytes = pixels.width() * 4;
+    QByteArray band(BandRows * rowBytes, Qt::Uninitialized);
+    QByteArray squeezed(LZ4_compressBound(static_cast<int>(band.size())), Qt::Uninitialized);
+    for (int b = 0; b < packed.bandCount(); ++b) {
+        const QRect rows = packed.bandRect(b);
+        for (int y = rows.top(); y <= rows.bottom(); ++y)
+            std::memcpy(band.data() + (y - rows.top()) * rowBytes, pixels.constScanLine(y),
+                        static_cast<std::size_t>(rowBytes));
+        const int size = rows.height() * rowBytes;
+        const int written =
+            effort == Effort::Thorough
+                ? LZ4_compress_HC(band.constData(), squeezed.data(), size,
+                                  static_cast<int>(squeezed.size()), LZ4HC_CLEVEL_OPT_MIN)
+                : LZ4_compress_default(band.constData(), squeezed.data(), size,
+                                       static_cast<int>(squeezed.size()));
+        packed.m_owned.append(squeezed.constData(), written);
+        packed.m_ends.push_back(static_cast<quint32>(packed.m_owned.size()));
+    }
+    return packed;
+}
+
+QByteArray PackedBoard::bytes() const
+{
+    QByteArray out;
+    for (quint32 value :
+         {Mark, quint32(m_size.width()), quint32(m_size.height()), quint32(bandCount())})
+        append(out, value);
+    for (quint32 end : m_ends)
+        append(out, end);
+    out.append(data(), m_ends.empty() ? 0 : m_ends.back());
+    return out;
+}
+
+PackedBoard PackedBoard::inPlace(const char *data, qsizetype size, qreal ratio)
+{
+    PackedBoard packed;
+    if (size < HeaderWords * 4 || word(data) != Mark)
+        return packed;
+    const QSize boardSize(static_cast<int>(word(data + 4)), static_cast<int>(word(data + 8)));
+    const quint32 bands = word(data + 12);
+    const qsizetype start = (HeaderWords + qsizetype(bands)) * 4;
+    if (boardSize.isEmpty() || bands != quint32((boardSize.height() + BandRows - 1) / BandRows) ||
+        size < start)
+        return packed;
+    packed.m_size = boardSize;
+    packed.m_ratio = ratio;
+    packed.m_inPlace = data + start;
+    for (quint32 b = 0; b < bands; ++b)
+        packed.m_ends.push_back(word(data + (HeaderWords + b) * 4));
+    if (packed.m_ends.back() > quint64(size - start))
+        return {};
+    return packed;
+}
+
+QRect PackedBoard::bandRect(int band) const
+{
+    return QRect(0, band * BandRows, m_size.width(), BandRows).intersected(QRect({}, m_size));
+}
+
+int PackedBoard::bandCount() const
+{
+    return (m_size.height() + BandRows - 1) / BandRows;
+}
+
+const QImage &PackedBoard::unpackBand(int band) const
+{
+    if (m_band.width() != m_size.width())
+        m_band = QImage(m_size.width(), BandRows, QImage::Format_RGB32);
+    const quint32 begin = band == 0 ? 0 : m_ends[static_cast<std::size_t>(band - 1)];
+    const quint32 end = m_ends[static_cast<std::size_t>(band)];
+    const int capacity = bandRect(band).height() * static_cast<int>(m_band.bytesPerLine());
+    const int unpacked =
+        LZ4_decompress_safe(data() + begin, reinterpret_cast<char *>(m_band.bits()),
+                            static_cast<int>(end - begin), capacity);
+    Q_ASSERT_X(unpacked == capacity, "PackedBoard", "a band does not unpack whole");
+    Q_UNUSED(unpacked);
+    return m_band;
+}
+
+void PackedBoard::unpackInto(QImage &to, const QRect &area, QPoint corner) const
+{
+    const QPoint shift = corner - area.topLeft();
+    const QRect fits = area.intersected(to.rect().translated(-shift));
+    forEachBand(fits, [&](const QRect &rows, const QImage &pixels) {
+        const std::size_t rowBytes = static_cast<std::size_t>(rows.width()) * 4;
+        for (int y = 0; y < rows.height(); ++y)
+            std::memcpy(to.scanLine(rows.top() + y + shift.y()) + (rows.left() + shift.x()) * 4,
+                        pixels.constScanLine(y) + rows.left() * 4, rowBytes);
+    });
+}
+
+QImage PackedBoard::unpacked() const
+{
+    QImage image(m_size, QImage::Format_RGB32);
+    image.setDevicePixelRatio(m_ratio);
+    unpackInto(image, image.rect(), QPoint(0, 0));
+    return image;
+}
