@@ -242,9 +242,14 @@ const LevelByKeysCase LevelByKeysCases[] = {
     {0, {Qt::Key_F2}, "Debutant_by_F2"},
     {0, {Ctrl | Qt::Key_N}, "Debutant_by_CtrlN"},
     {0, {Qt::Key_Return}, "Debutant_by_Return_on_Commencer"},
-    // Shift+Tab goes round from COMMENCER to the selector; a letter picks.
-    {1, {Qt::ShiftModifier | Qt::Key_Backtab, Qt::Key_C}, "Confirme_by_its_letter"},
-    {2, {Qt::ShiftModifier | Qt::Key_Backtab, Qt::Key_End}, "Expert_by_End"},
+    // Shift+Tab goes round from COMMENCER to the board, then to the selector;
+    // a letter picks.
+    {1,
+     {Qt::ShiftModifier | Qt::Key_Backtab, Qt::ShiftModifier | Qt::Key_Backtab, Qt::Key_C},
+     "Confirme_by_its_letter"},
+    {2,
+     {Qt::ShiftModifier | Qt::Key_Backtab, Qt::ShiftModifier | Qt::Key_Backtab, Qt::Key_End},
+     "Expert_by_End"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, WinByKeys, testing::ValuesIn(LevelByKeysCases),
@@ -520,10 +525,10 @@ protected:
 TEST_F(LevelSelectorByKeys, TheWheelWithoutFocusChangesNothing)
 {
     startADescent();
-    ASSERT_TRUE(control("newGameButton")->hasFocus());
+    ASSERT_TRUE(board("sixRowBoard")->hasFocus()) << "a deal gives the board the focus";
     wheelOverSelector(1);
     expectTheDescentGoesOn();
-    EXPECT_TRUE(control("newGameButton")->hasFocus()) << "the wheel does not take the focus";
+    EXPECT_TRUE(board("sixRowBoard")->hasFocus()) << "the wheel does not take the focus";
 }
 
 TEST_F(LevelSelectorByKeys, TheWheelWithFocusChangesTheLevel)

@@ -212,6 +212,9 @@ def main():
     else:
         fail("Tab never reached the level selector")
     key("Down", "Down (next level)")
+    key("Down", "Down (Expert, numbers with a decimal comma)")
+    key("shift+Tab", "shift+Tab (away from the selector)")
+    key("Tab", "Tab (back: the selector says its level)")
 
     print("\n## the rules")
     key("F1")
