@@ -12,6 +12,7 @@
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,57 @@ const StepKeyCase StepKeyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, StepKeys, testing::ValuesIn(StepKeyCases));
+
+// A keypad key exactly as the X server's keyboard hands it to Qt, measured
+// under Xvfb with xdotool by keycode: the key Qt makes of it, the keycode,
+// the keysym, Num Lock (X's Mod2) and the text.
+struct KeypadFromXCase
+{
+    const char *name;
+    Qt::Key key;
+    quint32 keycode;
+    quint32 keysym;
+    bool numLock;
+    const char *text;
+    const char *sum; // after it, from the summit of the first puzzle
+
+    friend void PrintTo(const KeypadFromXCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class KeypadFromX : public Keyboard, public testing::WithParamInterface<KeypadFromXCase>
+{
+};
+
+// Guards against keypad 4 and 6 with Num Lock off stepping as Left and Right
+// do: a screen reader's own review keys must not move the skier.
+TEST_P(KeypadFromX, OneAndThreeStepAndTheRestOfThePadIsLeftAlone)
+{
+    const KeypadFromXCase &c = GetParam();
+    press(Qt::Key_F2);
+    clearTriggered();
+    const quint32 mod2 = 0x10;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QWindowSystemInterface::handleExtendedKeyEvent(
+            game->windowHandle(), type, c.key, Qt::KeypadModifier, c.keycode, c.keysym,
+            c.numLock ? mod2 : 0, QString::fromLatin1(c.text));
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    EXPECT_EQ(fieldText("pathSumField"), c.sum);
+}
+
+const KeypadFromXCase KeypadFromXCases[] = {
+    {"KP_End", Qt::Key_End, 87, 0xff9c, false, "", "1"},
+    {"KP_1", Qt::Key_1, 87, 0xffb1, true, "1", "1"},
+    {"KP_Next", Qt::Key_PageDown, 89, 0xff9b, false, "", "8"},
+    {"KP_3", Qt::Key_3, 89, 0xffb3, true, "3", "8"},
+    {"KP_Left", Qt::Key_Left, 83, 0xff96, false, "", "0"},
+    {"KP_4", Qt::Key_4, 83, 0xffb4, true, "4", "0"},
+    {"KP_Right", Qt::Key_Right, 85, 0xff98, false, "", "0"},
+    {"KP_6", Qt::Key_6, 85, 0xffb6, true, "6", "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeypadFromX, testing::ValuesIn(KeypadFromXCases),
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // How the player picks a level with the keys before playing it.
 struct LevelByKeysCase
