@@ -777,3 +777,41 @@ TEST_P(FocusRingContrast, IsThickAndStandsOutFromAroundTheControl)
 INSTANTIATE_TEST_SUITE_P(Keyboard, FocusRingContrast,
                          testing::Values("newGameButton", "rulesButton", "quitButton",
                                          "restartButton", "levelSelector"));
+
+// The board fills the window, so its ring runs just inside the window's
+// edges, the controls at the top standing over it; a light band inside the
+// ring keeps it seen where the picture under it is dark.
+TEST_F(Keyboard, TheFocusedBoardWearsTheRingAlongTheWindowsEdges)
+{
+    press(Qt::Key_F2);
+    ASSERT_TRUE(board("sixRowBoard")->hasFocus()) << "a deal gives the board the focus";
+    const QImage focusedImage = game->grab().toImage();
+    focus("quitButton");
+    QApplication::processEvents();
+    const QImage unfocused = game->grab().toImage();
+    ASSERT_EQ(focusedImage.size(), game->size()) << "grabbed at scale 1";
+
+    const int w = FocusRing::Width;
+    // Across the ring and its band, from the edge inwards, at (x, y) + depth * (dx, dy).
+    double worst = 100;
+    auto across = [&](int x, int y, int dx, int dy) {
+        double best = 0;
+        for (int depth = 0; depth < 2 * w; ++depth) {
+            const int px = x + depth * dx;
+            const int py = y + depth * dy;
+            const QColor expected = depth < w ? FocusRing::Colour : FocusRing::LightBand;
+            EXPECT_EQ(focusedImage.pixelColor(px, py), expected) << "at " << px << ", " << py;
+            best = std::max(best, contrast(expected, unfocused.pixelColor(px, py)));
+        }
+        worst = std::min(worst, best);
+    };
+    const int right = game->width() - 1;
+    const int bottom = game->height() - 1;
+    for (int x = 2 * w; x < right - 2 * w; x += 5)
+        across(x, bottom, 0, -1);
+    for (int y = game->height() / 2; y < bottom - 2 * w; y += 5) {
+        across(0, y, 1, 0);
+        across(right, y, -1, 0);
+    }
+    EXPECT_GE(worst, 3.0) << "the ring or its band stands out from the board it covers";
+}
