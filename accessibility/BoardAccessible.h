@@ -51,6 +51,7 @@ private:
     };
     QList<Told> m_told;
     QString m_toldDescription;
-    int m_toldSkier = -1;
+    int m_toldSkier = -1; // where the skier stood when last told: a disc, or -1 on the summit
+
     bool m_announcing = false;
 };
