@@ -12,7 +12,7 @@
 #include <algorithm>
 
 BoardAccessible::BoardAccessible(BoardImage *board)
-    : QAccessibleWidget(board, QAccessible::Pane)
+    : QAccessibleWidget(board, QAccessible::List)
 {
     // Listened to from the first time assistive technology asks for the
     // board; interfaces come and go, the board stays.
@@ -64,6 +64,15 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface *child) const
             return index;
     }
     return -1;
+}
+
+QAccessibleInterface *BoardAccessible::focusChild() const
+{
+    const BoardDiscs *shown = discs();
+    const int skier = shown ? shown->skierIndex() : -1;
+    if (skier < 0 || !board()->hasFocus())
+        return nullptr;
+    return child(skier);
 }
 
 QAccessibleInterface *BoardAccessible::childAt(int x, int y) const
@@ -133,6 +142,14 @@ void BoardAccessible::announceChanges()
     if (description != m_toldDescription) {
         m_toldDescription = description;
         send(QAccessible::DescriptionChanged);
+    }
+    // The focus follows the skier from disc to disc, so a screen reader says
+    // each disc he reaches; a description change alone it would not say.
+    const int skier = count > 0 ? discs()->skierIndex() : -1;
+    if (skier != m_toldSkier) {
+        m_toldSkier = skier;
+        if (skier >= 0 && board()->hasFocus())
+            send(QAccessible::Focus, skier);
     }
 }
 

@@ -25,6 +25,8 @@ public:
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
+    // The skier's disc while the board has the keyboard focus.
+    QAccessibleInterface *focusChild() const override;
     QString text(QAccessible::Text t) const override;
 
     // The discs this board shows, or none while its level is not in play.
@@ -49,5 +51,7 @@ private:
     };
     QList<Told> m_told;
     QString m_toldDescription;
+    int m_toldSkier = -1; // where the skier stood when last told: a disc, or -1 on the summit
+
     bool m_announcing = false;
 };

@@ -68,9 +68,12 @@ QString DiscAccessible::text(QAccessible::Text t) const
             QtTexts::from(Texts::DiscPlace).arg(disc.row).arg(disc.place).arg(disc.rowLength)};
         if (disc.onDescent)
             parts << QtTexts::from(Texts::OnDescent);
-        if (disc.skierHere)
-            parts << QtTexts::from(Texts::SkierHere);
-        return parts.join(QStringLiteral(", "));
+        if (!disc.skierHere)
+            return parts.join(QStringLiteral(", "));
+        // The skier's disc tells the whole situation: it is what a screen
+        // reader says after each step, and again when asked where he is.
+        parts << QtTexts::from(Texts::SkierHere);
+        return parts.join(QStringLiteral(", ")) + QStringLiteral(". ") + disc.situation;
     }
     default:
         return {};
@@ -92,7 +95,9 @@ QRect DiscAccessible::rect() const
 
 QAccessible::Role DiscAccessible::role() const
 {
-    return QAccessible::StaticText;
+    // Items of a list, so that a screen reader follows the skier's disc as
+    // the list's current item.
+    return QAccessible::ListItem;
 }
 
 QAccessible::State DiscAccessible::state() const
@@ -104,5 +109,11 @@ QAccessible::State DiscAccessible::state() const
         return state;
     }
     state.invisible = m_board.state().invisible;
+    state.focusable = true;
+    state.selectable = true;
+    if (m_board.discs()->disc(m_index).skierHere) {
+        state.selected = true;
+        state.focused = m_board.board()->hasFocus();
+    }
     return state;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameAccessibility.h"
 
+#include "Announcer.h"
+#include "AnnouncerAccessible.h"
 #include "BoardAccessible.h"
 #include "BoardImage.h"
 
@@ -19,6 +21,8 @@ QAccessibleInterface *GameAccessibility::factory(const QString &className, QObje
 {
     if (className == QLatin1String("BoardImage"))
         return new BoardAccessible(qobject_cast<BoardImage *>(object));
+    if (className == QLatin1String("Announcer"))
+        return new AnnouncerAccessible(qobject_cast<Announcer *>(object));
     if (className == QLatin1String("GameWindow"))
         return new QAccessibleWidget(qobject_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;

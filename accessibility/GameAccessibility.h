@@ -6,7 +6,8 @@ class QObject;
 class QString;
 
 // Hands assistive technology our own view of the game window: a window, not
-// a blank filler, and boards that list their discs.
+// a blank filler, boards that list their discs, and the announcer's
+// notification.
 class GameAccessibility
 {
 public:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardDiscs.h"
 
+#include "Announcements.h"
 #include "Geometry.h"
 #include "QtGeometry.h"
 
@@ -36,13 +37,15 @@ Disc BoardDiscs::disc(int index) const
         ++r;
     const int j = index - discsAbove(r);
     const game_core::Puzzle &p = m_session.CurrentPuzzle();
+    const bool skierHere = p.PathRow == r && p.PathColumn == j;
     return Disc{
         QString::fromStdString(m_session.CellText(j, r)),
         r,
         j + 1,
         r + 1,
         p.OnDescent(j, r),
-        p.PathRow == r && p.PathColumn == j,
+        skierHere,
+        skierHere ? QString::fromStdString(Announcements::skierSituation(m_session)) : QString(),
         QtGeometry::toRect(game_core::NewPuzzleBox(m_session.Geometry(), j, r)),
     };
 }

@@ -15,6 +15,8 @@ struct Disc
     int rowLength = 0; // how many discs its row holds
     bool onDescent = false;
     bool skierHere = false;
+    // Where the descent stands, told with the skier's disc only.
+    QString situation;
     QRect box; // its face, in the board's coordinates
 };
 

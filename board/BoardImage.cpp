@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardImage.h"
 
+#include "FocusRing.h"
 #include "Pictures.h"
 #include "QtGeometry.h"
 
@@ -167,6 +168,35 @@ void BoardImage::paintEvent(QPaintEvent *event)
         for (const QRect &rest : beyond)
             p.fillRect(rest, palette().window());
     }
+    if (hasFocus()) {
+        const int w = FocusRing::Width;
+        p.setClipRegion(event->region());
+        FocusRing::paint(p, rect());
+        // The board's dark trees run to the window's edge: the light band
+        // keeps the ring seen over them.
+        FocusRing::paint(p, rect().adjusted(w, w, -w, -w), FocusRing::LightBand);
+    }
+}
+
+void BoardImage::focusInEvent(QFocusEvent *event)
+{
+    updateRing();
+    QWidget::focusInEvent(event);
+}
+
+void BoardImage::focusOutEvent(QFocusEvent *event)
+{
+    updateRing();
+    QWidget::focusOutEvent(event);
+}
+
+void BoardImage::updateRing()
+{
+    // Only the ring and its light band: the board under the rest stays as it is.
+    const int w = FocusRing::Width;
+    QRegion ring(rect());
+    ring -= rect().adjusted(2 * w, 2 * w, -2 * w, -2 * w);
+    update(ring);
 }
 
 void BoardImage::paintBoard(QPainter &p, const QRect &area) const

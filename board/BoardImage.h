@@ -59,7 +59,10 @@ public:
     void reset();
 
 protected:
+    // The focus ring goes round the whole board, inside the window's edges.
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // A text as painted: its box filled and lettered, in device pixels.
@@ -77,6 +80,7 @@ private:
     QImage &paintable();
     const PackedBoard &packed() const;
     void paintBoard(QPainter &p, const QRect &area) const;
+    void updateRing();
     const Lettering &lettering(const QPoint &origin, const QString &text, const QFont &font,
                                const QColor &textColour, const QColor &fill);
 

@@ -58,6 +58,13 @@ void MessageWindow::setText(const QString &text)
     m_textLabel->adjustSize();
 }
 
+void MessageWindow::setSpokenDetail(const QString &detail)
+{
+    // A screen reader says the focused button's description as the window
+    // opens, after its text: the sums reach the ear, the screen stays as it is.
+    m_okButton->setAccessibleDescription(detail);
+}
+
 void MessageWindow::okClicked()
 {
     accept();

@@ -17,6 +17,8 @@ public:
 
     QString text() const;
     void setText(const QString &text);
+    // Said by a screen reader after the message, never shown.
+    void setSpokenDetail(const QString &detail);
 
 public slots:
     void okClicked();

@@ -45,6 +45,10 @@ RulesWindow::RulesWindow(QWidget *parent)
     button.setColor(QPalette::ButtonText, Colours::Black);
     m_okButton->setPalette(button);
 
+    // A screen reader reads the focused OK's description as the window opens:
+    // the rules are heard, and OK keeps the focus. Lines joined, as spoken.
+    m_okButton->setAccessibleDescription(rulesText().simplified());
+
     setTabOrder(m_okButton, m_rulesPane);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }

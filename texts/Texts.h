@@ -18,6 +18,8 @@ inline constexpr Text Expert = "Expert";
 inline constexpr Text BestSum = "Meilleure somme";
 inline constexpr Text YourSum = "Votre somme";
 inline constexpr Text Level = "Niveau";
+// The level selector's label as a screen reader says it, with the level in play.
+inline constexpr Text LevelIs = "Niveau : %1";
 // The words painted on the picture buttons.
 inline constexpr Text NewGameWord = "COMMENCER";
 inline constexpr Text RestartWord = "RECOMMENCER";
@@ -61,8 +63,9 @@ inline constexpr Text Quit = "Quitter";
 inline constexpr Text RulesOfTheGame = "Règles du jeu";
 
 // Said after a command's name, so that a screen reader user learns its keys.
-inline constexpr Text StepLeftKeys = "Touche : flèche gauche ou 1 du pavé numérique";
-inline constexpr Text StepRightKeys = "Touche : flèche droite ou 3 du pavé numérique";
+// The keypad is left out: a screen reader keeps its keys for itself.
+inline constexpr Text StepLeftKeys = "Touche : flèche gauche";
+inline constexpr Text StepRightKeys = "Touche : flèche droite";
 inline constexpr Text NewGameKeys = "Touche : Ctrl+N ou F2";
 inline constexpr Text RestartKeys = "Touche : Ctrl+R";
 inline constexpr Text RulesKeys = "Touche : F1";
@@ -75,5 +78,15 @@ inline constexpr Text SkierOnDisc = "Le glaveur est sur le %1, rangée %2";
 inline constexpr Text DiscPlace = "Rangée %1, place %2 sur %3";
 inline constexpr Text OnDescent = "sur la descente";
 inline constexpr Text SkierHere = "le glaveur est ici";
+
+// What a screen reader says as the game goes; %1, %2 are filled in with the
+// numbers as the screen writes them. One event, one utterance: the sentences
+// are joined with a space.
+inline constexpr Text DealtAtLevel = "Niveau %1. Meilleure somme %2.";
+inline constexpr Text BackAtSummit = "Retour au sommet. Votre somme %1.";
+inline constexpr Text ReachedOnRow = "%1, rangée %2.";
+inline constexpr Text SumSoFar = "Votre somme %1.";
+inline constexpr Text NumbersBelow = "En bas à gauche %1, à droite %2.";
+inline constexpr Text OutcomeSums = "Votre somme %1. Meilleure somme %2.";
 
 } // namespace Texts

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameWindow.h"
 
+#include "Announcements.h"
+#include "Announcer.h"
 #include "BestPlayersWindow.h"
 #include "BoardImage.h"
 #include "Colours.h"
@@ -153,8 +155,12 @@ void GameWindow::createControls()
     m_nineRowBoard = named(new BoardImage(BoardPicture::NineRows, this), "nineRowBoard", rect());
     m_nineRowBoard->hide();
     m_sixRowBoard = named(new BoardImage(BoardPicture::SixRows, this), "sixRowBoard", rect());
-    for (BoardImage *board : {m_nineRowBoard, m_sixRowBoard})
+    for (BoardImage *board : {m_nineRowBoard, m_sixRowBoard}) {
         board->setAccessibleName(QtTexts::from(Texts::Mountain));
+        // The board in play takes the focus after a deal: a screen reader
+        // then follows the skier from disc to disc.
+        board->setFocusPolicy(Qt::StrongFocus);
+    }
 
     m_redStepLeftButton =
         arrowButton(this, "redStepLeftButton", {352, 80}, Pictures::Arrow::RedLeft);
@@ -193,6 +199,8 @@ void GameWindow::createControls()
     setTabOrder(m_rulesButton, m_quitButton);
     setTabOrder(m_quitButton, m_restartButton);
     setTabOrder(m_restartButton, m_levelSelector);
+    setTabOrder(m_levelSelector, m_sixRowBoard);
+    setTabOrder(m_sixRowBoard, m_nineRowBoard);
     m_newGameButton->setFocus();
     // The label pictures label the controls to their right. On Linux a
     // selector's own accessible name is its current item; its label says
@@ -207,6 +215,8 @@ void GameWindow::createControls()
     m_blinkTimer->start();
     m_restartTimer = clock(this, "restartTimer", game_core::GameSession::RestartDelay);
     m_restartTimer->setSingleShot(true);
+
+    m_announcer = new Announcer(this);
 }
 
 void GameWindow::connectControls()
@@ -232,6 +242,7 @@ void GameWindow::connectControls()
     connect(m_levelSelector, &QComboBox::currentIndexChanged, this, &GameWindow::chooseLevel);
     connect(m_blinkTimer, &QTimer::timeout, this, [this] { apply(m_session.BlinkDue()); });
     connect(m_restartTimer, &QTimer::timeout, this, [this] { apply(m_session.RestartDue()); });
+    connect(this, &GameWindow::sessionChanged, this, &GameWindow::announce);
 }
 
 void GameWindow::setCompanions(BestPlayersWindow &bestPlayers, MessageWindow &message,
@@ -310,6 +321,8 @@ void GameWindow::resizeEvent(QResizeEvent *event)
 
 void GameWindow::newGame()
 {
+    // Focused first, so that a screen reader says the deal after the board's name.
+    board()->setFocus(Qt::OtherFocusReason);
     apply(m_session.NewGame());
 }
 
@@ -382,6 +395,14 @@ void GameWindow::apply(const Change &change)
         showOutcome(change.Finished);
 }
 
+void GameWindow::announce(const Change &change)
+{
+    // A step onto the focused board is said by the disc the focus follows.
+    if (change.Reached && board()->hasFocus())
+        return;
+    m_announcer->say(text(Announcements::afterChange(m_session, change)));
+}
+
 void GameWindow::runClock(QTimer *clock, ClockCommand command)
 {
     if (command == ClockCommand::Start)
@@ -397,9 +418,17 @@ void GameWindow::showLevel()
         const QSignalBlocker programsOwnChoice(m_levelSelector);
         m_levelSelector->setCurrentIndex(level);
     }
+    // A screen reader names the selector after its label and leaves out the
+    // level it shows: the label says both.
+    m_levelLabel->setAccessibleName(
+        QtTexts::from(Texts::LevelIs).arg(QtTexts::from(m_session.Geometry().SelectorText)));
     BoardImage *shown = board();
-    m_sixRowBoard->setVisible(shown == m_sixRowBoard);
-    m_nineRowBoard->setVisible(shown == m_nineRowBoard);
+    BoardImage *hidden = shown == m_sixRowBoard ? m_nineRowBoard : m_sixRowBoard;
+    const bool boardFocused = hidden->hasFocus();
+    shown->show();
+    hidden->hide();
+    if (boardFocused)
+        shown->setFocus(Qt::OtherFocusReason);
     m_sixRowBoard->setDiscs(shown == m_sixRowBoard ? &m_discs : nullptr);
     m_nineRowBoard->setDiscs(shown == m_nineRowBoard ? &m_discs : nullptr);
 }
@@ -474,6 +503,8 @@ void GameWindow::showOutcome(game_core::Outcome outcome)
 {
     m_messageWindow->setText(
         QtTexts::from(outcome == game_core::Outcome::Won ? Texts::Won : Texts::Lost));
+    // Only spoken: the message shows the outcome alone, the board the sums.
+    m_messageWindow->setSpokenDetail(text(Announcements::outcomeSums(m_session)));
     m_messageWindow->open(); // the game goes on in outcomeClosed
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 
+class Announcer;
 class BestPlayersWindow;
 class BoardImage;
 class GameActions;
@@ -73,6 +74,8 @@ private:
     void updateActions();
     static void runClock(QTimer *clock, game_core::ClockCommand command);
     void showOutcome(game_core::Outcome outcome);
+    // Says what changed through a screen reader, if anything is to be said.
+    void announce(const game_core::Change &change);
 
     BoardImage *boardFor(int level) const;
     BoardImage *board() const;
@@ -112,4 +115,5 @@ private:
     QComboBox *m_levelSelector = nullptr;
     QTimer *m_blinkTimer = nullptr;
     QTimer *m_restartTimer = nullptr;
+    Announcer *m_announcer = nullptr;
 };

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BestDescent.h"
 #include "GameFixture.h"
 
 #include <QAccessible>
@@ -209,12 +210,14 @@ const NameCase NameCases[] = {
     {"gameWindow", "quitButton", "Quitter", QAccessible::Button},
     {"gameWindow", "bestSumField", "Meilleure somme", QAccessible::EditableText},
     {"gameWindow", "pathSumField", "Votre somme", QAccessible::EditableText},
-    {"gameWindow", "levelSelector", "Niveau", QAccessible::ComboBox},
+    // The level is said with the selector's label: a screen reader leaves
+    // out the selector's own name, its current item.
+    {"gameWindow", "levelSelector", "Niveau : Débutant", QAccessible::ComboBox},
     {"gameWindow", "bestSumLabel", "Meilleure somme", QAccessible::Graphic},
     {"gameWindow", "yourSumLabel", "Votre somme", QAccessible::Graphic},
-    {"gameWindow", "levelLabel", "Niveau", QAccessible::Graphic},
-    {"gameWindow", "sixRowBoard", "Montagne", QAccessible::Pane},
-    {"gameWindow", "nineRowBoard", "Montagne", QAccessible::Pane},
+    {"gameWindow", "levelLabel", "Niveau : Débutant", QAccessible::Graphic},
+    {"gameWindow", "sixRowBoard", "Montagne", QAccessible::List},
+    {"gameWindow", "nineRowBoard", "Montagne", QAccessible::List},
     {"messageWindow", "okButton", "OK", QAccessible::Button},
     {"rulesWindow", "rulesPane", "Règles du jeu", QAccessible::EditableText},
     {"rulesWindow", "okButton", "OK", QAccessible::Button},
@@ -236,7 +239,7 @@ TEST_F(Accessibility, TheKeysAreSaidAfterTheButtonsNames)
     EXPECT_EQ(accessible(control("newGameButton"))->text(QAccessible::Description),
               "Touche : Ctrl+N ou F2");
     EXPECT_EQ(accessible(control("blueStepLeftButton"))->text(QAccessible::Description),
-              "Touche : flèche gauche ou 1 du pavé numérique");
+              "Touche : flèche gauche");
 }
 
 TEST_F(Accessibility, TheBoardHasNoDiscsBeforeTheFirstPuzzle)
@@ -282,7 +285,10 @@ TEST_F(Accessibility, TheDiscsTellTheDescentSoFar)
         {1, "Rangée 1, place 2 sur 2, sur la descente"},
         {4, "Rangée 2, place 3 sur 3, sur la descente"},
         {3, "Rangée 2, place 2 sur 3"},
-        {7, "Rangée 3, place 3 sur 4, sur la descente, le glaveur est ici"},
+        // The skier's disc says what the child needs next: the sum so far
+        // and the numbers below, (2, 4) and (3, 4).
+        {7, "Rangée 3, place 3 sur 4, sur la descente, le glaveur est ici. Votre somme 19. "
+            "En bas à gauche 1, à droite 8."},
         {8, "Rangée 3, place 4 sur 4"},
         {26, "Rangée 6, place 7 sur 7"},
     };
@@ -316,7 +322,7 @@ TEST_F(Accessibility, EachDiscLiesOnItsDiscOfThePicture)
         EXPECT_EQ(board->childAt(rect.center().x(), rect.center().y()), disc) << "disc " << index;
         EXPECT_EQ(board->indexOfChild(disc), index);
         EXPECT_EQ(disc->parent(), board);
-        EXPECT_EQ(disc->role(), QAccessible::StaticText);
+        EXPECT_EQ(disc->role(), QAccessible::ListItem);
     }
     // The first disc of the first row is the cell at (OriginX - StepX / 2, OriginY + StepY).
     EXPECT_EQ(board->child(0)->rect().topLeft(), game->mapToGlobal(QPoint(380 - 58, 24 + 79)));
@@ -352,4 +358,211 @@ TEST_F(Accessibility, TheOutcomeIsAnAlert)
     EXPECT_TRUE(wasHeard(messageWindow.get(), QAccessible::Alert));
     auto *line = messageWindow->findChild<QLabel *>(QStringLiteral("textLabel"));
     EXPECT_EQ(nameOf(line), "Perdu. Cherchez mieux !");
+}
+
+// What the game says as it goes, heard as a screen reader hears it: the
+// announcer, a notification never shown, told it appeared with a sentence;
+// and the focus, which follows the skier's disc while the board has it.
+class Spoken : public Accessibility
+{
+protected:
+    QWidget *announcer() const { return control("announcer"); }
+
+    // How many sentences the announcer has said so far.
+    int sentencesSaid() const
+    {
+        int said = 0;
+        for (const Heard &h : heard)
+            said += h.object == announcer() && h.type == QAccessible::ObjectShow;
+        return said;
+    }
+
+    QString lastSentence() const { return nameOf(announcer()); }
+
+    // The discs the focus was moved onto, in order.
+    std::vector<int> discsFocused(QObject *onBoard) const
+    {
+        std::vector<int> discs;
+        for (const Heard &h : heard) {
+            if (h.object == onBoard && h.type == QAccessible::Focus && h.child >= 0)
+                discs.push_back(h.child);
+        }
+        return discs;
+    }
+
+    void step(Direction d) { press(d == L ? Qt::Key_Left : Qt::Key_Right); }
+};
+
+TEST_F(Spoken, TheAnnouncerIsANotificationNeverShown)
+{
+    QAccessibleInterface *iface = accessible(announcer());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Notification);
+    press(Qt::Key_F2);
+    EXPECT_TRUE(announcer()->isHidden()) << "nothing on screen moves for it";
+    EXPECT_FALSE(announcer()->focusPolicy() & Qt::TabFocus);
+}
+
+enum class Event { DealByF2, ExpertChosen, RestartByCtrlR, BackAfterTheMessage, StepFromAButton };
+
+struct SentenceCase
+{
+    Event event;
+    const char *name;
+    const char *sentence;
+
+    friend void PrintTo(const SentenceCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class Sentences : public Spoken, public testing::WithParamInterface<SentenceCase>
+{
+};
+
+TEST_P(Sentences, OneSentencePerEventWithTheNumbersAsWritten)
+{
+    const SentenceCase &c = GetParam();
+    switch (c.event) {
+    case Event::DealByF2:
+        heard.clear();
+        press(Qt::Key_F2);
+        break;
+    case Event::ExpertChosen:
+        heard.clear();
+        chooseLevel(2);
+        EXPECT_EQ(labelOf(accessible(control("levelSelector"))), "Niveau : Expert");
+        break;
+    case Event::RestartByCtrlR:
+        press(Qt::Key_F2);
+        step(R);
+        heard.clear();
+        press(Qt::ControlModifier | Qt::Key_R);
+        break;
+    case Event::BackAfterTheMessage:
+        loseADescent();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(messageWindow.get()));
+        heard.clear();
+        press(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([this] { return sentencesSaid() > 0; }));
+        break;
+    case Event::StepFromAButton:
+        press(Qt::Key_F2);
+        control("rulesButton")->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(waitUntil([this] { return control("rulesButton")->hasFocus(); }));
+        heard.clear();
+        step(R);
+        QTest::qWait(0); // the board tells what changed once the handler is done
+        EXPECT_EQ(discsFocused(board("sixRowBoard")), std::vector<int>{})
+            << "the focus stays on the button";
+        break;
+    }
+    EXPECT_EQ(sentencesSaid(), 1);
+    EXPECT_EQ(lastSentence(), QString::fromUtf8(c.sentence));
+}
+
+const SentenceCase SentenceCases[] = {
+    {Event::DealByF2, "DealByF2",
+     "Niveau Débutant. Meilleure somme 37. En bas à gauche 1, à droite 8."},
+    {Event::ExpertChosen, "ExpertChosen",
+     "Niveau Expert. Meilleure somme 11,5. En bas à gauche 1, à droite 2,2."},
+    {Event::RestartByCtrlR, "RestartByCtrlR",
+     "Retour au sommet. Votre somme 0. En bas à gauche 1, à droite 8."},
+    {Event::BackAfterTheMessage, "BackAfterTheMessage",
+     "Retour au sommet. Votre somme 0. En bas à gauche 1, à droite 8."},
+    {Event::StepFromAButton, "StepFromAButton",
+     "8, rangée 1. Votre somme 8. En bas à gauche 3, à droite 7."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Accessibility, Sentences, testing::ValuesIn(SentenceCases),
+                         [](const auto &test) { return std::string(test.param.name); });
+
+TEST_F(Spoken, TheFocusFollowsTheSkierFromDiscToDisc)
+{
+    press(Qt::Key_F2);
+    BoardImage *six = board("sixRowBoard");
+    ASSERT_TRUE(six->hasFocus()) << "a deal gives the board the focus";
+    QAccessibleInterface *iface = boardOf("sixRowBoard");
+    EXPECT_EQ(iface->focusChild(), nullptr) << "the skier is on the summit";
+    const int saidAtTheDeal = sentencesSaid();
+
+    // (1, 1) "8", then (2, 2) "7", then (2, 3) "4": discs 1, 4 and 7.
+    const std::vector<std::pair<Direction, int>> route = {{R, 1}, {R, 4}, {L, 7}};
+    std::vector<int> expected;
+    for (const auto &[direction, disc] : route) {
+        step(direction);
+        expected.push_back(disc);
+        ASSERT_TRUE(waitUntil([&] { return discsFocused(six) == expected; }))
+            << "after the step onto disc " << disc;
+        EXPECT_EQ(iface->focusChild(), iface->child(disc));
+        EXPECT_TRUE(iface->child(disc)->state().focused);
+        EXPECT_TRUE(iface->child(disc)->state().focusable);
+        EXPECT_FALSE(iface->child(expected.front())->state().focused && disc != expected.front())
+            << "the disc left behind is not focused any more";
+    }
+    EXPECT_EQ(iface->child(7)->text(QAccessible::Name), "4");
+    EXPECT_EQ(sentencesSaid(), saidAtTheDeal)
+        << "the disc says each step: a sentence as well would cut it off";
+}
+
+TEST_F(Spoken, TheBlinkingArrowsSayNothing)
+{
+    press(Qt::Key_F2);
+    step(L);
+    QTest::qWait(0);
+    heard.clear();
+    ASSERT_TRUE(letTimePass(3 * game_core::GameSession::BlinkInterval));
+    EXPECT_EQ(sentencesSaid(), 0);
+    EXPECT_EQ(discsFocused(board("sixRowBoard")), std::vector<int>{});
+}
+
+struct OutcomeCase
+{
+    bool wins;
+    const char *said;
+
+    friend void PrintTo(const OutcomeCase &c, std::ostream *os)
+    {
+        *os << (c.wins ? "won" : "lost");
+    }
+};
+
+class OutcomeSpoken : public Spoken, public testing::WithParamInterface<OutcomeCase>
+{
+};
+
+TEST_P(OutcomeSpoken, TheMessageSaysBothSumsAndShowsOnlyTheOutcome)
+{
+    const OutcomeCase &c = GetParam();
+    press(Qt::Key_F2);
+    const std::vector<Direction> route =
+        c.wins ? oracle::BestRoute(game->session().CurrentPuzzle()) : std::vector<Direction>(6, L);
+    for (Direction d : route)
+        step(d);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    auto *ok = messageWindow->findChild<QPushButton *>(QStringLiteral("okButton"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->hasFocus());
+    EXPECT_EQ(accessible(ok)->text(QAccessible::Description), QString::fromUtf8(c.said));
+    EXPECT_EQ(messageWindow->text(),
+              c.wins ? QString::fromUtf8("Bravo, vous avez gagné !") : "Perdu. Cherchez mieux !");
+}
+
+const OutcomeCase OutcomeCases[] = {
+    {true, "Votre somme 37. Meilleure somme 37."},
+    {false, "Votre somme 18. Meilleure somme 37."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Accessibility, OutcomeSpoken, testing::ValuesIn(OutcomeCases));
+
+TEST_F(Spoken, TheRulesAreReadWithTheFocusedOk)
+{
+    press(Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rulesWindow.get()));
+    auto *ok = rulesWindow->findChild<QPushButton *>(QStringLiteral("okButton"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->hasFocus());
+    const QString read = accessible(ok)->text(QAccessible::Description);
+    EXPECT_TRUE(read.startsWith("Le glaveur Aide le glaveur dans sa descente"))
+        << read.toStdString();
+    EXPECT_TRUE(read.endsWith("Pour jouer, clique sur Commencer.")) << read.toStdString();
+    EXPECT_FALSE(read.contains('\n')) << "lines joined, as they are spoken";
 }

@@ -12,6 +12,7 @@
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,57 @@ const StepKeyCase StepKeyCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, StepKeys, testing::ValuesIn(StepKeyCases));
 
+// A keypad key exactly as the X server's keyboard hands it to Qt, measured
+// under Xvfb with xdotool by keycode: the key Qt makes of it, the keycode,
+// the keysym, Num Lock (X's Mod2) and the text.
+struct KeypadFromXCase
+{
+    const char *name;
+    Qt::Key key;
+    quint32 keycode;
+    quint32 keysym;
+    bool numLock;
+    const char *text;
+    const char *sum; // after it, from the summit of the first puzzle
+
+    friend void PrintTo(const KeypadFromXCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class KeypadFromX : public Keyboard, public testing::WithParamInterface<KeypadFromXCase>
+{
+};
+
+// Guards against keypad 4 and 6 with Num Lock off stepping as Left and Right
+// do: a screen reader's own review keys must not move the skier.
+TEST_P(KeypadFromX, OneAndThreeStepAndTheRestOfThePadIsLeftAlone)
+{
+    const KeypadFromXCase &c = GetParam();
+    press(Qt::Key_F2);
+    clearTriggered();
+    const quint32 mod2 = 0x10;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QWindowSystemInterface::handleExtendedKeyEvent(
+            game->windowHandle(), type, c.key, Qt::KeypadModifier, c.keycode, c.keysym,
+            c.numLock ? mod2 : 0, QString::fromLatin1(c.text));
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    EXPECT_EQ(fieldText("pathSumField"), c.sum);
+}
+
+const KeypadFromXCase KeypadFromXCases[] = {
+    {"KP_End", Qt::Key_End, 87, 0xff9c, false, "", "1"},
+    {"KP_1", Qt::Key_1, 87, 0xffb1, true, "1", "1"},
+    {"KP_Next", Qt::Key_PageDown, 89, 0xff9b, false, "", "8"},
+    {"KP_3", Qt::Key_3, 89, 0xffb3, true, "3", "8"},
+    {"KP_Left", Qt::Key_Left, 83, 0xff96, false, "", "0"},
+    {"KP_4", Qt::Key_4, 83, 0xffb4, true, "4", "0"},
+    {"KP_Right", Qt::Key_Right, 85, 0xff98, false, "", "0"},
+    {"KP_6", Qt::Key_6, 85, 0xffb6, true, "6", "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeypadFromX, testing::ValuesIn(KeypadFromXCases),
+                         [](const auto &test) { return std::string(test.param.name); });
+
 // How the player picks a level with the keys before playing it.
 struct LevelByKeysCase
 {
@@ -242,9 +294,14 @@ const LevelByKeysCase LevelByKeysCases[] = {
     {0, {Qt::Key_F2}, "Debutant_by_F2"},
     {0, {Ctrl | Qt::Key_N}, "Debutant_by_CtrlN"},
     {0, {Qt::Key_Return}, "Debutant_by_Return_on_Commencer"},
-    // Shift+Tab goes round from COMMENCER to the selector; a letter picks.
-    {1, {Qt::ShiftModifier | Qt::Key_Backtab, Qt::Key_C}, "Confirme_by_its_letter"},
-    {2, {Qt::ShiftModifier | Qt::Key_Backtab, Qt::Key_End}, "Expert_by_End"},
+    // Shift+Tab goes round from COMMENCER to the board, then to the selector;
+    // a letter picks.
+    {1,
+     {Qt::ShiftModifier | Qt::Key_Backtab, Qt::ShiftModifier | Qt::Key_Backtab, Qt::Key_C},
+     "Confirme_by_its_letter"},
+    {2,
+     {Qt::ShiftModifier | Qt::Key_Backtab, Qt::ShiftModifier | Qt::Key_Backtab, Qt::Key_End},
+     "Expert_by_End"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, WinByKeys, testing::ValuesIn(LevelByKeysCases),
@@ -508,10 +565,10 @@ protected:
 TEST_F(LevelSelectorByKeys, TheWheelWithoutFocusChangesNothing)
 {
     startADescent();
-    ASSERT_TRUE(control("newGameButton")->hasFocus());
+    ASSERT_TRUE(board("sixRowBoard")->hasFocus()) << "a deal gives the board the focus";
     wheelOverSelector(1);
     expectTheDescentGoesOn();
-    EXPECT_TRUE(control("newGameButton")->hasFocus()) << "the wheel does not take the focus";
+    EXPECT_TRUE(board("sixRowBoard")->hasFocus()) << "the wheel does not take the focus";
 }
 
 TEST_F(LevelSelectorByKeys, TheWheelWithFocusChangesTheLevel)
@@ -711,3 +768,41 @@ TEST_P(FocusRingContrast, IsThickAndStandsOutFromAroundTheControl)
 INSTANTIATE_TEST_SUITE_P(Keyboard, FocusRingContrast,
                          testing::Values("newGameButton", "rulesButton", "quitButton",
                                          "restartButton", "levelSelector"));
+
+// The board fills the window, so its ring runs just inside the window's
+// edges, the controls at the top standing over it; a light band inside the
+// ring keeps it seen where the picture under it is dark.
+TEST_F(Keyboard, TheFocusedBoardWearsTheRingAlongTheWindowsEdges)
+{
+    press(Qt::Key_F2);
+    ASSERT_TRUE(board("sixRowBoard")->hasFocus()) << "a deal gives the board the focus";
+    const QImage focusedImage = game->grab().toImage();
+    focus("quitButton");
+    QApplication::processEvents();
+    const QImage unfocused = game->grab().toImage();
+    ASSERT_EQ(focusedImage.size(), game->size()) << "grabbed at scale 1";
+
+    const int w = FocusRing::Width;
+    // Across the ring and its band, from the edge inwards, at (x, y) + depth * (dx, dy).
+    double worst = 100;
+    auto across = [&](int x, int y, int dx, int dy) {
+        double best = 0;
+        for (int depth = 0; depth < 2 * w; ++depth) {
+            const int px = x + depth * dx;
+            const int py = y + depth * dy;
+            const QColor expected = depth < w ? FocusRing::Colour : FocusRing::LightBand;
+            EXPECT_EQ(focusedImage.pixelColor(px, py), expected) << "at " << px << ", " << py;
+            best = std::max(best, contrast(expected, unfocused.pixelColor(px, py)));
+        }
+        worst = std::min(worst, best);
+    };
+    const int right = game->width() - 1;
+    const int bottom = game->height() - 1;
+    for (int x = 2 * w; x < right - 2 * w; x += 5)
+        across(x, bottom, 0, -1);
+    for (int y = game->height() / 2; y < bottom - 2 * w; y += 5) {
+        across(0, y, 1, 0);
+        across(right, y, -1, 0);
+    }
+    EXPECT_GE(worst, 3.0) << "the ring or its band stands out from the board it covers";
+}

@@ -184,10 +184,13 @@ TEST_F(LayoutAtCreation, ArrowsNeverTakeTheFocus)
         EXPECT_EQ(control(name)->focusPolicy(), Qt::NoFocus) << name;
 }
 
-TEST_F(LayoutAtCreation, TabGoesThroughTheButtonsToTheSelectorAndRoundAgain)
+TEST_F(LayoutAtCreation, TabGoesThroughTheButtonsToTheSelectorAndTheBoardAndRoundAgain)
 {
-    const std::array<const char *, 6> order{"newGameButton", "rulesButton",   "quitButton",
-                                            "restartButton", "levelSelector", "newGameButton"};
+    // The nine-row board comes next to the six-row one: only the board in
+    // play is shown, so Tab stops on one of them.
+    const std::array<const char *, 8> order{"newGameButton", "rulesButton",   "quitButton",
+                                            "restartButton", "levelSelector", "sixRowBoard",
+                                            "nineRowBoard",  "newGameButton"};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget *next = control(order[i])->nextInFocusChain();
         while (next != nullptr && !(next->focusPolicy() & Qt::TabFocus))

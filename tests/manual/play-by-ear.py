@@ -95,6 +95,13 @@ def listen(label):
         fail("the game has stopped")
 
 
+def idle(seconds, label):
+    """Prints what Orca says while no key is pressed: the blinking arrows
+    must say nothing."""
+    time.sleep(seconds)
+    listen(label)
+
+
 def key(name, label=None):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
     listen(label or name)
@@ -188,6 +195,7 @@ def main():
     ways = descents(discs)
     best, worst = ways[-1], ways[0]
     print(f"   (board: {len(discs)} discs, best sum {best[0]:g}, lowest {worst[0]:g})")
+    idle(8, "8 s without a key, the arrows blinking")
 
     descend(best[1], "a winning descent")
     key("Return", "Return (closes the message)")
@@ -212,10 +220,16 @@ def main():
     else:
         fail("Tab never reached the level selector")
     key("Down", "Down (next level)")
+    key("Down", "Down (Expert, numbers with a decimal comma)")
+    key("shift+Tab", "shift+Tab (away from the selector)")
+    key("Tab", "Tab (back: the selector says its level)")
 
     print("\n## the rules")
     key("F1")
     key("Return", "Return (closes the rules)")
+
+    print("\n## a step with the focus on the selector, at Expert")
+    key("Left", "Left (step 1)")
 
     subprocess.run(["xdotool", "key", "ctrl+q"], check=True)
     return 0

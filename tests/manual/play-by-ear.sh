@@ -100,7 +100,7 @@ cat >"$tmp/orca/user-settings.conf" <<'CONF'
 CONF
 
 # A display of our own: other people's virtual screens use the low numbers.
-display=77
+display=${FIRST_DISPLAY:-80}
 while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
     display=$((display + 1))
 done

@@ -13,7 +13,10 @@ class FocusRing
 public:
     static constexpr QColor Colour{0, 0, 160};
     static constexpr int Width = 3;
+    // A light band just inside the ring, for a ring that runs over dark
+    // pictures as well as pale ones.
+    static constexpr QColor LightBand{255, 255, 255};
 
     // Paints the ring just inside area.
-    static void paint(QPainter &painter, const QRect &area);
+    static void paint(QPainter &painter, const QRect &area, const QColor &colour = Colour);
 };

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Announcements.h"
+#include "BestDescent.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace game_core;
+
+namespace {
+
+constexpr Direction L = Direction::Left;
+constexpr Direction R = Direction::Right;
+
+// Every run deals the same puzzles in the same order; the numbers below are
+// read off those boards:
+//   Débutant, first deal: row 1 is 1 8, row 2 is 2 3 7, best sum 37; straight
+//   down the left edge collects 1 2 3 1 3 8 = 18.
+//   Confirmé, first deal: row 1 is 1 8, best sum 54.
+//   Expert, first deal: row 1 is 1 2,2, row 2 is 1,3 1,4 2, row 3 is
+//   1,4 1,2 1,5 1,6, best sum 11,5. Expert after a Débutant deal: row 1 is
+//   7,4 7,7, best sum 47,7.
+Change Steps(GameSession &session, const std::vector<Direction> &route)
+{
+    Change last;
+    for (Direction d : route)
+        last = session.StepDown(d);
+    return last;
+}
+
+Change DealtAt(GameSession &session, int level)
+{
+    return level == 0 ? session.NewGame() : session.ChooseLevel(level);
+}
+
+const std::vector<Direction> LeftEdge(6, L);
+
+struct SaidCase
+{
+    const char *event;
+    std::function<Change(GameSession &)> play; // the last operation's change
+    std::string said;
+
+    friend void PrintTo(const SaidCase &c, std::ostream *os) { *os << c.event; }
+};
+
+class SaidAfter : public testing::TestWithParam<SaidCase>
+{
+};
+
+} // namespace
+
+TEST_P(SaidAfter, AnEventIsOneSentenceWithTheNumbersAsWritten)
+{
+    const SaidCase &c = GetParam();
+    GameSession session;
+    const Change change = c.play(session);
+    EXPECT_EQ(Announcements::afterChange(session, change), c.said);
+}
+
+const SaidCase SaidCases[] = {
+    {"deal at Débutant", [](GameSession &s) { return DealtAt(s, 0); },
+     "Niveau Débutant. Meilleure somme 37. En bas à gauche 1, à droite 8."},
+    {"deal at Confirmé", [](GameSession &s) { return DealtAt(s, 1); },
+     "Niveau Confirmé. Meilleure somme 54. En bas à gauche 1, à droite 8."},
+    {"deal at Expert", [](GameSession &s) { return DealtAt(s, 2); },
+     "Niveau Expert. Meilleure somme 11,5. En bas à gauche 1, à droite 2,2."},
+    {"level changed mid-game",
+     [](GameSession &s) {
+         s.NewGame();
+         s.StepDown(R);
+         return s.ChooseLevel(2);
+     },
+     "Niveau Expert. Meilleure somme 47,7. En bas à gauche 7,4, à droite 7,7."},
+    {"first step", [](GameSession &s) { return (s.NewGame(), Steps(s, {R})); },
+     "8, rangée 1. Votre somme 8. En bas à gauche 3, à droite 7."},
+    {"a step at Expert",
+     [](GameSession &s) {
+         return (DealtAt(s, 2), Steps(s, {R, L}));
+     },
+     "1,4, rangée 2. Votre somme 3,6. En bas à gauche 1,2, à droite 1,5."},
+    {"a step that first goes back to the summit, after the rules",
+     [](GameSession &s) {
+         s.NewGame();
+         Steps(s, {R, R});
+         s.RulesClosed();
+         return s.StepDown(L);
+     },
+     "1, rangée 1. Votre somme 1. En bas à gauche 2, à droite 3."},
+    // The message says the outcome; a sentence now would cut it off.
+    {"the step onto the bottom row",
+     [](GameSession &s) { return (s.NewGame(), Steps(s, LeftEdge)); }, ""},
+    {"restart",
+     [](GameSession &s) {
+         return (s.NewGame(), Steps(s, {R, R}), s.RestartDescent());
+     },
+     "Retour au sommet. Votre somme 0. En bas à gauche 1, à droite 8."},
+    {"restart at Expert",
+     [](GameSession &s) { return (DealtAt(s, 2), Steps(s, {R}), s.RestartDescent()); },
+     "Retour au sommet. Votre somme 0. En bas à gauche 1, à droite 2,2."},
+    {"back to the summit after the message",
+     [](GameSession &s) {
+         s.NewGame();
+         Steps(s, LeftEdge);
+         s.OutcomeClosed();
+         return s.RestartDue();
+     },
+     "Retour au sommet. Votre somme 0. En bas à gauche 1, à droite 8."},
+    {"message closed",
+     [](GameSession &s) { return (s.NewGame(), Steps(s, LeftEdge), s.OutcomeClosed()); }, ""},
+    {"rules closed", [](GameSession &s) { return (s.NewGame(), s.RulesClosed()); }, ""},
+    {"arrows blinking", [](GameSession &s) { return (s.NewGame(), s.BlinkDue()); }, ""},
+    {"the level in play chosen again",
+     [](GameSession &s) { return (s.NewGame(), s.ChooseLevel(0)); }, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Announcements, SaidAfter, testing::ValuesIn(SaidCases));
+
+TEST(Announcements, TheOutcomeIsSaidWithBothSums)
+{
+    GameSession won;
+    won.NewGame();
+    Steps(won, oracle::BestRoute(won.CurrentPuzzle()));
+    ASSERT_EQ(won.CurrentPuzzle().DescentOutcome(), Outcome::Won);
+    EXPECT_EQ(Announcements::outcomeSums(won), "Votre somme 37. Meilleure somme 37.");
+
+    GameSession lost;
+    lost.NewGame();
+    Steps(lost, LeftEdge);
+    ASSERT_EQ(lost.CurrentPuzzle().DescentOutcome(), Outcome::Lost);
+    EXPECT_EQ(Announcements::outcomeSums(lost), "Votre somme 18. Meilleure somme 37.");
+
+    GameSession expert;
+    expert.ChooseLevel(2);
+    Steps(expert, oracle::BestRoute(expert.CurrentPuzzle()));
+    EXPECT_EQ(Announcements::outcomeSums(expert), "Votre somme 11,5. Meilleure somme 11,5.");
+}
+
+TEST(Announcements, TheSkiersSituationHasNoNumbersBelowTheBottomRow)
+{
+    GameSession session;
+    session.NewGame();
+    EXPECT_EQ(Announcements::skierSituation(session),
+              "Votre somme 0. En bas à gauche 1, à droite 8.");
+    Steps(session, {L, L, L, L, L});
+    EXPECT_EQ(Announcements::skierSituation(session),
+              "Votre somme 10. En bas à gauche 8, à droite 7.");
+    Steps(session, {L});
+    EXPECT_EQ(Announcements::skierSituation(session), "Votre somme 18.");
+}
+
+TEST(Announcements, NothingIsSaidBelowAnUndealtBoard)
+{
+    const GameSession session;
+    EXPECT_EQ(Announcements::numbersBelow(session), "");
+}
