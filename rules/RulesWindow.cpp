@@ -9,6 +9,7 @@
 #include "Texts.h"
 
 #include <QPushButton>
+#include <QStringList>
 
 RulesWindow::RulesWindow(QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -46,8 +47,8 @@ RulesWindow::RulesWindow(QWidget *parent)
     m_okButton->setPalette(button);
 
     // A screen reader reads the focused OK's description as the window opens:
-    // the rules are heard, and OK keeps the focus. Lines joined, as spoken.
-    m_okButton->setAccessibleDescription(rulesText().simplified());
+    // the rules are heard, and OK keeps the focus.
+    m_okButton->setAccessibleDescription(spokenRules());
 
     setTabOrder(m_okButton, m_rulesPane);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -56,6 +57,22 @@ RulesWindow::RulesWindow(QWidget *parent)
 QString RulesWindow::rulesText()
 {
     return QtTexts::from(Texts::Rules);
+}
+
+QString RulesWindow::spokenRules()
+{
+    // Lines joined, as speech runs on; a paragraph that is not a sentence,
+    // such as the title, ends with a full stop so that speech pauses after it.
+    QStringList sentences;
+    for (const QString &paragraph : rulesText().split(QStringLiteral("\n\n"))) {
+        QString spoken = paragraph.simplified();
+        if (spoken.isEmpty())
+            continue;
+        if (!spoken.endsWith(QLatin1Char('.')) && !spoken.endsWith(QLatin1Char('!')))
+            spoken += QLatin1Char('.');
+        sentences << spoken;
+    }
+    return sentences.join(QLatin1Char(' '));
 }
 
 void RulesWindow::setRulesShown(bool shown)

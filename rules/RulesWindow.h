@@ -18,6 +18,8 @@ public:
     void setRulesShown(bool shown);
 
     static QString rulesText();
+    // The rules as a screen reader reads them: one line of sentences.
+    static QString spokenRules();
 
 protected:
     void showEvent(QShowEvent *event) override;

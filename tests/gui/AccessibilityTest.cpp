@@ -561,8 +561,8 @@ TEST_F(Spoken, TheRulesAreReadWithTheFocusedOk)
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->hasFocus());
     const QString read = accessible(ok)->text(QAccessible::Description);
-    EXPECT_TRUE(read.startsWith("Le glaveur Aide le glaveur dans sa descente"))
-        << read.toStdString();
+    EXPECT_TRUE(read.startsWith("Le glaveur. Aide le glaveur dans sa descente"))
+        << "the title is a sentence of its own: " << read.toStdString();
     EXPECT_TRUE(read.endsWith("Pour jouer, clique sur Commencer.")) << read.toStdString();
     EXPECT_FALSE(read.contains('\n')) << "lines joined, as they are spoken";
 }
