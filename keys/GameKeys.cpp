@@ -34,6 +34,7 @@ constexpr std::array<std::pair<QKeyCombination, Command>, 11> Bindings{{
 
 GameKeys::GameKeys(QWidget &window, const GameActions &actions)
     : QObject(&window)
+    , m_window(window)
     , m_actions(actions)
 {
     // A key press goes to the control with the focus first: watch them all.
@@ -56,6 +57,11 @@ bool GameKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
+    // A control's own pop-up, such as the open level list, is a window of
+    // its own: its keys are its own.
+    const auto *control = qobject_cast<QWidget *>(watched);
+    if (!control || control->window() != &m_window)
+        return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     const std::optional<Command> command = commandFor(key->keyCombination());
     if (!command)

@@ -30,5 +30,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget &m_window;
     const GameActions &m_actions;
 };

@@ -4,6 +4,7 @@
 #include "GameFixture.h"
 #include "PictureButton.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -131,6 +132,26 @@ protected:
 
     std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
 };
+
+// Regression: the game's keys acted inside the open level list, so Ctrl+Q
+// there quit the game and Left or Right moved the skier behind the list.
+TEST_F(Keyboard, GameKeysDoNothingInTheOpenLevelList)
+{
+    click(control("newGameButton"));
+    auto *selector = control<QComboBox>("levelSelector");
+    selector->showPopup();
+    QWidget *list = selector->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    clearTriggered();
+    for (QKeyCombination keys : {QKeyCombination(Qt::Key_Right), QKeyCombination(Qt::Key_Left),
+                                 Ctrl | Qt::Key_N, QKeyCombination(Qt::Key_F1), Ctrl | Qt::Key_Q})
+        QTest::keyClick(list->windowHandle(), keys.key(), keys.keyboardModifiers());
+    EXPECT_TRUE(game->isVisible()) << "the game was quit";
+    EXPECT_EQ(triggered(), (std::map<std::string, int>{}));
+    EXPECT_EQ(fieldText("pathSumField"), "0");
+    EXPECT_FALSE(rulesWindow->isVisible());
+    selector->hidePopup();
+}
 
 TEST_F(Keyboard, FocusStartsOnCommencer)
 {
