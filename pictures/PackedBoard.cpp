@@ -6,7 +6,6 @@
 #include <lz4.h>
 #include <lz4hc.h>
 
-#include <array>
 #include <cstring>
 
 namespace {
@@ -38,19 +37,17 @@ PackedBoard PackedBoard::pack(const QImage &image, Effort effort)
     packed.m_size = pixels.size();
     packed.m_ratio = pixels.devicePixelRatio();
     const int rowBytes = pixels.width() * 4;
-    QByteArray band(BandRows * rowBytes, Qt::Uninitialized);
-    QByteArray squeezed(LZ4_compressBound(static_cast<int>(band.size())), Qt::Uninitialized);
+    QByteArray squeezed(LZ4_compressBound(BandRows * rowBytes), Qt::Uninitialized);
     for (int b = 0; b < packed.bandCount(); ++b) {
         const QRect rows = packed.bandRect(b);
-        for (int y = rows.top(); y <= rows.bottom(); ++y)
-            std::memcpy(band.data() + (y - rows.top()) * rowBytes, pixels.constScanLine(y),
-                        static_cast<std::size_t>(rowBytes));
+        // Rows of 32-bit pixels lie end to end: a band packs where it stands.
+        const auto *band = reinterpret_cast<const char *>(pixels.constScanLine(rows.top()));
         const int size = rows.height() * rowBytes;
         const int written =
             effort == Effort::Thorough
-                ? LZ4_compress_HC(band.constData(), squeezed.data(), size,
-                                  static_cast<int>(squeezed.size()), LZ4HC_CLEVEL_OPT_MIN)
-                : LZ4_compress_default(band.constData(), squeezed.data(), size,
+                ? LZ4_compress_HC(band, squeezed.data(), size, static_cast<int>(squeezed.size()),
+                                  LZ4HC_CLEVEL_OPT_MIN)
+                : LZ4_compress_default(band, squeezed.data(), size,
                                        static_cast<int>(squeezed.size()));
         packed.m_owned.append(squeezed.constData(), written);
         packed.m_ends.push_back(static_cast<quint32>(packed.m_owned.size()));
@@ -105,33 +102,27 @@ const QImage &PackedBoard::unpackBand(int band) const
 {
     if (m_band.width() != m_size.width())
         m_band = QImage(m_size.width(), BandRows, QImage::Format_RGB32);
-    const quint32 begin = band == 0 ? 0 : m_ends[static_cast<std::size_t>(band - 1)];
-    const quint32 end = m_ends[static_cast<std::size_t>(band)];
-    const int capacity = bandRect(band).height() * static_cast<int>(m_band.bytesPerLine());
-    const int unpacked =
-        LZ4_decompress_safe(data() + begin, reinterpret_cast<char *>(m_band.bits()),
-                            static_cast<int>(end - begin), capacity);
-    Q_ASSERT_X(unpacked == capacity, "PackedBoard", "a band does not unpack whole");
-    Q_UNUSED(unpacked);
+    unpackBandTo(band, m_band.bits());
     return m_band;
 }
 
-void PackedBoard::unpackInto(QImage &to, const QRect &area, QPoint corner) const
+void PackedBoard::unpackBandTo(int band, uchar *to) const
 {
-    const QPoint shift = corner - area.topLeft();
-    const QRect fits = area.intersected(to.rect().translated(-shift));
-    forEachBand(fits, [&](const QRect &rows, const QImage &pixels) {
-        const std::size_t rowBytes = static_cast<std::size_t>(rows.width()) * 4;
-        for (int y = 0; y < rows.height(); ++y)
-            std::memcpy(to.scanLine(rows.top() + y + shift.y()) + (rows.left() + shift.x()) * 4,
-                        pixels.constScanLine(y) + rows.left() * 4, rowBytes);
-    });
+    const quint32 begin = band == 0 ? 0 : m_ends[static_cast<std::size_t>(band - 1)];
+    const quint32 end = m_ends[static_cast<std::size_t>(band)];
+    const int capacity = bandRect(band).height() * m_size.width() * 4;
+    const int unpacked = LZ4_decompress_safe(data() + begin, reinterpret_cast<char *>(to),
+                                             static_cast<int>(end - begin), capacity);
+    Q_ASSERT_X(unpacked == capacity, "PackedBoard", "a band does not unpack whole");
+    Q_UNUSED(unpacked);
 }
 
 QImage PackedBoard::unpacked() const
 {
     QImage image(m_size, QImage::Format_RGB32);
     image.setDevicePixelRatio(m_ratio);
-    unpackInto(image, image.rect(), QPoint(0, 0));
+    // Rows of 32-bit pixels lie end to end: each band unpacks in place.
+    for (int band = 0; band < bandCount(); ++band)
+        unpackBandTo(band, image.scanLine(band * BandRows));
     return image;
 }

@@ -33,9 +33,6 @@ public:
     // The packed form, as inPlace() reads it.
     QByteArray bytes() const;
 
-    // Copies the device pixels of area into to, whose top-left it puts at
-    // corner; to has 32-bit pixels too.
-    void unpackInto(QImage &to, const QRect &area, QPoint corner) const;
     QImage unpacked() const;
 
     // Calls show(rows, pixels) for each band that area (in device pixels)
@@ -63,6 +60,8 @@ private:
     int bandCount() const;
     // The band's pixels, in a buffer reused by the next call.
     const QImage &unpackBand(int band) const;
+    // Unpacks the band's rows, end to end, at to.
+    void unpackBandTo(int band, uchar *to) const;
 
     const char *data() const { return m_owned.isEmpty() ? m_inPlace : m_owned.constData(); }
 
