@@ -3,8 +3,9 @@
 
 #include <QObject>
 
+#include <array>
+
 class QAction;
-class QWidget;
 
 // The game's commands.
 enum class Command { StepLeft, StepRight, NewGame, Restart, Rules, Quit };
@@ -20,20 +21,8 @@ class GameActions : public QObject
 public:
     explicit GameActions(QObject *parent);
 
-    QAction *action(Command command) const;
-
-    QAction *newGame() const { return m_newGame; }
-    QAction *restart() const { return m_restart; }
-    QAction *rules() const { return m_rules; }
-    QAction *quit() const { return m_quit; }
-    QAction *stepLeft() const { return m_stepLeft; }
-    QAction *stepRight() const { return m_stepRight; }
+    QAction *action(Command command) const { return m_actions[static_cast<std::size_t>(command)]; }
 
 private:
-    QAction *m_newGame = nullptr;
-    QAction *m_restart = nullptr;
-    QAction *m_rules = nullptr;
-    QAction *m_quit = nullptr;
-    QAction *m_stepLeft = nullptr;
-    QAction *m_stepRight = nullptr;
+    std::array<QAction *, 6> m_actions{};
 };

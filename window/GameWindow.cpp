@@ -222,20 +222,20 @@ void GameWindow::createControls()
 void GameWindow::connectControls()
 {
     const GameActions &a = *m_actions;
-    standFor(m_redStepLeftButton, a.stepLeft());
-    standFor(m_blueStepLeftButton, a.stepLeft());
-    standFor(m_redStepRightButton, a.stepRight());
-    standFor(m_blueStepRightButton, a.stepRight());
-    standFor(m_newGameButton, a.newGame());
-    standFor(m_rulesButton, a.rules());
-    standFor(m_quitButton, a.quit());
-    standFor(m_restartButton, a.restart());
-    connect(a.stepLeft(), &QAction::triggered, this, &GameWindow::stepLeft);
-    connect(a.stepRight(), &QAction::triggered, this, &GameWindow::stepRight);
-    connect(a.newGame(), &QAction::triggered, this, &GameWindow::newGame);
-    connect(a.restart(), &QAction::triggered, this, &GameWindow::restartDescent);
-    connect(a.rules(), &QAction::triggered, this, &GameWindow::showRules);
-    connect(a.quit(), &QAction::triggered, this, &GameWindow::quit);
+    standFor(m_redStepLeftButton, a.action(Command::StepLeft));
+    standFor(m_blueStepLeftButton, a.action(Command::StepLeft));
+    standFor(m_redStepRightButton, a.action(Command::StepRight));
+    standFor(m_blueStepRightButton, a.action(Command::StepRight));
+    standFor(m_newGameButton, a.action(Command::NewGame));
+    standFor(m_rulesButton, a.action(Command::Rules));
+    standFor(m_quitButton, a.action(Command::Quit));
+    standFor(m_restartButton, a.action(Command::Restart));
+    connect(a.action(Command::StepLeft), &QAction::triggered, this, &GameWindow::stepLeft);
+    connect(a.action(Command::StepRight), &QAction::triggered, this, &GameWindow::stepRight);
+    connect(a.action(Command::NewGame), &QAction::triggered, this, &GameWindow::newGame);
+    connect(a.action(Command::Restart), &QAction::triggered, this, &GameWindow::restartDescent);
+    connect(a.action(Command::Rules), &QAction::triggered, this, &GameWindow::showRules);
+    connect(a.action(Command::Quit), &QAction::triggered, this, &GameWindow::quit);
     // Only when the player changed the level: choosing the one already
     // selected goes on with the descent, and the program's own selection is
     // made with the signals blocked.
@@ -494,9 +494,9 @@ void GameWindow::showArrows()
 
 void GameWindow::updateActions()
 {
-    m_actions->stepLeft()->setEnabled(m_session.CanStep());
-    m_actions->stepRight()->setEnabled(m_session.CanStep());
-    m_actions->restart()->setEnabled(m_session.RestartOffered());
+    m_actions->action(Command::StepLeft)->setEnabled(m_session.CanStep());
+    m_actions->action(Command::StepRight)->setEnabled(m_session.CanStep());
+    m_actions->action(Command::Restart)->setEnabled(m_session.RestartOffered());
 }
 
 void GameWindow::showOutcome(game_core::Outcome outcome)

@@ -38,7 +38,6 @@ public:
     void setCompanions(BestPlayersWindow &bestPlayers, MessageWindow &message, RulesWindow &rules);
 
     const game_core::GameSession &session() const { return m_session; }
-    const GameActions &actions() const { return *m_actions; }
 
 public slots:
     void newGame();
