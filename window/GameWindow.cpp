@@ -39,11 +39,6 @@ namespace {
 using QtGeometry::toPoint;
 using QtGeometry::toRect;
 
-QString text(const std::string &utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
 template<typename Control>
 Control *named(Control *control, const char *name, const QRect &geometry)
 {
@@ -382,9 +377,9 @@ void GameWindow::apply(const Change &change)
     // Shown in the same frame as the board they add up, before any message
     // can cover it.
     if (change.BestSumChanged)
-        m_bestSumField->setText(text(m_session.BestSumText()));
+        m_bestSumField->setText(QtTexts::from(m_session.BestSumText()));
     if (change.PathSumChanged)
-        m_pathSumField->setText(text(m_session.PathSumText()));
+        m_pathSumField->setText(QtTexts::from(m_session.PathSumText()));
     if (change.RestartOfferedChanged)
         m_restartButton->setVisible(m_session.RestartOffered());
     if (change.ArrowsChanged)
@@ -400,7 +395,7 @@ void GameWindow::announce(const Change &change)
     // A step onto the focused board is said by the disc the focus follows.
     if (change.Reached && board()->hasFocus())
         return;
-    m_announcer->say(text(Announcements::afterChange(m_session, change)));
+    m_announcer->say(QtTexts::from(Announcements::afterChange(m_session, change)));
 }
 
 void GameWindow::runClock(QTimer *clock, ClockCommand command)
@@ -473,7 +468,7 @@ void GameWindow::drawNumber(int j, int r, const QColor &colour)
 {
     board()->drawOpaqueText(
         toPoint(game_core::TextOrigin(m_session.Geometry(), m_session.Level(), j, r)),
-        text(m_session.CellText(j, r)), m_boardFont, colour, Colours::DiscYellow);
+        QtTexts::from(m_session.CellText(j, r)), m_boardFont, colour, Colours::DiscYellow);
 }
 
 void GameWindow::showArrows()
@@ -504,7 +499,7 @@ void GameWindow::showOutcome(game_core::Outcome outcome)
     m_messageWindow->setText(
         QtTexts::from(outcome == game_core::Outcome::Won ? Texts::Won : Texts::Lost));
     // Only spoken: the message shows the outcome alone, the board the sums.
-    m_messageWindow->setSpokenDetail(text(Announcements::outcomeSums(m_session)));
+    m_messageWindow->setSpokenDetail(QtTexts::from(Announcements::outcomeSums(m_session)));
     m_messageWindow->open(); // the game goes on in outcomeClosed
 }
 
