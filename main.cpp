@@ -3,8 +3,8 @@
 #include "CommandLine.h"
 #include "DisplayFailureGuard.h"
 #include "GameWindow.h"
+#include "Language.h"
 #include "MessageWindow.h"
-#include "QtTexts.h"
 #include "QuitAfterFirstFrame.h"
 #include "RulesWindow.h"
 #include "Texts.h"
@@ -14,14 +14,15 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> status = CommandLine::endsBeforeStart(argc, argv))
+    QString language;
+    if (const std::optional<int> status = CommandLine::endsBeforeStart(argc, argv, language))
         return *status;
     std::optional<DisplayFailureGuard> guard(std::in_place, QString::fromLocal8Bit(argv[0]));
     QApplication app(argc, argv);
     guard.reset();
-    QApplication::setApplicationName(QtTexts::from(Texts::GameTitle));
+    Language::install(app, language);
+    QApplication::setApplicationName(Texts::translated(Texts::GameTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral(GLAVEUR_APP_ID));
-    QtTexts::installFrench(app);
 
     // Created in this order; only the game window is ever shown from here.
     GameWindow game;

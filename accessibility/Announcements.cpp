@@ -1,87 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Announcements.h"
 
+#include "Numbers.h"
 #include "Texts.h"
 
-#include <initializer_list>
-#include <string>
-#include <string_view>
+#include <QStringList>
 
 using game_core::BoardPaint;
 using game_core::GameSession;
 
 namespace {
 
-// The phrase with %1, %2 … replaced by the values, in order.
-std::string filled(std::string_view phrase, std::initializer_list<std::string> values)
+QString said(Texts::Text phrase)
 {
-    std::string out;
-    for (std::size_t i = 0; i < phrase.size(); ++i) {
-        const char next = i + 1 < phrase.size() ? phrase[i + 1] : '\0';
-        if (phrase[i] == '%' && next >= '1' && next < '1' + static_cast<int>(values.size())) {
-            out += *(values.begin() + (next - '1'));
-            ++i;
-        } else {
-            out += phrase[i];
-        }
-    }
-    return out;
+    return Texts::translated(phrase);
 }
 
-std::string joined(std::initializer_list<std::string> sentences)
+// One utterance: the sentences that have something to say, joined by a space.
+QString joined(const QStringList &sentences)
 {
-    std::string out;
-    for (const std::string &sentence : sentences) {
-        if (sentence.empty())
-            continue;
-        if (!out.empty())
-            out += ' ';
-        out += sentence;
-    }
-    return out;
+    QStringList spoken = sentences;
+    spoken.removeAll(QString());
+    return spoken.join(QLatin1Char(' '));
 }
 
 } // namespace
 
-std::string Announcements::afterChange(const GameSession &session, const game_core::Change &change)
+QString Announcements::afterChange(const GameSession &session, const game_core::Change &change)
 {
     // A step, even one that first sent the skier back to the summit, says
     // only where he went.
-    if (change.Reached) {
-        if (change.Finished != game_core::Outcome::Undecided)
+    if (change.reached) {
+        if (change.finished != game_core::Outcome::Undecided)
             return {};
-        return joined({filled(Texts::ReachedOnRow,
-                              {session.CellText(change.Reached->Column, change.Reached->Row),
-                               std::to_string(change.Reached->Row)}),
+        const game_core::Step &step = *change.reached;
+        return joined({said(Texts::ReachedOnRow)
+                           .arg(Numbers::cell(session, step.column, step.row))
+                           .arg(step.row),
                        skierSituation(session)});
     }
-    if (change.Paint == BoardPaint::NewPuzzle) {
-        return joined({filled(Texts::DealtAtLevel, {std::string(session.Geometry().SelectorText),
-                                                    session.BestSumText()}),
+    if (change.paint == BoardPaint::NewPuzzle)
+        return joined({said(Texts::DealtAtLevel)
+                           .arg(Texts::levelName(session.level()), Numbers::bestSum(session)),
                        numbersBelow(session)});
-    }
-    if (change.Paint == BoardPaint::Restart)
+    if (change.paint == BoardPaint::Restart)
         return joined(
-            {filled(Texts::BackAtSummit, {session.PathSumText()}), numbersBelow(session)});
+            {said(Texts::BackAtSummit).arg(Numbers::pathSum(session)), numbersBelow(session)});
     return {};
 }
 
-std::string Announcements::skierSituation(const GameSession &session)
+QString Announcements::skierSituation(const GameSession &session)
 {
-    return joined({filled(Texts::SumSoFar, {session.PathSumText()}), numbersBelow(session)});
+    return joined({said(Texts::SumSoFar).arg(Numbers::pathSum(session)), numbersBelow(session)});
 }
 
-std::string Announcements::outcomeSums(const GameSession &session)
+QString Announcements::outcomeSums(const GameSession &session)
 {
-    return filled(Texts::OutcomeSums, {session.PathSumText(), session.BestSumText()});
+    return said(Texts::OutcomeSums).arg(Numbers::pathSum(session), Numbers::bestSum(session));
 }
 
-std::string Announcements::numbersBelow(const GameSession &session)
+QString Announcements::numbersBelow(const GameSession &session)
 {
-    const game_core::Puzzle &puzzle = session.CurrentPuzzle();
-    if (!puzzle.HasPuzzle() || puzzle.PathRow >= puzzle.RowCount)
+    const game_core::Puzzle &puzzle = session.currentPuzzle();
+    if (!puzzle.hasPuzzle() || puzzle.pathRow >= puzzle.rowCount)
         return {};
-    const int below = puzzle.PathRow + 1;
-    return filled(Texts::NumbersBelow, {session.CellText(puzzle.PathColumn, below),
-                                        session.CellText(puzzle.PathColumn + 1, below)});
+    const int below = puzzle.pathRow + 1;
+    return said(Texts::NumbersBelow)
+        .arg(Numbers::cell(session, puzzle.pathColumn, below),
+             Numbers::cell(session, puzzle.pathColumn + 1, below));
 }

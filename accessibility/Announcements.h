@@ -3,13 +3,13 @@
 
 #include "GameSession.h"
 
-#include <string>
+#include <QString>
 
-// What a screen reader is to say at each moment of the game, in a child's
-// French, built from the session alone: the sums and numbers are written as
-// the screen writes them (a decimal comma at a level of tenths), so speech
-// says what a sighted child reads. Plain C++, so every sentence is tested
-// without a screen reader.
+// What a screen reader is to say at each moment of the game, in the
+// language in play, built from the session alone: the sums and numbers are
+// written as the screen writes them (with the language's decimal separator
+// at a level of tenths), so speech says what a sighted child reads. It
+// needs no window, so every sentence is tested without a screen reader.
 class Announcements
 {
 public:
@@ -18,17 +18,17 @@ public:
     // summit, or a step (the number reached, its row and the situation).
     // Empty when there is nothing to say: the blinking says nothing, and the
     // last step is told with the outcome.
-    static std::string afterChange(const game_core::GameSession &session,
-                                   const game_core::Change &change);
+    static QString afterChange(const game_core::GameSession &session,
+                               const game_core::Change &change);
 
     // Where the descent stands, said with the skier's disc: the sum so far
     // and the two numbers he can go to next (none on the bottom row).
-    static std::string skierSituation(const game_core::GameSession &session);
+    static QString skierSituation(const game_core::GameSession &session);
 
     // Said with the outcome of a descent: the child's sum and the best one.
-    static std::string outcomeSums(const game_core::GameSession &session);
+    static QString outcomeSums(const game_core::GameSession &session);
 
     // The numbers below the skier: "En bas à gauche 3, à droite 5."; empty
     // on the bottom row or with no puzzle.
-    static std::string numbersBelow(const game_core::GameSession &session);
+    static QString numbersBelow(const game_core::GameSession &session);
 };

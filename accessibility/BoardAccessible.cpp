@@ -4,7 +4,6 @@
 #include "BoardDiscs.h"
 #include "BoardImage.h"
 #include "DiscAccessible.h"
-#include "QtTexts.h"
 #include "Texts.h"
 
 #include <QTimer>
@@ -93,12 +92,12 @@ QString BoardAccessible::text(QAccessible::Text t) const
     if (!shown)
         return {}; // not the board in play
     if (shown->count() == 0)
-        return QtTexts::from(Texts::NoNumbersYet);
+        return Texts::translated(Texts::NoNumbersYet);
     const int skier = shown->skierIndex();
     if (skier < 0)
-        return QtTexts::from(Texts::SkierAtSummit);
+        return Texts::translated(Texts::SkierAtSummit);
     const Disc disc = shown->disc(skier);
-    return QtTexts::from(Texts::SkierOnDisc).arg(disc.text).arg(disc.row);
+    return Texts::translated(Texts::SkierOnDisc).arg(disc.text).arg(disc.row);
 }
 
 void BoardAccessible::numbersDrawn(BoardImage *board)

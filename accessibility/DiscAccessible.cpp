@@ -4,7 +4,6 @@
 #include "BoardAccessible.h"
 #include "BoardDiscs.h"
 #include "BoardImage.h"
-#include "QtTexts.h"
 #include "Texts.h"
 
 #include <QStringList>
@@ -65,14 +64,14 @@ QString DiscAccessible::text(QAccessible::Text t) const
         return disc.text;
     case QAccessible::Description: {
         QStringList parts = {
-            QtTexts::from(Texts::DiscPlace).arg(disc.row).arg(disc.place).arg(disc.rowLength)};
+            Texts::translated(Texts::DiscPlace).arg(disc.row).arg(disc.place).arg(disc.rowLength)};
         if (disc.onDescent)
-            parts << QtTexts::from(Texts::OnDescent);
+            parts << Texts::translated(Texts::OnDescent);
         if (!disc.skierHere)
             return parts.join(QStringLiteral(", "));
         // The skier's disc tells the whole situation: it is what a screen
         // reader says after each step, and again when asked where he is.
-        parts << QtTexts::from(Texts::SkierHere);
+        parts << Texts::translated(Texts::SkierHere);
         return parts.join(QStringLiteral(", ")) + QStringLiteral(". ") + disc.situation;
     }
     default:

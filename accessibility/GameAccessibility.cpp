@@ -5,6 +5,7 @@
 #include "AnnouncerAccessible.h"
 #include "BoardAccessible.h"
 #include "BoardImage.h"
+#include "MessageAccessible.h"
 
 #include <QAccessibleWidget>
 
@@ -23,6 +24,8 @@ QAccessibleInterface *GameAccessibility::factory(const QString &className, QObje
         return new BoardAccessible(qobject_cast<BoardImage *>(object));
     if (className == QLatin1String("Announcer"))
         return new AnnouncerAccessible(qobject_cast<Announcer *>(object));
+    if (className == QLatin1String("MessageWindow") && object && object->isWidgetType())
+        return new MessageAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("GameWindow"))
         return new QAccessibleWidget(qobject_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;

@@ -5,9 +5,10 @@ class QAccessibleInterface;
 class QObject;
 class QString;
 
-// Hands assistive technology our own view of the game window: a window, not
-// a blank filler, boards that list their discs, and the announcer's
-// notification.
+// Hands assistive technology our own view of the game's windows: a window,
+// not a blank filler, boards that list their discs, the announcer's
+// notification and the message window as an alert. Installed once, by the
+// game window, for all of them.
 class GameAccessibility
 {
 public:

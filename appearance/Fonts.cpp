@@ -9,62 +9,57 @@
 
 namespace {
 
-struct StandIn
+struct Installed
 {
-    const char *designed;
-    const char *installed;
+    const char *family;
+    const char *package;
 };
 
 // Named outright, never through fontconfig aliases: those differ from one
 // machine to the next, and the board's text boxes are measured on these.
 // In the order of Fonts::Family.
-constexpr std::array<StandIn, 3> StandIns{{
-    {"Comic Sans MS", "Comic Neue"},
-    {"Arial", "Liberation Sans"},
-    {"MS Sans Serif", "DejaVu Sans"},
+constexpr std::array<Installed, 3> Families{{
+    {"Comic Neue", "fonts-comic-neue"},
+    {"Liberation Sans", "fonts-liberation2"},
+    {"DejaVu Sans", "fonts-dejavu-core"},
 }};
 
-const StandIn &standInOf(Fonts::Family family)
+const Installed &installedOf(Fonts::Family family)
 {
-    return StandIns[static_cast<std::size_t>(family)];
+    return Families[static_cast<std::size_t>(family)];
 }
 
 // A missing font package shows only as odd lettering; say which one once.
 void warnIfMissing(Fonts::Family family)
 {
-    static std::array<bool, StandIns.size()> checked{};
+    static std::array<bool, Families.size()> checked{};
     bool &done = checked[static_cast<std::size_t>(family)];
     if (done)
         return;
     done = true;
-    const StandIn &s = standInOf(family);
+    const Installed &font = installedOf(family);
     // The list of installed families, not hasFamily(): that also resolves
     // fontconfig aliases, which costs more than the rest of start-up's
     // font work together.
-    if (!QFontDatabase::families().contains(QString::fromLatin1(s.installed), Qt::CaseInsensitive))
+    if (!QFontDatabase::families().contains(QString::fromLatin1(font.family), Qt::CaseInsensitive))
         std::fprintf(stderr,
-                     "glaveur: font \"%s\" (used for %s) is not installed; Qt's fallback "
-                     "font is used instead\n",
-                     s.installed, s.designed);
+                     "glaveur: font \"%s\" is not installed (Debian package %s); Qt's "
+                     "fallback font is used instead\n",
+                     font.family, font.package);
 }
 
 } // namespace
 
-QString Fonts::designed(Family family)
+QString Fonts::installed(Family family)
 {
-    return QString::fromLatin1(standInOf(family).designed);
-}
-
-QString Fonts::standIn(Family family)
-{
-    return QString::fromLatin1(standInOf(family).installed);
+    return QString::fromLatin1(installedOf(family).family);
 }
 
 QFont Fonts::font(Family family, int pixelSize)
 {
     warnIfMissing(family);
     QFont f;
-    f.setFamilies(QStringList{standIn(family)});
+    f.setFamilies(QStringList{installed(family)});
     f.setPixelSize(pixelSize);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;

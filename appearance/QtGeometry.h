@@ -12,12 +12,12 @@ namespace QtGeometry {
 
 inline QRect toRect(const game_core::Box &box)
 {
-    return QRect(box.Left, box.Top, box.Width(), box.Height());
+    return QRect(box.left, box.top, box.width(), box.height());
 }
 
 inline QPoint toPoint(const game_core::Point &point)
 {
-    return QPoint(point.X, point.Y);
+    return QPoint(point.x, point.y);
 }
 
 // Device pixels are the window's pixels times the screen's ratio. A ratio

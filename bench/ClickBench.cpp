@@ -55,7 +55,7 @@ void BM_ArrowStep(benchmark::State &state)
 {
     GameWindows game;
     game.chooseLevel(0);
-    const int rows = game_core::LevelTable[0].RowCount;
+    const int rows = game_core::LevelTable[0].rowCount;
     int row = 0;
     for (auto _ : state) {
         // Never the last row: that step opens the message.

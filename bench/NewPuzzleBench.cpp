@@ -13,9 +13,10 @@ static void BM_NewPuzzle(benchmark::State &state)
     const int level = static_cast<int>(state.range(0));
     Puzzle puzzle;
     for (auto _ : state) {
-        puzzle.NewPuzzle(level, LevelTable[level].RowCount);
-        benchmark::DoNotOptimize(puzzle.BestSum);
+        puzzle.newPuzzle(level, LevelTable[level].rowCount);
+        benchmark::DoNotOptimize(puzzle.bestSum);
     }
-    state.SetLabel(std::string(LevelTable[level].SelectorText));
+    state.SetLabel(std::to_string(LevelTable[level].rowCount) + " rows" +
+                   (LevelTable[level].values == ValueKind::Tenths ? " of tenths" : ""));
 }
 BENCHMARK(BM_NewPuzzle)->DenseRange(0, 2);

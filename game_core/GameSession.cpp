@@ -3,183 +3,168 @@
 
 namespace game_core {
 
-bool Change::Any() const
+bool Change::any() const
 {
-    return Paint != BoardPaint::None || Reached || LevelChanged || BestSumChanged ||
-           PathSumChanged || ArrowsChanged || RestartOfferedChanged ||
-           Finished != Outcome::Undecided || BlinkClock != ClockCommand::Keep ||
-           RestartClock != ClockCommand::Keep;
+    return paint != BoardPaint::None || reached || levelChanged || bestSumChanged ||
+           pathSumChanged || arrowsChanged || restartOfferedChanged ||
+           finished != Outcome::Undecided || blinkClock != ClockCommand::Keep ||
+           restartClock != ClockCommand::Keep;
 }
 
 Change &Change::operator+=(const Change &next)
 {
-    if (next.Paint != BoardPaint::None)
-        Paint = next.Paint;
-    if (next.Reached)
-        Reached = next.Reached;
-    LevelChanged |= next.LevelChanged;
-    BestSumChanged |= next.BestSumChanged;
-    PathSumChanged |= next.PathSumChanged;
-    ArrowsChanged |= next.ArrowsChanged;
-    RestartOfferedChanged |= next.RestartOfferedChanged;
-    if (next.Finished != Outcome::Undecided)
-        Finished = next.Finished;
-    if (next.BlinkClock != ClockCommand::Keep)
-        BlinkClock = next.BlinkClock;
-    if (next.RestartClock != ClockCommand::Keep)
-        RestartClock = next.RestartClock;
+    if (next.paint != BoardPaint::None)
+        paint = next.paint;
+    if (next.reached)
+        reached = next.reached;
+    levelChanged |= next.levelChanged;
+    bestSumChanged |= next.bestSumChanged;
+    pathSumChanged |= next.pathSumChanged;
+    arrowsChanged |= next.arrowsChanged;
+    restartOfferedChanged |= next.restartOfferedChanged;
+    if (next.finished != Outcome::Undecided)
+        finished = next.finished;
+    if (next.blinkClock != ClockCommand::Keep)
+        blinkClock = next.blinkClock;
+    if (next.restartClock != ClockCommand::Keep)
+        restartClock = next.restartClock;
     return *this;
 }
 
 GameSession::GameSession() = default;
 
-Change GameSession::NewGame()
+Change GameSession::newGame()
 {
-    Change change = ShowArrowsAtStart();
-    m_puzzle.NewPuzzle(m_level, Geometry().RowCount);
+    Change change = showArrowsAtStart();
+    m_puzzle.newPuzzle(m_level, geometry().rowCount);
     m_phase = Phase::Descending;
-    change.Paint = BoardPaint::NewPuzzle;
-    change.BestSumChanged = true;
-    change.PathSumChanged = true;
+    change.paint = BoardPaint::NewPuzzle;
+    change.bestSumChanged = true;
+    change.pathSumChanged = true;
     return change;
 }
 
-Change GameSession::ChooseLevel(int level)
+Change GameSession::chooseLevel(int level)
 {
-    if (!IsLevel(level) || level == m_level)
+    if (!isLevel(level) || level == m_level)
         return {};
     m_level = level;
     Change change;
-    change.LevelChanged = true;
-    change += NewGame();
+    change.levelChanged = true;
+    change += newGame();
     return change;
 }
 
-Change GameSession::RestartDescent()
+Change GameSession::restartDescent()
 {
-    if (!m_puzzle.HasPuzzle())
+    if (!m_puzzle.hasPuzzle())
         return {};
-    Change change = ShowArrowsAtStart();
-    m_puzzle.RestartDescent();
+    Change change = showArrowsAtStart();
+    m_puzzle.restartDescent();
     m_phase = Phase::Descending;
-    change.Paint = BoardPaint::Restart;
-    change.PathSumChanged = true;
+    change.paint = BoardPaint::Restart;
+    change.pathSumChanged = true;
     return change;
 }
 
-Change GameSession::StepDown(Direction direction)
+Change GameSession::stepDown(Direction direction)
 {
-    if (!CanStep())
+    if (!canStep())
         return {};
     Change change;
     // The rules send the skier back to the summit: that comes first, so the
     // step counts from there instead of being undone a moment later.
     if (m_restartPending)
-        change += RestartDescent();
-    change += OfferRestart();
-    const std::optional<Step> step = m_puzzle.StepDown(direction);
+        change += restartDescent();
+    change += offerRestart();
+    const std::optional<Step> step = m_puzzle.stepDown(direction);
     if (!step)
         return change;
-    change.Reached = step;
-    change.PathSumChanged = true;
-    if (step->BottomReached) {
+    change.reached = step;
+    change.pathSumChanged = true;
+    if (step->bottomReached) {
         // The arrows stay where they are, blinking behind the outcome.
         m_phase = Phase::OutcomeShown;
-        change.Finished = m_puzzle.DescentOutcome();
+        change.finished = m_puzzle.descentOutcome();
         return change;
     }
-    const Point move = ArrowMove(Geometry(), direction);
-    for (Point *arrow : {&m_arrows.Left, &m_arrows.Right}) {
-        arrow->X += move.X;
-        arrow->Y += move.Y;
+    const Point move = arrowMove(geometry(), direction);
+    for (Point *arrow : {&m_arrows.left, &m_arrows.right}) {
+        arrow->x += move.x;
+        arrow->y += move.y;
     }
-    change.ArrowsChanged = true;
+    change.arrowsChanged = true;
     return change;
 }
 
-Change GameSession::OutcomeClosed()
+Change GameSession::outcomeClosed()
 {
-    Change change = OfferRestart();
-    m_phase = m_puzzle.HasPuzzle() ? Phase::RestartPending : Phase::NoPuzzle;
-    m_arrows.Shown = false;
+    Change change = offerRestart();
+    m_phase = m_puzzle.hasPuzzle() ? Phase::RestartPending : Phase::NoPuzzle;
+    m_arrows.shown = false;
     m_restartPending = true;
-    change.ArrowsChanged = true;
-    change.BlinkClock = ClockCommand::Stop;
-    change.RestartClock = ClockCommand::Start;
+    change.arrowsChanged = true;
+    change.blinkClock = ClockCommand::Stop;
+    change.restartClock = ClockCommand::Start;
     return change;
 }
 
-Change GameSession::RulesClosed()
+Change GameSession::rulesClosed()
 {
     // Reading the rules sends the skier back to the summit, a moment after
     // the board is seen again.
-    if (!m_puzzle.HasPuzzle())
+    if (!m_puzzle.hasPuzzle())
         return {};
     m_restartPending = true;
     Change change;
-    change.RestartClock = ClockCommand::Start;
+    change.restartClock = ClockCommand::Start;
     return change;
 }
 
-Change GameSession::Quit()
+Change GameSession::quit()
 {
     m_restartPending = false;
     Change change;
-    change.BlinkClock = ClockCommand::Stop;
-    change.RestartClock = ClockCommand::Stop;
+    change.blinkClock = ClockCommand::Stop;
+    change.restartClock = ClockCommand::Stop;
     return change;
 }
 
-Change GameSession::BlinkDue()
+Change GameSession::blinkDue()
 {
-    if (!m_arrows.Shown)
+    if (!m_arrows.shown)
         return {};
-    m_arrows.Pair = m_arrows.Pair == ArrowPair::Red ? ArrowPair::Blue : ArrowPair::Red;
+    m_arrows.pair = m_arrows.pair == ArrowPair::Red ? ArrowPair::Blue : ArrowPair::Red;
     Change change;
-    change.ArrowsChanged = true;
+    change.arrowsChanged = true;
     return change;
 }
 
-Change GameSession::RestartDue()
+Change GameSession::restartDue()
 {
     if (!m_restartPending)
         return {};
-    return RestartDescent();
-}
-
-std::string GameSession::BestSumText() const
-{
-    return ValueText(m_puzzle.BestSum, Values());
-}
-
-std::string GameSession::PathSumText() const
-{
-    return ValueText(m_puzzle.PathSum, Values());
-}
-
-std::string GameSession::CellText(int j, int r) const
-{
-    return ValueText(m_puzzle.Cells[j][r], Values());
+    return restartDescent();
 }
 
 // The arrows back below the summit, red first and blinking from now on; any
 // restart still pending would undo what follows.
-Change GameSession::ShowArrowsAtStart()
+Change GameSession::showArrowsAtStart()
 {
     m_restartPending = false;
-    m_arrows = {true, ArrowPair::Red, ArrowStart(Geometry(), Direction::Left),
-                ArrowStart(Geometry(), Direction::Right)};
+    m_arrows = {true, ArrowPair::Red, arrowStart(geometry(), Direction::Left),
+                arrowStart(geometry(), Direction::Right)};
     Change change;
-    change.ArrowsChanged = true;
-    change.BlinkClock = ClockCommand::Start;
-    change.RestartClock = ClockCommand::Stop;
+    change.arrowsChanged = true;
+    change.blinkClock = ClockCommand::Start;
+    change.restartClock = ClockCommand::Stop;
     return change;
 }
 
-Change GameSession::OfferRestart()
+Change GameSession::offerRestart()
 {
     Change change;
-    change.RestartOfferedChanged = !m_restartOffered;
+    change.restartOfferedChanged = !m_restartOffered;
     m_restartOffered = true;
     return change;
 }

@@ -6,7 +6,6 @@
 #include "Puzzle.h"
 
 #include <optional>
-#include <string>
 
 namespace game_core {
 
@@ -36,10 +35,10 @@ enum class BoardPaint {
 // Where the arrows are, each at its top-left corner in window pixels.
 struct ArrowPlace
 {
-    bool Shown = false;
-    ArrowPair Pair = ArrowPair::Red;
-    Point Left;
-    Point Right;
+    bool shown = false;
+    ArrowPair pair = ArrowPair::Red;
+    Point left;
+    Point right;
     friend constexpr bool operator==(const ArrowPlace &, const ArrowPlace &) = default;
 };
 
@@ -47,22 +46,22 @@ struct ArrowPlace
 // reader needs to say. The new values themselves are read from the session.
 struct Change
 {
-    BoardPaint Paint = BoardPaint::None;
-    // The cell a step reached, painted red after any Paint above.
-    std::optional<Step> Reached;
-    bool LevelChanged = false; // the board picture and the selector follow the level
-    bool BestSumChanged = false;
-    bool PathSumChanged = false;
-    bool ArrowsChanged = false;
-    bool RestartOfferedChanged = false;
+    BoardPaint paint = BoardPaint::None;
+    // The cell a step reached, painted red after any paint above.
+    std::optional<Step> reached;
+    bool levelChanged = false; // the board picture and the selector follow the level
+    bool bestSumChanged = false;
+    bool pathSumChanged = false;
+    bool arrowsChanged = false;
+    bool restartOfferedChanged = false;
     // Won or Lost when the descent has just reached the bottom row: the
     // outcome is to be shown now.
-    Outcome Finished = Outcome::Undecided;
-    ClockCommand BlinkClock = ClockCommand::Keep;
-    ClockCommand RestartClock = ClockCommand::Keep;
+    Outcome finished = Outcome::Undecided;
+    ClockCommand blinkClock = ClockCommand::Keep;
+    ClockCommand restartClock = ClockCommand::Keep;
 
     // Whether anything at all changed.
-    bool Any() const;
+    bool any() const;
     // This change followed by next.
     Change &operator+=(const Change &next);
 };
@@ -81,42 +80,37 @@ public:
     GameSession();
 
     // The player's commands.
-    Change NewGame();
+    Change newGame();
     // A level chosen by the player; choosing the level in play changes nothing.
-    Change ChooseLevel(int level);
-    Change RestartDescent();
-    Change StepDown(Direction direction);
-    Change OutcomeClosed();
-    Change RulesClosed();
-    Change Quit();
+    Change chooseLevel(int level);
+    Change restartDescent();
+    Change stepDown(Direction direction);
+    Change outcomeClosed();
+    Change rulesClosed();
+    Change quit();
 
     // The clocks' ticks.
-    Change BlinkDue();
-    Change RestartDue();
+    Change blinkDue();
+    Change restartDue();
 
-    Phase CurrentPhase() const { return m_phase; }
-    int Level() const { return m_level; }
-    const LevelRow &Geometry() const { return LevelTable[static_cast<std::size_t>(m_level)]; }
-    ValueKind Values() const { return Geometry().Values; }
-    const Puzzle &CurrentPuzzle() const { return m_puzzle; }
-    const ArrowPlace &Arrows() const { return m_arrows; }
+    Phase currentPhase() const { return m_phase; }
+    int level() const { return m_level; }
+    const LevelRow &geometry() const { return LevelTable[static_cast<std::size_t>(m_level)]; }
+    ValueKind values() const { return geometry().values; }
+    const Puzzle &currentPuzzle() const { return m_puzzle; }
+    const ArrowPlace &arrows() const { return m_arrows; }
 
     // Whether each command does anything now.
-    bool CanStep() const { return m_phase == Phase::Descending; }
+    bool canStep() const { return m_phase == Phase::Descending; }
     // Offered from the first step on, for the rest of the run.
-    bool RestartOffered() const { return m_restartOffered; }
+    bool restartOffered() const { return m_restartOffered; }
     // Whether the restart clock is to send the skier back to the summit.
-    bool RestartIsPending() const { return m_restartPending; }
-
-    // Sums and numbers as the screen writes them at the level in play.
-    std::string BestSumText() const;
-    std::string PathSumText() const;
-    std::string CellText(int j, int r) const;
+    bool restartIsPending() const { return m_restartPending; }
 
 private:
-    Change Deal();
-    Change ShowArrowsAtStart();
-    Change OfferRestart();
+    Change deal();
+    Change showArrowsAtStart();
+    Change offerRestart();
 
     Puzzle m_puzzle;
     int m_level = 0;

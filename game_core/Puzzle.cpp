@@ -3,75 +3,64 @@
 
 namespace game_core {
 
-void Puzzle::BeginNewPuzzle(int rowCount)
+void Puzzle::beginNewPuzzle(int rows)
 {
-    assert(rowCount >= 0 && rowCount <= MaxRowCount);
-    RowCount = rowCount;
-    WholeBase = Random.DrawBelow(8) + 1;
-    Cells[0][0] = 0;
-    Best[0][0] = 0;
+    assert(rows >= 0 && rows <= MaxRowCount);
+    rowCount = rows;
+    wholeBase = random.drawBelow(8) + 1;
+    cells[0][0] = 0;
+    best[0][0] = 0;
 }
 
-void Puzzle::DrawCell(int j, int r, int level)
+void Puzzle::drawCell(int j, int r, int level)
 {
-    const Value value = ValuesOf(level) == ValueKind::Tenths ? Random.DrawBelow(15) + 10 * WholeBase
-                                                             : Random.DrawBelow(9) + 1;
-    Cells[j][r] = value;
+    const Value value = valuesOf(level) == ValueKind::Tenths ? random.drawBelow(15) + 10 * wholeBase
+                                                             : random.drawBelow(9) + 1;
+    cells[j][r] = value;
     Value bestAbove = 0;
     if (j == 0)
-        bestAbove = Best[0][r - 1];
+        bestAbove = best[0][r - 1];
     else if (j == r)
-        bestAbove = Best[r - 1][r - 1];
+        bestAbove = best[r - 1][r - 1];
     else
-        bestAbove = Max(Best[j - 1][r - 1], Best[j][r - 1]);
-    Best[j][r] = value + bestAbove;
+        bestAbove = max(best[j - 1][r - 1], best[j][r - 1]);
+    best[j][r] = value + bestAbove;
 }
 
-void Puzzle::FinishNewPuzzle()
+void Puzzle::finishNewPuzzle()
 {
-    BestSum = 0;
-    for (int j = 0; j <= RowCount; ++j)
-        BestSum = Max(BestSum, Best[j][RowCount]);
-    RestartDescent();
+    bestSum = 0;
+    for (int j = 0; j <= rowCount; ++j)
+        bestSum = max(bestSum, best[j][rowCount]);
+    restartDescent();
 }
 
-void Puzzle::RestartDescent()
+void Puzzle::restartDescent()
 {
-    PathColumn = 0;
-    PathRow = 0;
-    PathSum = 0;
-    PathColumns[0] = 0;
+    pathColumn = 0;
+    pathRow = 0;
+    pathSum = 0;
+    pathColumns[0] = 0;
 }
 
-std::optional<Step> Puzzle::StepDown(Direction direction)
+std::optional<Step> Puzzle::stepDown(Direction direction)
 {
-    if (PathRow >= RowCount)
+    if (pathRow >= rowCount)
         return std::nullopt;
-    ++PathRow;
+    ++pathRow;
     if (direction == Direction::Right)
-        ++PathColumn;
-    PathColumns[PathRow] = PathColumn;
-    const Value reached = Cells[PathColumn][PathRow];
-    PathSum += reached;
-    return Step{PathColumn, PathRow, reached, Finished()};
+        ++pathColumn;
+    pathColumns[pathRow] = pathColumn;
+    const Value reached = cells[pathColumn][pathRow];
+    pathSum += reached;
+    return Step{pathColumn, pathRow, reached, finished()};
 }
 
-Outcome Puzzle::DescentOutcome() const
+Outcome Puzzle::descentOutcome() const
 {
-    if (!Finished())
+    if (!finished())
         return Outcome::Undecided;
-    return PathSum == BestSum ? Outcome::Won : Outcome::Lost;
-}
-
-std::string ValueText(Value value, ValueKind kind)
-{
-    if (kind == ValueKind::Whole)
-        return std::to_string(value);
-    const Value whole = value / 10;
-    const Value tenth = value % 10;
-    if (tenth == 0)
-        return std::to_string(whole);
-    return std::to_string(whole) + ',' + std::to_string(tenth);
+    return pathSum == bestSum ? Outcome::Won : Outcome::Lost;
 }
 
 } // namespace game_core

@@ -8,7 +8,6 @@
 #include <cassert>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace game_core {
 
@@ -21,7 +20,7 @@ inline constexpr int MaxRowCount = GridSize - 1;
 
 using Grid = std::array<std::array<Value, GridSize>, GridSize>;
 
-constexpr int Max(int a, int b)
+constexpr int max(int a, int b)
 {
     return a < b ? b : a;
 }
@@ -33,80 +32,71 @@ enum class Outcome { Undecided, Won, Lost };
 // Where one step of the descent landed.
 struct Step
 {
-    int Column = 0;
-    int Row = 0;
-    Value CellValue = 0;
-    bool BottomReached = false;
+    int column = 0;
+    int row = 0;
+    Value cellValue = 0;
+    bool bottomReached = false;
 };
 
 // The puzzle and the player's descent through it. Plain data with fixed
-// grids, indexed Cells[j][r]: r is the row (0 = summit), j the place in it.
+// grids, indexed cells[j][r]: r is the row (0 = summit), j the place in it.
 class Puzzle
 {
 public:
-    RandomSource Random;
-    Grid Cells{};
-    Grid Best{}; // Best[j][r]: the largest sum any descent collects down to (j, r)
-    Value BestSum = 0;
-    // At a level of tenths every value lies between WholeBase and WholeBase
+    RandomSource random;
+    Grid cells{};
+    Grid best{}; // best[j][r]: the largest sum any descent collects down to (j, r)
+    Value bestSum = 0;
+    // At a level of tenths every value lies between wholeBase and wholeBase
     // + 1.4; drawn at every level, so the sequence of draws is the same.
-    int WholeBase = 0;
-    int RowCount = 0;
-    int PathColumn = 0;
-    int PathRow = 0;
-    Value PathSum = 0;
-    // PathColumns[r]: the column the descent reached in row r, for 0 ≤ r ≤
-    // PathRow; what a board needs to show the path again from scratch.
-    std::array<int, GridSize> PathColumns{};
+    int wholeBase = 0;
+    int rowCount = 0;
+    int pathColumn = 0;
+    int pathRow = 0;
+    Value pathSum = 0;
+    // pathColumns[r]: the column the descent reached in row r, for 0 ≤ r ≤
+    // pathRow; what a board needs to show the path again from scratch.
+    std::array<int, GridSize> pathColumns{};
 
     // Deals a new puzzle. onCellDrawn(j, r) runs right after each cell gets its
     // value, top row first, so a board can be painted while the puzzle fills.
     template<typename OnCellDrawn>
-    void NewPuzzle(int level, int rowCount, OnCellDrawn &&onCellDrawn)
+    void newPuzzle(int level, int rows, OnCellDrawn &&onCellDrawn)
     {
-        BeginNewPuzzle(rowCount);
-        for (int r = 1; r <= RowCount; ++r) {
+        beginNewPuzzle(rows);
+        for (int r = 1; r <= rowCount; ++r) {
             for (int j = 0; j <= r; ++j) {
-                DrawCell(j, r, level);
+                drawCell(j, r, level);
                 onCellDrawn(j, r);
             }
         }
-        FinishNewPuzzle();
+        finishNewPuzzle();
     }
 
-    void NewPuzzle(int level, int rowCount)
+    void newPuzzle(int level, int rows)
     {
-        NewPuzzle(level, rowCount, [](int, int) {});
+        newPuzzle(level, rows, [](int, int) {});
     }
 
-    void RestartDescent();
+    void restartDescent();
 
     // Moves one row down. At the bottom row there is nowhere to go: nothing
     // changes and no step is returned.
-    std::optional<Step> StepDown(Direction direction);
+    std::optional<Step> stepDown(Direction direction);
 
-    bool HasPuzzle() const { return RowCount > 0; }
-    bool Finished() const { return HasPuzzle() && PathRow == RowCount; }
+    bool hasPuzzle() const { return rowCount > 0; }
+    bool finished() const { return hasPuzzle() && pathRow == rowCount; }
 
     // Whether the descent so far went through cell (j, r); the summit always counts.
-    bool OnDescent(int j, int r) const { return r >= 0 && r <= PathRow && PathColumns[r] == j; }
+    bool onDescent(int j, int r) const { return r >= 0 && r <= pathRow && pathColumns[r] == j; }
 
     // Decided only once the bottom row is reached; exact equality wins.
-    Outcome DescentOutcome() const;
+    Outcome descentOutcome() const;
 
 private:
-    void BeginNewPuzzle(int rowCount);
-    void DrawCell(int j, int r, int level);
-    void FinishNewPuzzle();
+    void beginNewPuzzle(int rows);
+    void drawCell(int j, int r, int level);
+    void finishNewPuzzle();
 };
-
-// The text a value shows on screen: "37", or "9,4" for tenths.
-std::string ValueText(Value value, ValueKind kind);
-
-// The same, written as the given (selected) level writes its values.
-inline std::string ValueText(Value value, int level)
-{
-    return ValueText(value, ValuesOf(level));
-}
 
 } // namespace game_core

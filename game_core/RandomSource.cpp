@@ -3,10 +3,10 @@
 
 namespace game_core {
 
-int RandomSource::DrawBelow(int n)
+int RandomSource::drawBelow(int n)
 {
-    Seed = Seed * 134775813u + 1u; // wraps modulo 2^32 by unsigned arithmetic
-    const auto scaled = static_cast<std::uint64_t>(Seed) * static_cast<std::uint32_t>(n);
+    seed = seed * 134775813u + 1u; // wraps modulo 2^32 by unsigned arithmetic
+    const auto scaled = static_cast<std::uint64_t>(seed) * static_cast<std::uint32_t>(n);
     return static_cast<int>(scaled >> 32);
 }
 

@@ -10,10 +10,10 @@ namespace game_core {
 class RandomSource
 {
 public:
-    std::uint32_t Seed = 0;
+    std::uint32_t seed = 0;
 
-    // Advances Seed, then returns a value in 0 … n − 1 (n ≥ 1).
-    int DrawBelow(int n);
+    // Advances seed, then returns a value in 0 … n − 1 (n ≥ 1).
+    int drawBelow(int n);
 };
 
 } // namespace game_core

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameActions.h"
 
-#include "QtTexts.h"
+#include "KeyBindings.h"
 #include "Texts.h"
 
 #include <QAction>
+#include <QKeySequence>
 
 namespace {
 
@@ -13,27 +14,50 @@ struct CommandText
     Command command;
     const char *name;
     Texts::Text text;
-    Texts::Text keys; // what a screen reader says after the name of a button that runs it
 };
 
 constexpr std::array<CommandText, 6> Commands{{
-    {Command::StepLeft, "stepLeftAction", Texts::StepLeft, Texts::StepLeftKeys},
-    {Command::StepRight, "stepRightAction", Texts::StepRight, Texts::StepRightKeys},
-    {Command::NewGame, "newGameAction", Texts::NewGame, Texts::NewGameKeys},
-    {Command::Restart, "restartAction", Texts::Restart, Texts::RestartKeys},
-    {Command::Rules, "rulesAction", Texts::ShowRules, Texts::RulesKeys},
-    {Command::Quit, "quitAction", Texts::Quit, Texts::QuitKeys},
+    {Command::StepLeft, "stepLeftAction", Texts::StepLeft},
+    {Command::StepRight, "stepRightAction", Texts::StepRight},
+    {Command::NewGame, "newGameAction", Texts::NewGame},
+    {Command::Restart, "restartAction", Texts::Restart},
+    {Command::Rules, "rulesAction", Texts::ShowRules},
+    {Command::Quit, "quitAction", Texts::Quit},
 }};
 
+// A key as a screen reader says it: the arrows by our own words, since Qt
+// names them only "Left" and "Right", the rest as Qt writes them ("Ctrl+N").
+QString keyName(QKeyCombination keys)
+{
+    if (keys == QKeyCombination(Qt::Key_Left))
+        return Texts::translated(Texts::LeftArrowKey);
+    if (keys == QKeyCombination(Qt::Key_Right))
+        return Texts::translated(Texts::RightArrowKey);
+    return QKeySequence(keys).toString(QKeySequence::NativeText);
+}
+
 } // namespace
+
+QString GameActions::keysOf(Command command)
+{
+    QString keys;
+    for (const KeyBinding &binding : KeyBindings) {
+        if (binding.command != command || !binding.told)
+            continue;
+        keys = keys.isEmpty()
+                   ? keyName(binding.keys)
+                   : Texts::translated(Texts::EitherKey).arg(keys, keyName(binding.keys));
+    }
+    return Texts::translated(Texts::KeysAre).arg(keys);
+}
 
 GameActions::GameActions(QObject *parent)
     : QObject(parent)
 {
     for (const CommandText &c : Commands) {
-        auto *action = new QAction(QtTexts::from(c.text), this);
+        auto *action = new QAction(Texts::translated(c.text), this);
         action->setObjectName(QLatin1String(c.name));
-        action->setToolTip(QtTexts::from(c.keys));
+        action->setToolTip(keysOf(c.command));
         m_actions[static_cast<std::size_t>(c.command)] = action;
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 
@@ -20,6 +21,9 @@ class GameActions : public QObject
 
 public:
     explicit GameActions(QObject *parent);
+
+    // What a screen reader says of a command's keys: "Touche : Ctrl+N ou F2".
+    static QString keysOf(Command command);
 
     QAction *action(Command command) const { return m_actions[static_cast<std::size_t>(command)]; }
 

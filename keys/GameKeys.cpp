@@ -1,36 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameKeys.h"
 
+#include "KeyBindings.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QWidget>
-
-#include <array>
-#include <utility>
-
-namespace {
-
-constexpr auto Keypad = Qt::KeypadModifier;
-constexpr auto Ctrl = Qt::ControlModifier;
-
-// Keypad 1 and 3 sit down-left and down-right of the pad's middle; with
-// Num Lock off the same keys arrive as End and Page Down. The rest of the
-// keypad is left to screen readers, which review the screen with it.
-constexpr std::array<std::pair<QKeyCombination, Command>, 11> Bindings{{
-    {QKeyCombination(Qt::Key_Left), Command::StepLeft},
-    {Keypad | Qt::Key_1, Command::StepLeft},
-    {Keypad | Qt::Key_End, Command::StepLeft},
-    {QKeyCombination(Qt::Key_Right), Command::StepRight},
-    {Keypad | Qt::Key_3, Command::StepRight},
-    {Keypad | Qt::Key_PageDown, Command::StepRight},
-    {Ctrl | Qt::Key_N, Command::NewGame},
-    {QKeyCombination(Qt::Key_F2), Command::NewGame},
-    {Ctrl | Qt::Key_R, Command::Restart},
-    {QKeyCombination(Qt::Key_F1), Command::Rules},
-    {Ctrl | Qt::Key_Q, Command::Quit},
-}};
-
-} // namespace
 
 GameKeys::GameKeys(QWidget &window, const GameActions &actions)
     : QObject(&window)
@@ -46,9 +21,9 @@ GameKeys::GameKeys(QWidget &window, const GameActions &actions)
 
 std::optional<Command> GameKeys::commandFor(QKeyCombination keys)
 {
-    for (const auto &[bound, command] : Bindings) {
-        if (bound == keys)
-            return command;
+    for (const KeyBinding &binding : KeyBindings) {
+        if (binding.keys == keys)
+            return binding.command;
     }
     return std::nullopt;
 }

@@ -3,8 +3,6 @@
 
 #include "Colours.h"
 #include "Fonts.h"
-#include "MessageAccessible.h"
-#include "QtTexts.h"
 #include "Texts.h"
 
 #include <QAccessible>
@@ -14,24 +12,23 @@
 MessageWindow::MessageWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    MessageAccessible::install();
     setObjectName(QStringLiteral("messageWindow"));
-    setWindowTitle(QtTexts::from(Texts::MessageTitle));
-    setFont(Fonts::font(Fonts::Family::MSSansSerif, 11));
+    setWindowTitle(Texts::translated(Texts::MessageTitle));
+    setFont(Fonts::font(Fonts::Family::Dialog, 11));
     Colours::setWindowColour(this, palette().color(QPalette::Button));
     move(683, 377);
     resize(435, 179);
 
     m_textLabel = new QLabel(this);
     m_textLabel->setObjectName(QStringLiteral("textLabel"));
-    m_textLabel->setFont(Fonts::font(Fonts::Family::ComicSansMS, 16));
+    m_textLabel->setFont(Fonts::font(Fonts::Family::Casual, 16));
     m_textLabel->setAutoFillBackground(true);
     m_textLabel->move(10, 48);
     m_textLabel->adjustSize();
 
-    m_okButton = new QPushButton(QtTexts::from(Texts::Ok), this);
+    m_okButton = new QPushButton(Texts::translated(Texts::Ok), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setFont(Fonts::font(Fonts::Family::ComicSansMS, 19));
+    m_okButton->setFont(Fonts::font(Fonts::Family::Casual, 19));
     m_okButton->setGeometry(16, 104, 81, 41);
     m_okButton->setDefault(true);
     m_okButton->setFocus();
@@ -44,7 +41,7 @@ MessageWindow::MessageWindow(QWidget *parent)
         control->setPalette(black);
     }
 
-    connect(m_okButton, &QPushButton::clicked, this, &MessageWindow::okClicked);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 QString MessageWindow::text() const
@@ -63,11 +60,6 @@ void MessageWindow::setSpokenDetail(const QString &detail)
     // A screen reader says the focused button's description as the window
     // opens, after its text: the sums reach the ear, the screen stays as it is.
     m_okButton->setAccessibleDescription(detail);
-}
-
-void MessageWindow::okClicked()
-{
-    accept();
 }
 
 void MessageWindow::showEvent(QShowEvent *event)

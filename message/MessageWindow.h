@@ -20,9 +20,6 @@ public:
     // Said by a screen reader after the message, never shown.
     void setSpokenDetail(const QString &detail);
 
-public slots:
-    void okClicked();
-
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -32,7 +32,7 @@ constexpr DiscShape NineRowDisc{10, 7, 52, 46};
 const LevelRow &geometryOf(BoardPicture picture)
 {
     for (const LevelRow &row : game_core::LevelTable) {
-        if (row.Picture == picture)
+        if (row.picture == picture)
             return row;
     }
     return game_core::LevelTable.front();
@@ -40,13 +40,13 @@ const LevelRow &geometryOf(BoardPicture picture)
 
 QRectF discRect(const LevelRow &g, const DiscShape &shape, int j, int r)
 {
-    const game_core::Point p = game_core::CellPosition(g, j, r);
-    return QRectF(p.X - shape.left, p.Y - shape.above, shape.width, shape.height);
+    const game_core::Point p = game_core::cellPosition(g, j, r);
+    return QRectF(p.x - shape.left, p.y - shape.above, shape.width, shape.height);
 }
 
 QRect cellBox(const LevelRow &g, int j, int r)
 {
-    return QtGeometry::toRect(game_core::NewPuzzleBox(g, j, r));
+    return QtGeometry::toRect(game_core::newPuzzleBox(g, j, r));
 }
 
 // A small drawing made once and copied to every place it goes: a board has
@@ -130,16 +130,16 @@ Stamp trackStamp(QPointF along, qreal ratio)
 
 void drawTracks(QPainter &p, const LevelRow &g, const DiscShape &shape, qreal ratio)
 {
-    const QPointF summitFeet(g.OriginX + 15, 78);
+    const QPointF summitFeet(g.originX + 15, 78);
     for (int j = 0; j <= 1; ++j)
         drawTrack(p, summitFeet, discRect(g, shape, j, 1).center());
 
     // Below the first row every segment is one of two: down-left or down-right.
-    Stamp downLeft = trackStamp(QPointF(-g.StepX / 2.0, g.StepY), ratio);
-    Stamp downRight = trackStamp(QPointF(g.StepX / 2.0, g.StepY), ratio);
+    Stamp downLeft = trackStamp(QPointF(-g.stepX / 2.0, g.stepY), ratio);
+    Stamp downRight = trackStamp(QPointF(g.stepX / 2.0, g.stepY), ratio);
     p.save();
     p.resetTransform();
-    for (int r = 2; r <= g.RowCount; ++r) {
+    for (int r = 2; r <= g.rowCount; ++r) {
         for (int j = 0; j < r; ++j) {
             const QPointF above = discRect(g, shape, j, r - 1).center();
             downLeft.put(p, above);
@@ -170,7 +170,7 @@ void drawDiscs(QPainter &p, const LevelRow &g, const DiscShape &shape, qreal rat
     Stamp disc(face.adjusted(-2, -2, 4, 5), ratio, [face](QPainter &q) { drawDisc(q, face); });
     p.save();
     p.resetTransform();
-    for (int r = 1; r <= g.RowCount; ++r) {
+    for (int r = 1; r <= g.rowCount; ++r) {
         for (int j = 0; j <= r; ++j)
             disc.put(p, discRect(g, shape, j, r).topLeft());
     }
@@ -198,7 +198,7 @@ QImage composeBoard(BoardPicture picture, qreal ratio)
     // face must match it to the device pixel, whatever the ratio.
     p.resetTransform();
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (int r = 1; r <= g.RowCount; ++r) {
+    for (int r = 1; r <= g.rowCount; ++r) {
         for (int j = 0; j <= r; ++j)
             p.fillRect(QtGeometry::devicePixels(cellBox(g, j, r), ratio), Colours::DiscYellow);
     }

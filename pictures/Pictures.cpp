@@ -7,7 +7,6 @@
 #include "Fonts.h"
 #include "PaintedIconEngine.h"
 #include "QtGeometry.h"
-#include "QtTexts.h"
 #include "Texts.h"
 
 #include <QFontMetricsF>
@@ -122,11 +121,56 @@ QImage tinted(const QImage &mask, const QColor &colour)
 }
 
 // Words and sizes of the pictures with text, in the order of their enums.
+// The sizes are those the French words were drawn at.
 struct Lettering
 {
     Texts::Text text;
     QSize size;
 };
+
+// Room left around the words inside a label's frame and a button's ribbon.
+constexpr int LabelMargin = 16;
+constexpr int ButtonMargin = 24;
+
+QFont labelFont()
+{
+    QFont font = Fonts::font(Fonts::Family::Sans, 20);
+    font.setBold(true);
+    return font;
+}
+
+QFont buttonFont()
+{
+    QFont font = Fonts::font(Fonts::Family::Casual, 27);
+    font.setBold(true);
+    return font;
+}
+
+// A picture's words in the language in play, the font they are drawn in
+// and the picture's size.
+struct Fit
+{
+    QString word;
+    QFont font;
+    QSize size;
+};
+
+// The words shrink to fit the picture as the French ones do, but never
+// below four fifths of the French words' size: a longer word widens its
+// picture instead, so that a child reads it as easily.
+Fit fit(const Lettering &lettering, const QFont &base, int margin)
+{
+    const QString word = Texts::translated(lettering.text);
+    const int room = lettering.size.width() - margin;
+    QFont font = fitted(base, word, room);
+    const int french = fitted(base, QString::fromUtf8(lettering.text), room).pixelSize();
+    const int smallest = (french * 4 + 4) / 5;
+    if (font.pixelSize() >= smallest)
+        return {word, font, lettering.size};
+    font.setPixelSize(smallest);
+    const int width = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(word)));
+    return {word, font, QSize(width + margin, lettering.size.height())};
+}
 
 constexpr std::array<Lettering, 3> Labels{{
     {Texts::BestSum, {230, 32}},
@@ -141,14 +185,14 @@ constexpr std::array<Lettering, 4> Buttons{{
     {Texts::QuitWord, {153, 40}},
 }};
 
-const Lettering &lettering(Pictures::Label label)
+Fit fit(Pictures::Label label)
 {
-    return Labels[static_cast<std::size_t>(label)];
+    return fit(Labels[static_cast<std::size_t>(label)], labelFont(), LabelMargin);
 }
 
-const Lettering &lettering(Pictures::Button button)
+Fit fit(Pictures::Button button)
 {
-    return Buttons[static_cast<std::size_t>(button)];
+    return fit(Buttons[static_cast<std::size_t>(button)], buttonFont(), ButtonMargin);
 }
 
 void drawCheckMark(QPainter &p, const QRectF &rect)
@@ -207,12 +251,18 @@ QImage Pictures::arrow(Arrow arrow, qreal ratio)
 
 QSize Pictures::labelSize(Label label)
 {
-    return lettering(label).size;
+    return fit(label).size;
+}
+
+int Pictures::labelLetterSize(Label label)
+{
+    return fit(label).font.pixelSize();
 }
 
 QImage Pictures::label(Label label, qreal ratio)
 {
-    const QSize size = labelSize(label);
+    const Fit words = fit(label);
+    const QSize size = words.size;
     const QRect rect(QPoint(0, 0), size);
     QImage image = blank(size, ratio, QImage::Format_RGB32);
     QPainter p(&image);
@@ -223,24 +273,28 @@ QImage Pictures::label(Label label, qreal ratio)
     p.fillRect(rect.adjusted(1, 1, -1, -1),
                label == Label::Level ? QColor(194, 210, 234) : QColor(190, 206, 234));
 
-    const QString text = QtTexts::from(lettering(label).text);
-    QFont font = Fonts::font(Fonts::Family::Arial, 20);
-    font.setBold(true);
-    p.setFont(fitted(font, text, size.width() - 16));
+    p.setFont(words.font);
     p.setPen(Colours::Black);
-    p.drawText(rect.adjusted(8, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, text);
+    const int side = LabelMargin / 2;
+    p.drawText(rect.adjusted(side, 0, -side, 0), Qt::AlignRight | Qt::AlignVCenter, words.word);
     p.end();
     return finished(image, ratio);
 }
 
 QSize Pictures::buttonSize(Button button)
 {
-    return lettering(button).size;
+    return fit(button).size;
+}
+
+int Pictures::buttonLetterSize(Button button)
+{
+    return fit(button).font.pixelSize();
 }
 
 QImage Pictures::button(Button button, qreal ratio)
 {
-    const QSize size = buttonSize(button);
+    const Fit words = fit(button);
+    const QSize size = words.size;
     QImage image = blank(size, ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -256,10 +310,8 @@ QImage Pictures::button(Button button, qreal ratio)
     p.setBrush(sheen);
     p.drawRoundedRect(ribbon, 11, 11);
 
-    const QString text = QtTexts::from(lettering(button).text);
-    QFont font = Fonts::font(Fonts::Family::ComicSansMS, 27);
-    font.setBold(true);
-    font = fitted(font, text, ribbon.width() - 22);
+    const QString &text = words.word;
+    const QFont &font = words.font;
     QPainterPath letters;
     const QFontMetricsF metrics(font);
     const qreal x = (size.width() - metrics.horizontalAdvance(text)) / 2.0;

@@ -38,6 +38,11 @@ public:
     // The tick an OK button carries.
     static QIcon checkMark();
 
+    // Sized for their words in the language in play: a word longer than
+    // the French one widens its picture rather than shrink too far.
     static QSize labelSize(Label label);
     static QSize buttonSize(Button button);
+    // The pixel size the words are drawn at.
+    static int labelLetterSize(Label label);
+    static int buttonLetterSize(Button button);
 };

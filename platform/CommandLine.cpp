@@ -2,9 +2,12 @@
 #include "CommandLine.h"
 
 #include "DisplayCheck.h"
+#include "Language.h"
+#include "Texts.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <array>
 #include <cstdio>
@@ -40,24 +43,17 @@ void addQtOptions(QCommandLineParser &parser)
     }
 }
 
-QString helpText(const QString &program)
+QString helpText(const QString &program, const QString &language)
 {
-    return QStringLiteral("Usage: %1 [OPTION]\n"
-                          "Le glaveur, an arithmetic game for children, in French.\n"
-                          "\n"
-                          "Options:\n"
-                          "  -h, --help     Show this help and exit.\n"
-                          "  -v, --version  Show the version and exit.\n"
-                          "\n"
-                          "The game also takes the options of every Qt program, such as\n"
-                          "-platform NAME; see the manual page glaveur(6).\n")
-        .arg(program);
+    return Language::translate(language, Texts::Help)
+        .arg(program, Language::codes().join(QStringLiteral(", ")));
 }
 
 } // namespace
 
-std::optional<CommandLine::Answer> CommandLine::answer(const QStringList &arguments,
-                                                       const QProcessEnvironment &environment)
+CommandLine::Request CommandLine::read(const QStringList &arguments,
+                                       const QProcessEnvironment &environment,
+                                       const QStringList &desktopLanguages)
 {
     const QString program =
         arguments.isEmpty() ? QStringLiteral("glaveur") : QFileInfo(arguments.first()).fileName();
@@ -66,34 +62,48 @@ std::optional<CommandLine::Answer> CommandLine::answer(const QStringList &argume
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption lang(QStringLiteral("lang"), {}, QStringLiteral("code"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(lang);
     addQtOptions(parser);
 
     if (!parser.parse(arguments)) {
         QString error = parser.errorText();
         if (error.endsWith(QLatin1Char('.')))
             error.chop(1);
-        return Answer{
-            UsageError, {}, QStringLiteral("%1: %2 (try '%1 --help')\n").arg(program, error)};
+        return {Answer{UsageError,
+                       {},
+                       QStringLiteral("%1: %2 (try '%1 --help')\n").arg(program, error)},
+                {}};
     }
     if (!parser.positionalArguments().isEmpty())
-        return Answer{UsageError,
-                      {},
-                      QStringLiteral("%1: unexpected argument '%2' (try '%1 --help')\n")
-                          .arg(program, parser.positionalArguments().first())};
+        return {Answer{UsageError,
+                       {},
+                       QStringLiteral("%1: unexpected argument '%2' (try '%1 --help')\n")
+                           .arg(program, parser.positionalArguments().first())},
+                {}};
+    const QString language =
+        parser.isSet(lang) ? parser.value(lang) : Language::fromDesktop(desktopLanguages);
+    if (!Language::has(language))
+        return {Answer{UsageError,
+                       {},
+                       QStringLiteral("%1: no language '%2'; the languages are %3\n")
+                           .arg(program, language, Language::codes().join(QStringLiteral(", ")))},
+                {}};
     if (parser.isSet(help))
-        return Answer{0, helpText(program), {}};
+        return {Answer{0, helpText(program, language), {}}, language};
     if (parser.isSet(version))
-        return Answer{
-            0, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(GLAVEUR_VERSION)), {}};
+        return {
+            Answer{0, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(GLAVEUR_VERSION)), {}},
+            language};
 
     const QString platform = parser.isSet(QStringLiteral("platform"))
                                  ? parser.value(QStringLiteral("platform"))
                                  : environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (!DisplayCheck::hasDisplay(platform, environment))
-        return Answer{NoDisplay, {}, noDisplay(program)};
-    return std::nullopt;
+        return {Answer{NoDisplay, {}, noDisplay(program)}, language};
+    return {std::nullopt, language};
 }
 
 QString CommandLine::noDisplay(const QString &program)
@@ -103,12 +113,15 @@ QString CommandLine::noDisplay(const QString &program)
         .arg(program);
 }
 
-std::optional<int> CommandLine::endsBeforeStart(int argc, char **argv)
+std::optional<int> CommandLine::endsBeforeStart(int argc, char **argv, QString &language)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const std::optional<Answer> given = answer(arguments, QProcessEnvironment::systemEnvironment());
+    const Request request =
+        read(arguments, QProcessEnvironment::systemEnvironment(), QLocale::system().uiLanguages());
+    language = request.language;
+    const std::optional<Answer> &given = request.answer;
     if (!given)
         return std::nullopt;
     std::fputs(given->out.toLocal8Bit().constData(), stdout);

@@ -9,7 +9,8 @@
 
 // What the command line asks for before any window opens: --help and
 // --version answer and end the program, a mistake ends it with status 2,
-// and so does the lack of any display to open a window on (status 1).
+// and so does the lack of any display to open a window on (status 1);
+// otherwise it says the language to play in.
 class CommandLine
 {
 public:
@@ -20,17 +21,33 @@ public:
         QString err;
     };
 
+    // An answer that ends the program, or the language the game is to speak.
+    struct Request
+    {
+        std::optional<Answer> answer;
+        QString language;
+    };
+
     static constexpr int UsageError = 2;
     static constexpr int NoDisplay = 1;
 
     // Before the application object exists: prints the answer for the
-    // process's arguments and environment, and gives its exit status.
-    static std::optional<int> endsBeforeStart(int argc, char **argv);
+    // process's arguments and environment, and gives its exit status; when
+    // the game is to start, language is the language to play in.
+    static std::optional<int> endsBeforeStart(int argc, char **argv, QString &language);
 
     // The line that says there is no display, and how to start the game.
     static QString noDisplay(const QString &program);
 
+    // desktopLanguages as QLocale::uiLanguages() lists them.
+    static Request read(const QStringList &arguments, const QProcessEnvironment &environment,
+                        const QStringList &desktopLanguages);
+
     // Nothing when the game may start; otherwise what to print and the exit status.
     static std::optional<Answer> answer(const QStringList &arguments,
-                                        const QProcessEnvironment &environment);
+                                        const QProcessEnvironment &environment,
+                                        const QStringList &desktopLanguages = {})
+    {
+        return read(arguments, environment, desktopLanguages).answer;
+    }
 };

@@ -4,7 +4,6 @@
 #include "Colours.h"
 #include "Fonts.h"
 #include "Pictures.h"
-#include "QtTexts.h"
 #include "RulesPane.h"
 #include "Texts.h"
 
@@ -16,8 +15,8 @@ RulesWindow::RulesWindow(QWidget *parent)
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("rulesWindow"));
-    setWindowTitle(QtTexts::from(Texts::RulesTitle));
-    setFont(Fonts::font(Fonts::Family::MSSansSerif, 11));
+    setWindowTitle(Texts::translated(Texts::RulesTitle));
+    setFont(Fonts::font(Fonts::Family::Dialog, 11));
     Colours::setWindowColour(this, Colours::RulesGreen);
     move(22, 102);
     resize(534, 382);
@@ -25,21 +24,21 @@ RulesWindow::RulesWindow(QWidget *parent)
     m_rulesPane = new RulesPane(rulesText(), this);
     m_rulesPane->setObjectName(QStringLiteral("rulesPane"));
     m_rulesPane->setFrameShape(QFrame::NoFrame);
-    m_rulesPane->setFont(Fonts::font(Fonts::Family::ComicSansMS, 16));
+    m_rulesPane->setFont(Fonts::font(Fonts::Family::Casual, 16));
     m_rulesPane->setGeometry(0, 0, 526, 273);
     m_rulesPane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Tab leaves the pane for OK; the pane stays editable.
     m_rulesPane->setTabChangesFocus(true);
-    m_rulesPane->setAccessibleName(QtTexts::from(Texts::RulesOfTheGame));
+    m_rulesPane->setAccessibleName(Texts::translated(Texts::RulesOfTheGame));
     QPalette pane = m_rulesPane->palette();
     pane.setColor(QPalette::Base, Colours::RulesGreen);
     pane.setColor(QPalette::Text, Colours::Black);
     m_rulesPane->setPalette(pane);
     m_rulesPane->hide();
 
-    m_okButton = new QPushButton(Pictures::checkMark(), QtTexts::from(Texts::Ok), this);
+    m_okButton = new QPushButton(Pictures::checkMark(), Texts::translated(Texts::Ok), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setFont(Fonts::font(Fonts::Family::ComicSansMS, 16));
+    m_okButton->setFont(Fonts::font(Fonts::Family::Casual, 16));
     m_okButton->setGeometry(56, 304, 89, 33);
     m_okButton->setDefault(true);
     QPalette button = m_okButton->palette();
@@ -56,7 +55,7 @@ RulesWindow::RulesWindow(QWidget *parent)
 
 QString RulesWindow::rulesText()
 {
-    return QtTexts::from(Texts::Rules);
+    return Texts::translated(Texts::Rules);
 }
 
 QString RulesWindow::spokenRules()

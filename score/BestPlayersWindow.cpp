@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BestPlayersWindow.h"
 
-#include "QtTexts.h"
 #include "Texts.h"
 
 #include <QLineEdit>
@@ -13,7 +12,7 @@ BestPlayersWindow::BestPlayersWindow(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("bestPlayersWindow"));
-    setWindowTitle(QtTexts::from(Texts::BestPlayersTitle));
+    setWindowTitle(Texts::translated(Texts::BestPlayersTitle));
     resize(300, 320);
 
     auto *names = new QListWidget(this);
@@ -26,10 +25,10 @@ BestPlayersWindow::BestPlayersWindow(QWidget *parent)
     m_cancel->setGeometry(100, 278, 80, 32);
 
     // Its buttons are pictures without words: a screen reader needs names.
-    names->setAccessibleName(QtTexts::from(Texts::BestPlayersTitle));
-    name->setAccessibleName(QtTexts::from(Texts::YourName));
-    m_ok->setAccessibleName(QtTexts::from(Texts::Ok));
-    m_cancel->setAccessibleName(QtTexts::from(Texts::Cancel));
+    names->setAccessibleName(Texts::translated(Texts::BestPlayersTitle));
+    name->setAccessibleName(Texts::translated(Texts::YourName));
+    m_ok->setAccessibleName(Texts::translated(Texts::Ok));
+    m_cancel->setAccessibleName(Texts::translated(Texts::Cancel));
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

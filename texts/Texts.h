@@ -1,92 +1,160 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string_view>
+#include "LevelTable.h"
 
-// Every word the child reads or hears, in French and in UTF-8, gathered here
-// so that they are found together and can one day be translated together.
-// Plain C++: the game's core names its levels with these too.
+#include <QCoreApplication>
+#include <QString>
+
+#include <array>
+
+// Every word the child reads or hears, gathered here so that a translator
+// finds them together, each with what it is for. The game's own language is
+// French: the words are written here in French (UTF-8) and Qt's translations
+// (translations/glaveur_*.ts) give them in the language in play.
 namespace Texts {
 
-using Text = std::string_view;
+using Text = const char *;
+
+// The context lupdate files these words under.
+inline constexpr char Context[] = "Texts";
+
+// A word in the language in play; the French word when there is no translation.
+inline QString translated(Text text)
+{
+    return QCoreApplication::translate(Context, text);
+}
+
+// The game's name, the same in every language.
+inline constexpr Text GameTitle = "Le glaveur";
 
 // The game window.
-inline constexpr Text GameTitle = "Le glaveur";
-inline constexpr Text Beginner = "Débutant";
-inline constexpr Text Confirmed = "Confirmé";
-inline constexpr Text Expert = "Expert";
-inline constexpr Text BestSum = "Meilleure somme";
-inline constexpr Text YourSum = "Votre somme";
-inline constexpr Text Level = "Niveau";
-// The level selector's label as a screen reader says it, with the level in play.
-inline constexpr Text LevelIs = "Niveau : %1";
-// The words painted on the picture buttons.
-inline constexpr Text NewGameWord = "COMMENCER";
-inline constexpr Text RestartWord = "RECOMMENCER";
-inline constexpr Text RulesWord = "RÈGLES";
-inline constexpr Text QuitWord = "QUITTER";
+//: A level of the game: six rows of whole numbers from 1 to 9.
+inline constexpr Text Beginner = QT_TRANSLATE_NOOP("Texts", "Débutant");
+//: A level of the game: nine rows of whole numbers from 1 to 9.
+inline constexpr Text Confirmed = QT_TRANSLATE_NOOP("Texts", "Confirmé");
+//: A level of the game: six rows of numbers with one decimal.
+inline constexpr Text Expert = QT_TRANSLATE_NOOP("Texts", "Expert");
+// The levels' names, in the level table's order.
+inline constexpr std::array<Text, 3> LevelNames{Beginner, Confirmed, Expert};
+static_assert(LevelNames.size() == game_core::LevelTable.size());
+
+inline QString levelName(int level)
+{
+    return translated(LevelNames.at(static_cast<std::size_t>(level)));
+}
+
+//: Labels the field that shows the largest sum a descent can collect.
+inline constexpr Text BestSum = QT_TRANSLATE_NOOP("Texts", "Meilleure somme");
+//: Labels the field that shows the sum the child has collected so far.
+inline constexpr Text YourSum = QT_TRANSLATE_NOOP("Texts", "Votre somme");
+//: Labels the level selector.
+inline constexpr Text Level = QT_TRANSLATE_NOOP("Texts", "Niveau");
+//: The level selector's label as a screen reader says it; %1 is the level in play.
+inline constexpr Text LevelIs = QT_TRANSLATE_NOOP("Texts", "Niveau : %1");
+//: Painted in capitals on the button that deals a new puzzle; keep it short.
+inline constexpr Text NewGameWord = QT_TRANSLATE_NOOP("Texts", "COMMENCER");
+//: Painted in capitals on the button that sends the skier back to the summit of the same puzzle.
+inline constexpr Text RestartWord = QT_TRANSLATE_NOOP("Texts", "RECOMMENCER");
+//: Painted in capitals on the button that opens the rules.
+inline constexpr Text RulesWord = QT_TRANSLATE_NOOP("Texts", "RÈGLES");
+//: Painted in capitals on the button that ends the game.
+inline constexpr Text QuitWord = QT_TRANSLATE_NOOP("Texts", "QUITTER");
 
 // The end of a descent.
-inline constexpr Text MessageTitle = "Message !";
-inline constexpr Text Won = "Bravo, vous avez gagné !";
-inline constexpr Text Lost = "Perdu. Cherchez mieux !";
-inline constexpr Text Ok = "OK";
-inline constexpr Text Cancel = "Annuler";
+//: The title of the window that tells the outcome of a descent.
+inline constexpr Text MessageTitle = QT_TRANSLATE_NOOP("Texts", "Message !");
+//: The child's sum is the best one.
+inline constexpr Text Won = QT_TRANSLATE_NOOP("Texts", "Bravo, vous avez gagné !");
+//: The child's sum is below the best one; the same puzzle comes back.
+inline constexpr Text Lost = QT_TRANSLATE_NOOP("Texts", "Perdu. Cherchez mieux !");
+inline constexpr Text Ok = QT_TRANSLATE_NOOP("Texts", "OK");
+inline constexpr Text Cancel = QT_TRANSLATE_NOOP("Texts", "Annuler");
 
-// The rules window; the third and fifth lines end with a space.
-inline constexpr Text RulesTitle = "Règles";
-inline constexpr Text Rules = "Le glaveur\n"
-                              "\n"
-                              "Aide le glaveur dans sa descente afin qu'il totalise la meilleure "
-                              "somme \n"
-                              "possible.\n"
-                              "Tu dois choisir à chaque fois entre la flèche de droite et la "
-                              "flèche de \n"
-                              "gauche.\n"
-                              "Si tu ne réussis pas à trouver la meilleure somme, recommence.\n"
-                              "\n"
-                              "Pour jouer, clique sur Commencer.";
+// The rules window.
+inline constexpr Text RulesTitle = QT_TRANSLATE_NOOP("Texts", "Règles");
+//: The rules, told to a child of 6 to 10 in the familiar form. The first line is the game's
+//: name. The third and fifth lines end with a space.
+inline constexpr Text Rules =
+    QT_TRANSLATE_NOOP("Texts", "Le glaveur\n"
+                               "\n"
+                               "Aide le glaveur dans sa descente afin qu'il totalise la meilleure "
+                               "somme \n"
+                               "possible.\n"
+                               "Tu dois choisir à chaque fois entre la flèche de droite et la "
+                               "flèche de \n"
+                               "gauche.\n"
+                               "Si tu ne réussis pas à trouver la meilleure somme, recommence.\n"
+                               "\n"
+                               "Pour jouer, clique sur Commencer.");
 
 // The best players' window.
-inline constexpr Text BestPlayersTitle = "Les meilleurs";
-inline constexpr Text YourName = "Votre nom";
+inline constexpr Text BestPlayersTitle = QT_TRANSLATE_NOOP("Texts", "Les meilleurs");
+inline constexpr Text YourName = QT_TRANSLATE_NOOP("Texts", "Votre nom");
 
 // What a screen reader says for each control. The buttons' words are in
 // sentence case, as the rules write them, so that speech says them as words.
-inline constexpr Text Mountain = "Montagne";
-inline constexpr Text StepLeft = "Descendre à gauche";
-inline constexpr Text StepRight = "Descendre à droite";
-inline constexpr Text NewGame = "Commencer";
-inline constexpr Text Restart = "Recommencer";
-inline constexpr Text ShowRules = "Règles";
-inline constexpr Text Quit = "Quitter";
-inline constexpr Text RulesOfTheGame = "Règles du jeu";
+//: The board, a mountain with the numbers on it, as a screen reader names it.
+inline constexpr Text Mountain = QT_TRANSLATE_NOOP("Texts", "Montagne");
+inline constexpr Text StepLeft = QT_TRANSLATE_NOOP("Texts", "Descendre à gauche");
+inline constexpr Text StepRight = QT_TRANSLATE_NOOP("Texts", "Descendre à droite");
+//: The button that deals a new puzzle, as a screen reader says it.
+inline constexpr Text NewGame = QT_TRANSLATE_NOOP("Texts", "Commencer");
+inline constexpr Text Restart = QT_TRANSLATE_NOOP("Texts", "Recommencer");
+inline constexpr Text ShowRules = QT_TRANSLATE_NOOP("Texts", "Règles");
+inline constexpr Text Quit = QT_TRANSLATE_NOOP("Texts", "Quitter");
+inline constexpr Text RulesOfTheGame = QT_TRANSLATE_NOOP("Texts", "Règles du jeu");
 
 // Said after a command's name, so that a screen reader user learns its keys.
-// The keypad is left out: a screen reader keeps its keys for itself.
-inline constexpr Text StepLeftKeys = "Touche : flèche gauche";
-inline constexpr Text StepRightKeys = "Touche : flèche droite";
-inline constexpr Text NewGameKeys = "Touche : Ctrl+N ou F2";
-inline constexpr Text RestartKeys = "Touche : Ctrl+R";
-inline constexpr Text RulesKeys = "Touche : F1";
-inline constexpr Text QuitKeys = "Touche : Ctrl+Q";
+//: %1 is one key or several, such as "Ctrl+N ou F2".
+inline constexpr Text KeysAre = QT_TRANSLATE_NOOP("Texts", "Touche : %1");
+//: Joins two keys of one command: %1 or %2.
+inline constexpr Text EitherKey = QT_TRANSLATE_NOOP("Texts", "%1 ou %2");
+inline constexpr Text LeftArrowKey = QT_TRANSLATE_NOOP("Texts", "flèche gauche");
+inline constexpr Text RightArrowKey = QT_TRANSLATE_NOOP("Texts", "flèche droite");
 
 // The board as a screen reader tells it; %1, %2 … are filled in.
-inline constexpr Text NoNumbersYet = "Pas encore de nombres";
-inline constexpr Text SkierAtSummit = "Le glaveur est au sommet";
-inline constexpr Text SkierOnDisc = "Le glaveur est sur le %1, rangée %2";
-inline constexpr Text DiscPlace = "Rangée %1, place %2 sur %3";
-inline constexpr Text OnDescent = "sur la descente";
-inline constexpr Text SkierHere = "le glaveur est ici";
+inline constexpr Text NoNumbersYet = QT_TRANSLATE_NOOP("Texts", "Pas encore de nombres");
+//: The skier is the character the child takes down the mountain.
+inline constexpr Text SkierAtSummit = QT_TRANSLATE_NOOP("Texts", "Le glaveur est au sommet");
+//: %1 is the number the skier stands on, %2 its row (1 is the row below the summit).
+inline constexpr Text SkierOnDisc =
+    QT_TRANSLATE_NOOP("Texts", "Le glaveur est sur le %1, rangée %2");
+//: A number's place on the board: row %1, place %2 of the %3 numbers of that row.
+inline constexpr Text DiscPlace = QT_TRANSLATE_NOOP("Texts", "Rangée %1, place %2 sur %3");
+//: Said of a number the skier's descent went through.
+inline constexpr Text OnDescent = QT_TRANSLATE_NOOP("Texts", "sur la descente");
+inline constexpr Text SkierHere = QT_TRANSLATE_NOOP("Texts", "le glaveur est ici");
 
 // What a screen reader says as the game goes; %1, %2 are filled in with the
 // numbers as the screen writes them. One event, one utterance: the sentences
 // are joined with a space.
-inline constexpr Text DealtAtLevel = "Niveau %1. Meilleure somme %2.";
-inline constexpr Text BackAtSummit = "Retour au sommet. Votre somme %1.";
-inline constexpr Text ReachedOnRow = "%1, rangée %2.";
-inline constexpr Text SumSoFar = "Votre somme %1.";
-inline constexpr Text NumbersBelow = "En bas à gauche %1, à droite %2.";
-inline constexpr Text OutcomeSums = "Votre somme %1. Meilleure somme %2.";
+//: Said when a puzzle is dealt: %1 is the level, %2 the best sum.
+inline constexpr Text DealtAtLevel = QT_TRANSLATE_NOOP("Texts", "Niveau %1. Meilleure somme %2.");
+//: Said when the skier goes back to the summit of the same puzzle; %1 is the sum, 0.
+inline constexpr Text BackAtSummit =
+    QT_TRANSLATE_NOOP("Texts", "Retour au sommet. Votre somme %1.");
+//: Said after a step: %1 is the number reached, %2 its row.
+inline constexpr Text ReachedOnRow = QT_TRANSLATE_NOOP("Texts", "%1, rangée %2.");
+inline constexpr Text SumSoFar = QT_TRANSLATE_NOOP("Texts", "Votre somme %1.");
+//: The two numbers the skier can go to next: %1 down to the left, %2 down to the right.
+inline constexpr Text NumbersBelow = QT_TRANSLATE_NOOP("Texts", "En bas à gauche %1, à droite %2.");
+//: Said with the outcome: %1 is the child's sum, %2 the best sum.
+inline constexpr Text OutcomeSums =
+    QT_TRANSLATE_NOOP("Texts", "Votre somme %1. Meilleure somme %2.");
+
+// The command line's help; %1 is the program's name, %2 the languages there are.
+inline constexpr Text Help =
+    QT_TRANSLATE_NOOP("Texts", "Utilisation : %1 [OPTION]\n"
+                               "Le glaveur, un jeu de calcul pour les enfants.\n"
+                               "\n"
+                               "Options :\n"
+                               "  -h, --help       Affiche cette aide et s'arrête.\n"
+                               "  -v, --version    Affiche la version et s'arrête.\n"
+                               "  --lang=LANGUE    Joue dans cette langue (%2) au lieu de\n"
+                               "                   celle du bureau.\n"
+                               "\n"
+                               "Le jeu prend aussi les options de tout programme Qt, comme\n"
+                               "-platform NOM ; voir la page de manuel glaveur(6).\n");
 
 } // namespace Texts

@@ -12,15 +12,16 @@
 #include "GameKeys.h"
 #include "LevelSelector.h"
 #include "MessageWindow.h"
+#include "Numbers.h"
 #include "PictureButton.h"
 #include "Pictures.h"
 #include "QtGeometry.h"
-#include "QtTexts.h"
 #include "RulesWindow.h"
 #include "Texts.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -56,7 +57,7 @@ QLabel *labelPicture(QWidget *parent, const char *name, QPoint at, Pictures::Lab
                      Texts::Text spoken)
 {
     auto *picture = named(new QLabel(parent), name, QRect(at, Pictures::labelSize(label)));
-    picture->setAccessibleName(QtTexts::from(spoken));
+    picture->setAccessibleName(Texts::translated(spoken));
     showLabelPicture(picture, label);
     return picture;
 }
@@ -98,8 +99,8 @@ QLineEdit *sumField(QWidget *parent, const char *name, const QRect &geometry, Te
     field->setReadOnly(true);
     // Shown, never typed into: no text cursor, and the arrow keys stay the game's.
     field->setFocusPolicy(Qt::NoFocus);
-    field->setFont(Fonts::font(Fonts::Family::ComicSansMS, 19));
-    field->setAccessibleName(QtTexts::from(spoken));
+    field->setFont(Fonts::font(Fonts::Family::Casual, 19));
+    field->setAccessibleName(Texts::translated(spoken));
     QPalette palette = field->palette();
     palette.setColor(QPalette::Text, Colours::Black);
     field->setPalette(palette);
@@ -119,7 +120,7 @@ QTimer *clock(QObject *parent, const char *name, int interval)
 GameWindow::GameWindow()
 {
     setObjectName(QStringLiteral("gameWindow"));
-    setWindowTitle(QtTexts::from(Texts::GameTitle));
+    setWindowTitle(Texts::translated(Texts::GameTitle));
     // A close box and the system menu, but no minimize or maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -128,13 +129,13 @@ GameWindow::GameWindow()
     QPalette text = palette();
     text.setColor(QPalette::WindowText, Colours::Black);
     setPalette(text);
-    setFont(Fonts::font(Fonts::Family::ComicSansMS, 13));
+    setFont(Fonts::font(Fonts::Family::Casual, 13));
     move(240, 189);
     resize(800, 580);
 
     GameAccessibility::install();
     m_pictureRatio = devicePixelRatioF();
-    m_boardFont = Fonts::font(Fonts::Family::ComicSansMS, Fonts::pixelsFromPoints(14));
+    m_boardFont = Fonts::font(Fonts::Family::Casual, Fonts::pixelsFromPoints(14));
     m_actions = new GameActions(this);
     createControls();
     connectControls();
@@ -151,7 +152,7 @@ void GameWindow::createControls()
     m_nineRowBoard->hide();
     m_sixRowBoard = named(new BoardImage(BoardPicture::SixRows, this), "sixRowBoard", rect());
     for (BoardImage *board : {m_nineRowBoard, m_sixRowBoard}) {
-        board->setAccessibleName(QtTexts::from(Texts::Mountain));
+        board->setAccessibleName(Texts::translated(Texts::Mountain));
         // The board in play takes the focus after a deal: a screen reader
         // then follows the skier from disc to disc.
         board->setFocusPolicy(Qt::StrongFocus);
@@ -180,13 +181,14 @@ void GameWindow::createControls()
     m_restartButton->hide();
 
     m_levelSelector = named(new LevelSelector(this), "levelSelector", {640, 0, 145, 32});
-    m_levelSelector->setFont(Fonts::font(Fonts::Family::Arial, 21));
-    m_levelSelector->setAccessibleName(QtTexts::from(Texts::Level));
-    for (const game_core::LevelRow &level : game_core::LevelTable) {
-        m_levelSelector->addItem(QtTexts::from(level.SelectorText));
+    m_levelSelector->setFont(Fonts::font(Fonts::Family::Sans, 21));
+    m_levelSelector->setAccessibleName(Texts::translated(Texts::Level));
+    for (int level = 0; level < game_core::LevelCount; ++level) {
+        m_levelSelector->addItem(Texts::levelName(level));
         m_levelSelector->setItemData(m_levelSelector->count() - 1, QSize(0, 24), Qt::SizeHintRole);
     }
     m_levelSelector->setCurrentIndex(-1);
+    placeForTheirWords();
 
     setTabOrder(m_bestSumField, m_pathSumField);
     setTabOrder(m_pathSumField, m_newGameButton);
@@ -214,6 +216,32 @@ void GameWindow::createControls()
     m_announcer = new Announcer(this);
 }
 
+void GameWindow::placeForTheirWords()
+{
+    // Words longer than the French ones widen their pictures and the
+    // selector: the buttons and the selector keep to the right edge, the
+    // level's label to the left of its selector, the sums' fields to the
+    // right of their labels.
+    constexpr int RightEdge = 785;
+    constexpr int Gap = 6;
+    for (PictureButton *button : {m_newGameButton, m_rulesButton, m_quitButton, m_restartButton})
+        button->move(RightEdge - button->width(), button->y());
+
+    const QFontMetrics metrics(m_levelSelector->font());
+    int widest = 0;
+    for (int level = 0; level < m_levelSelector->count(); ++level)
+        widest = std::max(widest, metrics.horizontalAdvance(m_levelSelector->itemText(level)));
+    // Room for the drop-down arrow and the frame beside the longest name.
+    const int selectorWidth = std::max(145, widest + 44);
+    m_levelSelector->setGeometry(RightEdge - selectorWidth, 0, selectorWidth, 32);
+    m_levelLabel->move(m_levelSelector->x() - 3 - m_levelLabel->width(), 0);
+
+    const int fieldsLeft =
+        std::max(m_bestSumLabel->geometry().right(), m_yourSumLabel->geometry().right()) + 1 + Gap;
+    m_bestSumField->move(std::max(238, fieldsLeft), m_bestSumField->y());
+    m_pathSumField->move(std::max(238, fieldsLeft), m_pathSumField->y());
+}
+
 void GameWindow::connectControls()
 {
     const GameActions &a = *m_actions;
@@ -235,8 +263,8 @@ void GameWindow::connectControls()
     // selected goes on with the descent, and the program's own selection is
     // made with the signals blocked.
     connect(m_levelSelector, &QComboBox::currentIndexChanged, this, &GameWindow::chooseLevel);
-    connect(m_blinkTimer, &QTimer::timeout, this, [this] { apply(m_session.BlinkDue()); });
-    connect(m_restartTimer, &QTimer::timeout, this, [this] { apply(m_session.RestartDue()); });
+    connect(m_blinkTimer, &QTimer::timeout, this, [this] { apply(m_session.blinkDue()); });
+    connect(m_restartTimer, &QTimer::timeout, this, [this] { apply(m_session.restartDue()); });
     connect(this, &GameWindow::sessionChanged, this, &GameWindow::announce);
 }
 
@@ -318,27 +346,27 @@ void GameWindow::newGame()
 {
     // Focused first, so that a screen reader says the deal after the board's name.
     board()->setFocus(Qt::OtherFocusReason);
-    apply(m_session.NewGame());
+    apply(m_session.newGame());
 }
 
 void GameWindow::restartDescent()
 {
-    apply(m_session.RestartDescent());
+    apply(m_session.restartDescent());
 }
 
 void GameWindow::stepLeft()
 {
-    apply(m_session.StepDown(Direction::Left));
+    apply(m_session.stepDown(Direction::Left));
 }
 
 void GameWindow::stepRight()
 {
-    apply(m_session.StepDown(Direction::Right));
+    apply(m_session.stepDown(Direction::Right));
 }
 
 void GameWindow::chooseLevel(int level)
 {
-    apply(m_session.ChooseLevel(level));
+    apply(m_session.chooseLevel(level));
 }
 
 void GameWindow::showRules()
@@ -351,51 +379,51 @@ void GameWindow::showRules()
 void GameWindow::rulesClosed()
 {
     m_rulesWindow->setRulesShown(false);
-    apply(m_session.RulesClosed());
+    apply(m_session.rulesClosed());
 }
 
 void GameWindow::outcomeClosed()
 {
-    apply(m_session.OutcomeClosed());
+    apply(m_session.outcomeClosed());
 }
 
 void GameWindow::quit()
 {
-    apply(m_session.Quit());
+    apply(m_session.quit());
     close();
 }
 
 void GameWindow::apply(const Change &change)
 {
-    if (!change.Any())
+    if (!change.any())
         return;
-    runClock(m_restartTimer, change.RestartClock);
-    runClock(m_blinkTimer, change.BlinkClock);
-    if (change.LevelChanged)
+    runClock(m_restartTimer, change.restartClock);
+    runClock(m_blinkTimer, change.blinkClock);
+    if (change.levelChanged)
         showLevel();
     paintBoard(change);
     // Shown in the same frame as the board they add up, before any message
     // can cover it.
-    if (change.BestSumChanged)
-        m_bestSumField->setText(QtTexts::from(m_session.BestSumText()));
-    if (change.PathSumChanged)
-        m_pathSumField->setText(QtTexts::from(m_session.PathSumText()));
-    if (change.RestartOfferedChanged)
-        m_restartButton->setVisible(m_session.RestartOffered());
-    if (change.ArrowsChanged)
+    if (change.bestSumChanged)
+        m_bestSumField->setText(Numbers::bestSum(m_session));
+    if (change.pathSumChanged)
+        m_pathSumField->setText(Numbers::pathSum(m_session));
+    if (change.restartOfferedChanged)
+        m_restartButton->setVisible(m_session.restartOffered());
+    if (change.arrowsChanged)
         showArrows();
     updateActions();
     emit sessionChanged(change);
-    if (change.Finished != game_core::Outcome::Undecided)
-        showOutcome(change.Finished);
+    if (change.finished != game_core::Outcome::Undecided)
+        showOutcome(change.finished);
 }
 
 void GameWindow::announce(const Change &change)
 {
     // A step onto the focused board is said by the disc the focus follows.
-    if (change.Reached && board()->hasFocus())
+    if (change.reached && board()->hasFocus())
         return;
-    m_announcer->say(QtTexts::from(Announcements::afterChange(m_session, change)));
+    m_announcer->say(Announcements::afterChange(m_session, change));
 }
 
 void GameWindow::runClock(QTimer *clock, ClockCommand command)
@@ -408,7 +436,7 @@ void GameWindow::runClock(QTimer *clock, ClockCommand command)
 
 void GameWindow::showLevel()
 {
-    const int level = m_session.Level();
+    const int level = m_session.level();
     if (m_levelSelector->currentIndex() != level) {
         const QSignalBlocker programsOwnChoice(m_levelSelector);
         m_levelSelector->setCurrentIndex(level);
@@ -416,7 +444,7 @@ void GameWindow::showLevel()
     // A screen reader names the selector after its label and leaves out the
     // level it shows: the label says both.
     m_levelLabel->setAccessibleName(
-        QtTexts::from(Texts::LevelIs).arg(QtTexts::from(m_session.Geometry().SelectorText)));
+        Texts::translated(Texts::LevelIs).arg(Texts::levelName(m_session.level())));
     BoardImage *shown = board();
     BoardImage *hidden = shown == m_sixRowBoard ? m_nineRowBoard : m_sixRowBoard;
     const bool boardFocused = hidden->hasFocus();
@@ -430,86 +458,86 @@ void GameWindow::showLevel()
 
 void GameWindow::paintBoard(const Change &change)
 {
-    const game_core::Puzzle &puzzle = m_session.CurrentPuzzle();
-    const game_core::LevelRow &geometry = m_session.Geometry();
-    if (change.Paint != BoardPaint::None) {
+    const game_core::Puzzle &puzzle = m_session.currentPuzzle();
+    const game_core::LevelRow &geometry = m_session.geometry();
+    if (change.paint != BoardPaint::None) {
         // A new puzzle wipes the discs' faces; a restart wipes whole cells,
         // the marks between the discs included.
-        const bool fresh = change.Paint == BoardPaint::NewPuzzle;
-        for (int r = 1; r <= puzzle.RowCount; ++r) {
+        const bool fresh = change.paint == BoardPaint::NewPuzzle;
+        for (int r = 1; r <= puzzle.rowCount; ++r) {
             for (int j = 0; j <= r; ++j) {
-                board()->copyFromPicture(toRect(fresh ? game_core::NewPuzzleBox(geometry, j, r)
-                                                      : game_core::RestartBox(geometry, j, r)));
+                board()->copyFromPicture(toRect(fresh ? game_core::newPuzzleBox(geometry, j, r)
+                                                      : game_core::restartBox(geometry, j, r)));
                 drawNumber(j, r, Colours::Black);
             }
         }
     }
-    if (change.Reached)
-        drawNumber(change.Reached->Column, change.Reached->Row, Colours::Red);
-    if (change.Paint != BoardPaint::None || change.Reached)
+    if (change.reached)
+        drawNumber(change.reached->column, change.reached->row, Colours::Red);
+    if (change.paint != BoardPaint::None || change.reached)
         board()->showPainted();
 }
 
 void GameWindow::repaintBoard()
 {
-    const game_core::Puzzle &puzzle = m_session.CurrentPuzzle();
-    if (!puzzle.HasPuzzle())
+    const game_core::Puzzle &puzzle = m_session.currentPuzzle();
+    if (!puzzle.hasPuzzle())
         return;
-    for (int r = 1; r <= puzzle.RowCount; ++r) {
+    for (int r = 1; r <= puzzle.rowCount; ++r) {
         for (int j = 0; j <= r; ++j)
             drawNumber(j, r, Colours::Black);
     }
-    for (int r = 1; r <= puzzle.PathRow; ++r)
-        drawNumber(puzzle.PathColumns[r], r, Colours::Red);
+    for (int r = 1; r <= puzzle.pathRow; ++r)
+        drawNumber(puzzle.pathColumns[r], r, Colours::Red);
     board()->showPainted();
 }
 
 void GameWindow::drawNumber(int j, int r, const QColor &colour)
 {
     board()->drawOpaqueText(
-        toPoint(game_core::TextOrigin(m_session.Geometry(), m_session.Level(), j, r)),
-        QtTexts::from(m_session.CellText(j, r)), m_boardFont, colour, Colours::DiscYellow);
+        toPoint(game_core::textOrigin(m_session.geometry(), m_session.level(), j, r)),
+        Numbers::cell(m_session, j, r), m_boardFont, colour, Colours::DiscYellow);
 }
 
 void GameWindow::showArrows()
 {
-    const game_core::ArrowPlace &arrows = m_session.Arrows();
-    const bool red = arrows.Pair == ArrowPair::Red;
-    m_redStepLeftButton->setVisible(arrows.Shown && red);
-    m_redStepRightButton->setVisible(arrows.Shown && red);
-    m_blueStepLeftButton->setVisible(arrows.Shown && !red);
-    m_blueStepRightButton->setVisible(arrows.Shown && !red);
-    if (!arrows.Shown)
+    const game_core::ArrowPlace &arrows = m_session.arrows();
+    const bool red = arrows.pair == ArrowPair::Red;
+    m_redStepLeftButton->setVisible(arrows.shown && red);
+    m_redStepRightButton->setVisible(arrows.shown && red);
+    m_blueStepLeftButton->setVisible(arrows.shown && !red);
+    m_blueStepRightButton->setVisible(arrows.shown && !red);
+    if (!arrows.shown)
         return; // hidden where they were, as the player last saw them
     for (PictureButton *left : {m_redStepLeftButton, m_blueStepLeftButton})
-        left->move(toPoint(arrows.Left));
+        left->move(toPoint(arrows.left));
     for (PictureButton *right : {m_redStepRightButton, m_blueStepRightButton})
-        right->move(toPoint(arrows.Right));
+        right->move(toPoint(arrows.right));
 }
 
 void GameWindow::updateActions()
 {
-    m_actions->action(Command::StepLeft)->setEnabled(m_session.CanStep());
-    m_actions->action(Command::StepRight)->setEnabled(m_session.CanStep());
-    m_actions->action(Command::Restart)->setEnabled(m_session.RestartOffered());
+    m_actions->action(Command::StepLeft)->setEnabled(m_session.canStep());
+    m_actions->action(Command::StepRight)->setEnabled(m_session.canStep());
+    m_actions->action(Command::Restart)->setEnabled(m_session.restartOffered());
 }
 
 void GameWindow::showOutcome(game_core::Outcome outcome)
 {
     m_messageWindow->setText(
-        QtTexts::from(outcome == game_core::Outcome::Won ? Texts::Won : Texts::Lost));
+        Texts::translated(outcome == game_core::Outcome::Won ? Texts::Won : Texts::Lost));
     // Only spoken: the message shows the outcome alone, the board the sums.
-    m_messageWindow->setSpokenDetail(QtTexts::from(Announcements::outcomeSums(m_session)));
+    m_messageWindow->setSpokenDetail(Announcements::outcomeSums(m_session));
     m_messageWindow->open(); // the game goes on in outcomeClosed
 }
 
 BoardImage *GameWindow::boardFor(int level) const
 {
-    return game_core::PictureOf(level) == game_core::BoardPicture::NineRows ? m_nineRowBoard
+    return game_core::pictureOf(level) == game_core::BoardPicture::NineRows ? m_nineRowBoard
                                                                             : m_sixRowBoard;
 }
 
 BoardImage *GameWindow::board() const
 {
-    return boardFor(m_session.Level());
+    return boardFor(m_session.level());
 }

@@ -59,6 +59,7 @@ protected:
 private:
     void setUpOnFirstShow();
     void createControls();
+    void placeForTheirWords();
     void connectControls();
     void outcomeClosed();
     void rulesClosed();

@@ -28,13 +28,13 @@ Change Steps(GameSession &session, const std::vector<Direction> &route)
 {
     Change last;
     for (Direction d : route)
-        last = session.StepDown(d);
+        last = session.stepDown(d);
     return last;
 }
 
 Change DealtAt(GameSession &session, int level)
 {
-    return level == 0 ? session.NewGame() : session.ChooseLevel(level);
+    return level == 0 ? session.newGame() : session.chooseLevel(level);
 }
 
 const std::vector<Direction> LeftEdge(6, L);
@@ -59,7 +59,7 @@ TEST_P(SaidAfter, AnEventIsOneSentenceWithTheNumbersAsWritten)
     const SaidCase &c = GetParam();
     GameSession session;
     const Change change = c.play(session);
-    EXPECT_EQ(Announcements::afterChange(session, change), c.said);
+    EXPECT_EQ(Announcements::afterChange(session, change).toStdString(), c.said);
 }
 
 const SaidCase SaidCases[] = {
@@ -71,12 +71,12 @@ const SaidCase SaidCases[] = {
      "Niveau Expert. Meilleure somme 11,5. En bas à gauche 1, à droite 2,2."},
     {"level changed mid-game",
      [](GameSession &s) {
-         s.NewGame();
-         s.StepDown(R);
-         return s.ChooseLevel(2);
+         s.newGame();
+         s.stepDown(R);
+         return s.chooseLevel(2);
      },
      "Niveau Expert. Meilleure somme 47,7. En bas à gauche 7,4, à droite 7,7."},
-    {"first step", [](GameSession &s) { return (s.NewGame(), Steps(s, {R})); },
+    {"first step", [](GameSession &s) { return (s.newGame(), Steps(s, {R})); },
      "8, rangée 1. Votre somme 8. En bas à gauche 3, à droite 7."},
     {"a step at Expert",
      [](GameSession &s) {
@@ -85,37 +85,37 @@ const SaidCase SaidCases[] = {
      "1,4, rangée 2. Votre somme 3,6. En bas à gauche 1,2, à droite 1,5."},
     {"a step that first goes back to the summit, after the rules",
      [](GameSession &s) {
-         s.NewGame();
+         s.newGame();
          Steps(s, {R, R});
-         s.RulesClosed();
-         return s.StepDown(L);
+         s.rulesClosed();
+         return s.stepDown(L);
      },
      "1, rangée 1. Votre somme 1. En bas à gauche 2, à droite 3."},
     // The message says the outcome; a sentence now would cut it off.
     {"the step onto the bottom row",
-     [](GameSession &s) { return (s.NewGame(), Steps(s, LeftEdge)); }, ""},
+     [](GameSession &s) { return (s.newGame(), Steps(s, LeftEdge)); }, ""},
     {"restart",
      [](GameSession &s) {
-         return (s.NewGame(), Steps(s, {R, R}), s.RestartDescent());
+         return (s.newGame(), Steps(s, {R, R}), s.restartDescent());
      },
      "Retour au sommet. Votre somme 0. En bas à gauche 1, à droite 8."},
     {"restart at Expert",
-     [](GameSession &s) { return (DealtAt(s, 2), Steps(s, {R}), s.RestartDescent()); },
+     [](GameSession &s) { return (DealtAt(s, 2), Steps(s, {R}), s.restartDescent()); },
      "Retour au sommet. Votre somme 0. En bas à gauche 1, à droite 2,2."},
     {"back to the summit after the message",
      [](GameSession &s) {
-         s.NewGame();
+         s.newGame();
          Steps(s, LeftEdge);
-         s.OutcomeClosed();
-         return s.RestartDue();
+         s.outcomeClosed();
+         return s.restartDue();
      },
      "Retour au sommet. Votre somme 0. En bas à gauche 1, à droite 8."},
     {"message closed",
-     [](GameSession &s) { return (s.NewGame(), Steps(s, LeftEdge), s.OutcomeClosed()); }, ""},
-    {"rules closed", [](GameSession &s) { return (s.NewGame(), s.RulesClosed()); }, ""},
-    {"arrows blinking", [](GameSession &s) { return (s.NewGame(), s.BlinkDue()); }, ""},
+     [](GameSession &s) { return (s.newGame(), Steps(s, LeftEdge), s.outcomeClosed()); }, ""},
+    {"rules closed", [](GameSession &s) { return (s.newGame(), s.rulesClosed()); }, ""},
+    {"arrows blinking", [](GameSession &s) { return (s.newGame(), s.blinkDue()); }, ""},
     {"the level in play chosen again",
-     [](GameSession &s) { return (s.NewGame(), s.ChooseLevel(0)); }, ""},
+     [](GameSession &s) { return (s.newGame(), s.chooseLevel(0)); }, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Announcements, SaidAfter, testing::ValuesIn(SaidCases));
@@ -123,38 +123,40 @@ INSTANTIATE_TEST_SUITE_P(Announcements, SaidAfter, testing::ValuesIn(SaidCases))
 TEST(Announcements, TheOutcomeIsSaidWithBothSums)
 {
     GameSession won;
-    won.NewGame();
-    Steps(won, oracle::BestRoute(won.CurrentPuzzle()));
-    ASSERT_EQ(won.CurrentPuzzle().DescentOutcome(), Outcome::Won);
-    EXPECT_EQ(Announcements::outcomeSums(won), "Votre somme 37. Meilleure somme 37.");
+    won.newGame();
+    Steps(won, oracle::BestRoute(won.currentPuzzle()));
+    ASSERT_EQ(won.currentPuzzle().descentOutcome(), Outcome::Won);
+    EXPECT_EQ(Announcements::outcomeSums(won).toStdString(), "Votre somme 37. Meilleure somme 37.");
 
     GameSession lost;
-    lost.NewGame();
+    lost.newGame();
     Steps(lost, LeftEdge);
-    ASSERT_EQ(lost.CurrentPuzzle().DescentOutcome(), Outcome::Lost);
-    EXPECT_EQ(Announcements::outcomeSums(lost), "Votre somme 18. Meilleure somme 37.");
+    ASSERT_EQ(lost.currentPuzzle().descentOutcome(), Outcome::Lost);
+    EXPECT_EQ(Announcements::outcomeSums(lost).toStdString(),
+              "Votre somme 18. Meilleure somme 37.");
 
     GameSession expert;
-    expert.ChooseLevel(2);
-    Steps(expert, oracle::BestRoute(expert.CurrentPuzzle()));
-    EXPECT_EQ(Announcements::outcomeSums(expert), "Votre somme 11,5. Meilleure somme 11,5.");
+    expert.chooseLevel(2);
+    Steps(expert, oracle::BestRoute(expert.currentPuzzle()));
+    EXPECT_EQ(Announcements::outcomeSums(expert).toStdString(),
+              "Votre somme 11,5. Meilleure somme 11,5.");
 }
 
 TEST(Announcements, TheSkiersSituationHasNoNumbersBelowTheBottomRow)
 {
     GameSession session;
-    session.NewGame();
-    EXPECT_EQ(Announcements::skierSituation(session),
+    session.newGame();
+    EXPECT_EQ(Announcements::skierSituation(session).toStdString(),
               "Votre somme 0. En bas à gauche 1, à droite 8.");
     Steps(session, {L, L, L, L, L});
-    EXPECT_EQ(Announcements::skierSituation(session),
+    EXPECT_EQ(Announcements::skierSituation(session).toStdString(),
               "Votre somme 10. En bas à gauche 8, à droite 7.");
     Steps(session, {L});
-    EXPECT_EQ(Announcements::skierSituation(session), "Votre somme 18.");
+    EXPECT_EQ(Announcements::skierSituation(session).toStdString(), "Votre somme 18.");
 }
 
 TEST(Announcements, NothingIsSaidBelowAnUndealtBoard)
 {
     const GameSession session;
-    EXPECT_EQ(Announcements::numbersBelow(session), "");
+    EXPECT_TRUE(Announcements::numbersBelow(session).isEmpty());
 }

@@ -20,22 +20,22 @@ constexpr Direction R = Direction::Right;
 void Descend(GameSession &session, const std::vector<Direction> &route)
 {
     for (Direction d : route)
-        session.StepDown(d);
+        session.stepDown(d);
 }
 
 // A route that misses the best sum of the puzzle in play.
 std::vector<Direction> LosingRoute(const Puzzle &p)
 {
-    for (unsigned turns = 0; turns < (1U << p.RowCount); ++turns) {
-        if (oracle::DescentSum(p.Cells, p.RowCount, turns) != p.BestSum)
-            return oracle::Route(turns, p.RowCount);
+    for (unsigned turns = 0; turns < (1U << p.rowCount); ++turns) {
+        if (oracle::DescentSum(p.cells, p.rowCount, turns) != p.bestSum)
+            return oracle::Route(turns, p.rowCount);
     }
     return {};
 }
 
 Point Shifted(Point p, int dx, int dy)
 {
-    return {p.X + dx, p.Y + dy};
+    return {p.x + dx, p.y + dy};
 }
 
 } // namespace
@@ -43,27 +43,27 @@ Point Shifted(Point p, int dx, int dy)
 TEST(GameSession, StartsWithNoPuzzleNoArrowsAndNoRestart)
 {
     const GameSession session;
-    EXPECT_EQ(session.CurrentPhase(), Phase::NoPuzzle);
-    EXPECT_EQ(session.Level(), 0);
-    EXPECT_FALSE(session.Arrows().Shown);
-    EXPECT_FALSE(session.RestartOffered());
-    EXPECT_FALSE(session.CanStep());
-    EXPECT_EQ(session.BestSumText(), "0");
-    EXPECT_EQ(session.PathSumText(), "0");
+    EXPECT_EQ(session.currentPhase(), Phase::NoPuzzle);
+    EXPECT_EQ(session.level(), 0);
+    EXPECT_FALSE(session.arrows().shown);
+    EXPECT_FALSE(session.restartOffered());
+    EXPECT_FALSE(session.canStep());
+    EXPECT_EQ(session.currentPuzzle().bestSum, 0);
+    EXPECT_EQ(session.currentPuzzle().pathSum, 0);
 }
 
 TEST(GameSession, NewGameDealsAndShowsTheRedArrowsBelowTheSummit)
 {
     GameSession session;
-    const Change change = session.NewGame();
-    EXPECT_EQ(change.Paint, BoardPaint::NewPuzzle);
-    EXPECT_TRUE(change.BestSumChanged && change.PathSumChanged && change.ArrowsChanged);
-    EXPECT_EQ(change.BlinkClock, ClockCommand::Start);
-    EXPECT_EQ(change.RestartClock, ClockCommand::Stop);
-    EXPECT_EQ(session.CurrentPhase(), Phase::Descending);
-    EXPECT_EQ(session.BestSumText(), "37") << "the first puzzle of every run";
-    EXPECT_EQ(session.Arrows(), (ArrowPlace{true, ArrowPair::Red, {352, 73}, {416, 73}}));
-    EXPECT_FALSE(session.RestartOffered()) << "offered only from the first step on";
+    const Change change = session.newGame();
+    EXPECT_EQ(change.paint, BoardPaint::NewPuzzle);
+    EXPECT_TRUE(change.bestSumChanged && change.pathSumChanged && change.arrowsChanged);
+    EXPECT_EQ(change.blinkClock, ClockCommand::Start);
+    EXPECT_EQ(change.restartClock, ClockCommand::Stop);
+    EXPECT_EQ(session.currentPhase(), Phase::Descending);
+    EXPECT_EQ(session.currentPuzzle().bestSum, 37) << "the first puzzle of every run";
+    EXPECT_EQ(session.arrows(), (ArrowPlace{true, ArrowPair::Red, {352, 73}, {416, 73}}));
+    EXPECT_FALSE(session.restartOffered()) << "offered only from the first step on";
 }
 
 struct LevelCase
@@ -81,15 +81,15 @@ TEST_P(ChoosingALevel, DealsAtOnceAtThatLevel)
 {
     const LevelCase &c = GetParam();
     GameSession session;
-    session.NewGame();
-    const Change change = session.ChooseLevel(c.level);
-    EXPECT_TRUE(change.LevelChanged);
-    EXPECT_EQ(change.Paint, BoardPaint::NewPuzzle);
-    EXPECT_EQ(session.CurrentPuzzle().RowCount, LevelTable[c.level].RowCount);
-    EXPECT_EQ(session.BestSumText(), ValueText(oracle::BestSum(session.CurrentPuzzle().Cells,
-                                                               LevelTable[c.level].RowCount),
-                                               LevelTable[c.level].Values));
-    EXPECT_EQ(session.Arrows().Left, c.leftArrow);
+    session.newGame();
+    const Change change = session.chooseLevel(c.level);
+    EXPECT_TRUE(change.levelChanged);
+    EXPECT_EQ(change.paint, BoardPaint::NewPuzzle);
+    EXPECT_EQ(session.currentPuzzle().rowCount, LevelTable[c.level].rowCount);
+    EXPECT_EQ(session.currentPuzzle().bestSum,
+              oracle::BestSum(session.currentPuzzle().cells, LevelTable[c.level].rowCount));
+    EXPECT_EQ(session.values(), LevelTable[c.level].values);
+    EXPECT_EQ(session.arrows().left, c.leftArrow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ChoosingALevel,
@@ -99,45 +99,45 @@ TEST(GameSession, ChoosingTheLevelInPlayOrNoLevelChangesNothing)
 {
     // Guards against re-picking the level in the selector throwing the descent away.
     GameSession session;
-    session.NewGame();
+    session.newGame();
     Descend(session, {R, R});
-    const Puzzle before = session.CurrentPuzzle();
+    const Puzzle before = session.currentPuzzle();
     for (int level : {0, -1, LevelCount}) {
-        EXPECT_FALSE(session.ChooseLevel(level).Any()) << "level " << level;
-        EXPECT_EQ(session.CurrentPuzzle().PathRow, 2);
-        EXPECT_EQ(session.CurrentPuzzle().Cells, before.Cells);
+        EXPECT_FALSE(session.chooseLevel(level).any()) << "level " << level;
+        EXPECT_EQ(session.currentPuzzle().pathRow, 2);
+        EXPECT_EQ(session.currentPuzzle().cells, before.cells);
     }
 }
 
 TEST(GameSession, EachStepAddsTheNumberReachedAndMovesTheArrowsBelowIt)
 {
     GameSession session;
-    session.NewGame();
-    const Point start = session.Arrows().Left;
+    session.newGame();
+    const Point start = session.arrows().left;
     struct Expected
     {
         Direction direction;
         int column;
-        std::string sum;
+        Value sum;
         Point leftArrow;
     };
     // The first puzzle: 8, then 7, then 4 along right, right, left.
     const std::array<Expected, 3> steps{{
-        {R, 1, "8", Shifted(start, 58, 79)},
-        {R, 2, "15", Shifted(start, 116, 158)},
-        {L, 2, "19", Shifted(start, 58, 237)},
+        {R, 1, 8, Shifted(start, 58, 79)},
+        {R, 2, 15, Shifted(start, 116, 158)},
+        {L, 2, 19, Shifted(start, 58, 237)},
     }};
     for (std::size_t k = 0; k < steps.size(); ++k) {
-        const Change change = session.StepDown(steps[k].direction);
-        ASSERT_TRUE(change.Reached) << "step " << k;
-        EXPECT_EQ(change.Reached->Column, steps[k].column);
-        EXPECT_EQ(change.Reached->Row, static_cast<int>(k) + 1);
-        EXPECT_EQ(change.RestartOfferedChanged, k == 0) << "step " << k;
-        EXPECT_EQ(session.PathSumText(), steps[k].sum);
-        EXPECT_EQ(session.Arrows().Left, steps[k].leftArrow);
-        EXPECT_EQ(session.Arrows().Right.X - session.Arrows().Left.X, 64);
+        const Change change = session.stepDown(steps[k].direction);
+        ASSERT_TRUE(change.reached) << "step " << k;
+        EXPECT_EQ(change.reached->column, steps[k].column);
+        EXPECT_EQ(change.reached->row, static_cast<int>(k) + 1);
+        EXPECT_EQ(change.restartOfferedChanged, k == 0) << "step " << k;
+        EXPECT_EQ(session.currentPuzzle().pathSum, steps[k].sum);
+        EXPECT_EQ(session.arrows().left, steps[k].leftArrow);
+        EXPECT_EQ(session.arrows().right.x - session.arrows().left.x, 64);
     }
-    EXPECT_TRUE(session.RestartOffered());
+    EXPECT_TRUE(session.restartOffered());
 }
 
 struct OutcomeCase
@@ -156,32 +156,32 @@ TEST_P(ReachingTheBottom, ShowsTheOutcomeWithTheArrowsLeftWhereTheyWere)
 {
     const OutcomeCase &c = GetParam();
     GameSession session;
-    session.NewGame();
-    std::vector<Direction> route = c.route(session.CurrentPuzzle());
+    session.newGame();
+    std::vector<Direction> route = c.route(session.currentPuzzle());
     const Direction last = route.back();
     route.pop_back();
     Descend(session, route);
-    const ArrowPlace before = session.Arrows();
-    const Change change = session.StepDown(last);
-    EXPECT_EQ(change.Finished, c.outcome);
-    EXPECT_FALSE(change.ArrowsChanged);
-    EXPECT_EQ(session.Arrows(), before);
-    EXPECT_EQ(session.CurrentPhase(), Phase::OutcomeShown);
-    EXPECT_FALSE(session.StepDown(L).Any()) << "no step past the bottom row";
+    const ArrowPlace before = session.arrows();
+    const Change change = session.stepDown(last);
+    EXPECT_EQ(change.finished, c.outcome);
+    EXPECT_FALSE(change.arrowsChanged);
+    EXPECT_EQ(session.arrows(), before);
+    EXPECT_EQ(session.currentPhase(), Phase::OutcomeShown);
+    EXPECT_FALSE(session.stepDown(L).any()) << "no step past the bottom row";
 
-    const Change closed = session.OutcomeClosed();
-    EXPECT_EQ(session.CurrentPhase(), Phase::RestartPending);
-    EXPECT_FALSE(session.Arrows().Shown);
-    EXPECT_EQ(closed.BlinkClock, ClockCommand::Stop);
-    EXPECT_EQ(closed.RestartClock, ClockCommand::Start);
+    const Change closed = session.outcomeClosed();
+    EXPECT_EQ(session.currentPhase(), Phase::RestartPending);
+    EXPECT_FALSE(session.arrows().shown);
+    EXPECT_EQ(closed.blinkClock, ClockCommand::Stop);
+    EXPECT_EQ(closed.restartClock, ClockCommand::Start);
 
-    const std::string best = session.BestSumText();
-    const Change restarted = session.RestartDue();
-    EXPECT_EQ(restarted.Paint, BoardPaint::Restart);
-    EXPECT_EQ(session.CurrentPhase(), Phase::Descending);
-    EXPECT_EQ(session.Arrows(), (ArrowPlace{true, ArrowPair::Red, {352, 73}, {416, 73}}));
-    EXPECT_EQ(session.PathSumText(), "0");
-    EXPECT_EQ(session.BestSumText(), best) << "the same puzzle comes back";
+    const Value best = session.currentPuzzle().bestSum;
+    const Change restarted = session.restartDue();
+    EXPECT_EQ(restarted.paint, BoardPaint::Restart);
+    EXPECT_EQ(session.currentPhase(), Phase::Descending);
+    EXPECT_EQ(session.arrows(), (ArrowPlace{true, ArrowPair::Red, {352, 73}, {416, 73}}));
+    EXPECT_EQ(session.currentPuzzle().pathSum, 0);
+    EXPECT_EQ(session.currentPuzzle().bestSum, best) << "the same puzzle comes back";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,47 +195,47 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameSession, BlinkingSwapsThePairsOnlyWhileTheArrowsAreShown)
 {
     GameSession session;
-    EXPECT_FALSE(session.BlinkDue().Any()) << "no puzzle yet";
-    session.NewGame();
-    EXPECT_TRUE(session.BlinkDue().ArrowsChanged);
-    EXPECT_EQ(session.Arrows().Pair, ArrowPair::Blue);
-    session.BlinkDue();
-    EXPECT_EQ(session.Arrows().Pair, ArrowPair::Red);
-    Descend(session, oracle::BestRoute(session.CurrentPuzzle()));
-    EXPECT_TRUE(session.BlinkDue().ArrowsChanged) << "they blink behind the outcome";
-    session.OutcomeClosed();
-    EXPECT_FALSE(session.BlinkDue().Any()) << "hidden while the restart is pending";
+    EXPECT_FALSE(session.blinkDue().any()) << "no puzzle yet";
+    session.newGame();
+    EXPECT_TRUE(session.blinkDue().arrowsChanged);
+    EXPECT_EQ(session.arrows().pair, ArrowPair::Blue);
+    session.blinkDue();
+    EXPECT_EQ(session.arrows().pair, ArrowPair::Red);
+    Descend(session, oracle::BestRoute(session.currentPuzzle()));
+    EXPECT_TRUE(session.blinkDue().arrowsChanged) << "they blink behind the outcome";
+    session.outcomeClosed();
+    EXPECT_FALSE(session.blinkDue().any()) << "hidden while the restart is pending";
 }
 
 TEST(GameSession, RestartSendsTheSkierBackToTheSummitOfTheSamePuzzle)
 {
     GameSession session;
-    EXPECT_FALSE(session.RestartDescent().Any()) << "nothing to restart yet";
-    session.NewGame();
+    EXPECT_FALSE(session.restartDescent().any()) << "nothing to restart yet";
+    session.newGame();
     Descend(session, {R, L, R});
-    const Grid cells = session.CurrentPuzzle().Cells;
-    const Change change = session.RestartDescent();
-    EXPECT_EQ(change.Paint, BoardPaint::Restart);
-    EXPECT_EQ(change.BlinkClock, ClockCommand::Start);
-    EXPECT_EQ(session.CurrentPuzzle().PathRow, 0);
-    EXPECT_EQ(session.CurrentPuzzle().Cells, cells);
-    EXPECT_EQ(session.PathSumText(), "0");
-    EXPECT_TRUE(session.RestartOffered()) << "once offered, it stays";
+    const Grid cells = session.currentPuzzle().cells;
+    const Change change = session.restartDescent();
+    EXPECT_EQ(change.paint, BoardPaint::Restart);
+    EXPECT_EQ(change.blinkClock, ClockCommand::Start);
+    EXPECT_EQ(session.currentPuzzle().pathRow, 0);
+    EXPECT_EQ(session.currentPuzzle().cells, cells);
+    EXPECT_EQ(session.currentPuzzle().pathSum, 0);
+    EXPECT_TRUE(session.restartOffered()) << "once offered, it stays";
 }
 
 TEST(GameSession, RulesClosedRestartsShortlyOnlyWhenAPuzzleIsDealt)
 {
     GameSession session;
-    EXPECT_FALSE(session.RulesClosed().Any());
-    EXPECT_FALSE(session.RestartIsPending());
-    session.NewGame();
+    EXPECT_FALSE(session.rulesClosed().any());
+    EXPECT_FALSE(session.restartIsPending());
+    session.newGame();
     Descend(session, {R});
-    EXPECT_EQ(session.RulesClosed().RestartClock, ClockCommand::Start);
-    EXPECT_TRUE(session.RestartIsPending());
-    EXPECT_TRUE(session.CanStep()) << "the arrows stay while the restart is on its way";
-    EXPECT_EQ(session.RestartDue().Paint, BoardPaint::Restart);
-    EXPECT_FALSE(session.RestartIsPending());
-    EXPECT_FALSE(session.RestartDue().Any()) << "one restart per closing";
+    EXPECT_EQ(session.rulesClosed().restartClock, ClockCommand::Start);
+    EXPECT_TRUE(session.restartIsPending());
+    EXPECT_TRUE(session.canStep()) << "the arrows stay while the restart is on its way";
+    EXPECT_EQ(session.restartDue().paint, BoardPaint::Restart);
+    EXPECT_FALSE(session.restartIsPending());
+    EXPECT_FALSE(session.restartDue().any()) << "one restart per closing";
 }
 
 // What the player does while a restart is pending.
@@ -263,54 +263,54 @@ TEST_P(WhileARestartIsPending, WhatThePlayerDidIsNotUndoneByTheClock)
     // level change or a step taken in the meantime, or ticking after quitting.
     const PendingCase &c = GetParam();
     GameSession session;
-    session.NewGame();
+    session.newGame();
     if (c.closed == Closed::Outcome) {
-        Descend(session, LosingRoute(session.CurrentPuzzle()));
-        session.OutcomeClosed();
+        Descend(session, LosingRoute(session.currentPuzzle()));
+        session.outcomeClosed();
     } else {
         Descend(session, {R, R});
-        session.RulesClosed();
+        session.rulesClosed();
     }
-    ASSERT_TRUE(session.RestartIsPending());
+    ASSERT_TRUE(session.restartIsPending());
 
     Change change;
     // Where the descent stands after the act: quitting leaves it as it was.
     int expectedRow = 0;
     switch (c.act) {
     case Act::NewGame:
-        change = session.NewGame();
+        change = session.newGame();
         break;
     case Act::Restart:
-        change = session.RestartDescent();
+        change = session.restartDescent();
         break;
     case Act::LevelChange:
-        change = session.ChooseLevel(1);
+        change = session.chooseLevel(1);
         break;
     case Act::Step:
-        change = session.StepDown(R);
+        change = session.stepDown(R);
         // After the outcome the arrows are gone: there is nothing to step with.
         expectedRow = 1;
         break;
     case Act::Quit:
-        expectedRow = session.CurrentPuzzle().PathRow;
-        change = session.Quit();
+        expectedRow = session.currentPuzzle().pathRow;
+        change = session.quit();
         break;
     }
     const bool stepIgnored = c.act == Act::Step && c.closed == Closed::Outcome;
-    EXPECT_EQ(session.RestartIsPending(), stepIgnored);
+    EXPECT_EQ(session.restartIsPending(), stepIgnored);
     if (!stepIgnored) {
-        EXPECT_EQ(change.RestartClock, ClockCommand::Stop);
+        EXPECT_EQ(change.restartClock, ClockCommand::Stop);
     }
     if (c.act == Act::Quit) {
-        EXPECT_EQ(change.BlinkClock, ClockCommand::Stop);
+        EXPECT_EQ(change.blinkClock, ClockCommand::Stop);
     }
     if (stepIgnored)
         return;
-    const Puzzle before = session.CurrentPuzzle();
-    EXPECT_FALSE(session.RestartDue().Any());
-    EXPECT_EQ(session.CurrentPuzzle().PathRow, expectedRow);
-    EXPECT_EQ(session.CurrentPuzzle().PathSum, before.PathSum);
-    EXPECT_EQ(session.CurrentPuzzle().Cells, before.Cells);
+    const Puzzle before = session.currentPuzzle();
+    EXPECT_FALSE(session.restartDue().any());
+    EXPECT_EQ(session.currentPuzzle().pathRow, expectedRow);
+    EXPECT_EQ(session.currentPuzzle().pathSum, before.pathSum);
+    EXPECT_EQ(session.currentPuzzle().cells, before.cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WhileARestartIsPending, [] {
@@ -324,14 +324,14 @@ INSTANTIATE_TEST_SUITE_P(Table, WhileARestartIsPending, [] {
 TEST(GameSession, AStepWhileTheRulesRestartIsPendingCountsFromTheSummit)
 {
     GameSession session;
-    session.NewGame();
+    session.newGame();
     Descend(session, {R, R});
-    session.RulesClosed();
-    const Change change = session.StepDown(L);
-    EXPECT_EQ(change.Paint, BoardPaint::Restart) << "the board is set back first";
-    ASSERT_TRUE(change.Reached);
-    EXPECT_EQ(change.Reached->Row, 1);
-    EXPECT_EQ(session.PathSumText(), "1");
+    session.rulesClosed();
+    const Change change = session.stepDown(L);
+    EXPECT_EQ(change.paint, BoardPaint::Restart) << "the board is set back first";
+    ASSERT_TRUE(change.reached);
+    EXPECT_EQ(change.reached->row, 1);
+    EXPECT_EQ(session.currentPuzzle().pathSum, 1);
 }
 
 struct NothingToDoCase
@@ -348,12 +348,12 @@ TEST_P(StepsWithNoArrowShown, ChangeNothing)
 {
     GameSession session;
     GetParam().setUp(session);
-    const Puzzle before = session.CurrentPuzzle();
-    EXPECT_FALSE(session.CanStep());
+    const Puzzle before = session.currentPuzzle();
+    EXPECT_FALSE(session.canStep());
     for (Direction d : {L, R})
-        EXPECT_FALSE(session.StepDown(d).Any());
-    EXPECT_EQ(session.CurrentPuzzle().PathRow, before.PathRow);
-    EXPECT_EQ(session.CurrentPuzzle().PathSum, before.PathSum);
+        EXPECT_FALSE(session.stepDown(d).any());
+    EXPECT_EQ(session.currentPuzzle().pathRow, before.pathRow);
+    EXPECT_EQ(session.currentPuzzle().pathSum, before.pathSum);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -361,22 +361,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NothingToDoCase{"NoPuzzle", [](GameSession &) {}},
                     NothingToDoCase{"OutcomeShown",
                                     [](GameSession &s) {
-                                        s.NewGame();
-                                        Descend(s, oracle::BestRoute(s.CurrentPuzzle()));
+                                        s.newGame();
+                                        Descend(s, oracle::BestRoute(s.currentPuzzle()));
                                     }},
                     NothingToDoCase{"RestartPending",
                                     [](GameSession &s) {
-                                        s.NewGame();
-                                        Descend(s, oracle::BestRoute(s.CurrentPuzzle()));
-                                        s.OutcomeClosed();
+                                        s.newGame();
+                                        Descend(s, oracle::BestRoute(s.currentPuzzle()));
+                                        s.outcomeClosed();
                                     }}),
     [](const testing::TestParamInfo<NothingToDoCase> &param) { return param.param.name; });
 
-TEST(GameSession, ExpertSumsAreWrittenInTenths)
+TEST(GameSession, ExpertSumsAreKeptInTenths)
 {
     GameSession session;
-    session.ChooseLevel(2);
-    session.StepDown(R);
-    EXPECT_EQ(session.CellText(1, 1), "2,2");
-    EXPECT_EQ(session.PathSumText(), "2,2");
+    session.chooseLevel(2);
+    session.stepDown(R);
+    EXPECT_EQ(session.values(), ValueKind::Tenths);
+    EXPECT_EQ(session.currentPuzzle().cells[1][1], 22);
+    EXPECT_EQ(session.currentPuzzle().pathSum, 22);
 }

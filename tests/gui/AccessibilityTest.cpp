@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BestDescent.h"
 #include "GameFixture.h"
+#include "Numbers.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -104,11 +105,11 @@ protected:
     static std::vector<std::vector<QString>> dealtNames(const game_core::Puzzle &puzzle, int level)
     {
         std::vector<std::vector<QString>> rows;
-        for (int r = 1; r <= puzzle.RowCount; ++r) {
+        for (int r = 1; r <= puzzle.rowCount; ++r) {
             rows.emplace_back();
             for (int j = 0; j <= r; ++j)
                 rows.back().push_back(
-                    QString::fromStdString(game_core::ValueText(puzzle.Cells[j][r], level)));
+                    Numbers::written(puzzle.cells[j][r], game_core::valuesOf(level)));
         }
         return rows;
     }
@@ -260,7 +261,7 @@ TEST_P(BoardOfEachLevel, ReadsTheDealtNumbersOnlyOnTheBoardInPlay)
     else
         chooseLevel(level);
     game_core::Puzzle expected;
-    expected.NewPuzzle(level, game_core::LevelTable[level].RowCount);
+    expected.newPuzzle(level, game_core::LevelTable[level].rowCount);
 
     const char *inPlay = level == 1 ? "nineRowBoard" : "sixRowBoard";
     const char *aside = level == 1 ? "sixRowBoard" : "nineRowBoard";
@@ -324,7 +325,7 @@ TEST_F(Accessibility, EachDiscLiesOnItsDiscOfThePicture)
         EXPECT_EQ(disc->parent(), board);
         EXPECT_EQ(disc->role(), QAccessible::ListItem);
     }
-    // The first disc of the first row is the cell at (OriginX - StepX / 2, OriginY + StepY).
+    // The first disc of the first row is the cell at (originX - stepX / 2, originY + stepY).
     EXPECT_EQ(board->child(0)->rect().topLeft(), game->mapToGlobal(QPoint(380 - 58, 24 + 79)));
 }
 
@@ -534,7 +535,7 @@ TEST_P(OutcomeSpoken, TheMessageSaysBothSumsAndShowsOnlyTheOutcome)
     const OutcomeCase &c = GetParam();
     press(Qt::Key_F2);
     const std::vector<Direction> route =
-        c.wins ? oracle::BestRoute(game->session().CurrentPuzzle()) : std::vector<Direction>(6, L);
+        c.wins ? oracle::BestRoute(game->session().currentPuzzle()) : std::vector<Direction>(6, L);
     for (Direction d : route)
         step(d);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));

@@ -18,7 +18,7 @@ namespace BoardReading {
 std::vector<Cell> cellsOf(const game_core::LevelRow &g)
 {
     std::vector<Cell> cells;
-    for (int r = 1; r <= g.RowCount; ++r) {
+    for (int r = 1; r <= g.rowCount; ++r) {
         for (int j = 0; j <= r; ++j)
             cells.push_back({j, r});
     }
@@ -27,8 +27,8 @@ std::vector<Cell> cellsOf(const game_core::LevelRow &g)
 
 QRect boxOf(const game_core::LevelRow &g, Cell c)
 {
-    const game_core::Box box = game_core::NewPuzzleBox(g, c.j, c.r);
-    return QRect(box.Left, box.Top, box.Width(), box.Height());
+    const game_core::Box box = game_core::newPuzzleBox(g, c.j, c.r);
+    return QRect(box.left, box.top, box.width(), box.height());
 }
 
 QRect touched(const QRect &logical, qreal ratio)
@@ -42,7 +42,7 @@ QRect touched(const QRect &logical, qreal ratio)
 
 QFont boardFont()
 {
-    return Fonts::font(Fonts::Family::ComicSansMS, Fonts::pixelsFromPoints(14));
+    return Fonts::font(Fonts::Family::Casual, Fonts::pixelsFromPoints(14));
 }
 
 int readNumber(const QImage &surface, const QImage &picture, const game_core::LevelRow &g,
@@ -50,8 +50,8 @@ int readNumber(const QImage &surface, const QImage &picture, const game_core::Le
 {
     const qreal ratio = surface.devicePixelRatio();
     const QRect box = touched(boxOf(g, c), ratio);
-    const game_core::Point at = game_core::TextOrigin(g, level, c.j, c.r);
-    const QPointF origin(at.X, at.Y);
+    const game_core::Point at = game_core::textOrigin(g, level, c.j, c.r);
+    const QPointF origin(at.x, at.y);
     const QFont font = boardFont();
     const QFontMetrics metrics(font);
 
@@ -70,7 +70,7 @@ int readNumber(const QImage &surface, const QImage &picture, const game_core::Le
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(box.topLeft(), base, box);
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p.fillRect(touched(QRect(at.X, at.Y, textSize.width(), textSize.height()), ratio),
+            p.fillRect(touched(QRect(at.x, at.y, textSize.width(), textSize.height()), ratio),
                        DiscYellow);
             p.translate(origin * ratio);
             p.scale(ratio, ratio);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFixture.h"
+#include "Numbers.h"
 
 #include <QSignalSpy>
 
@@ -116,15 +117,15 @@ protected:
     // The sum the route collects on the puzzle dealt now, as the sum field shows it.
     QString sumOf(const std::vector<Direction> &route) const
     {
-        const game_core::Puzzle &puzzle = game->session().CurrentPuzzle();
+        const game_core::Puzzle &puzzle = game->session().currentPuzzle();
         game_core::Value sum = 0;
         int column = 0;
         for (std::size_t row = 1; row <= route.size(); ++row) {
             column += route[row - 1] == Direction::Right ? 1 : 0;
-            sum += puzzle.Cells[column][row];
+            sum += puzzle.cells[column][row];
         }
         const int level = control<QComboBox>("levelSelector")->currentIndex();
-        return QString::fromStdString(game_core::ValueText(sum, level));
+        return Numbers::written(sum, game_core::valuesOf(level));
     }
 
     Seen seen() const
@@ -132,8 +133,8 @@ protected:
         const char *shownBoard = shown("nineRowBoard") ? "nineRowBoard" : "sixRowBoard";
         return {fieldText("bestSumField"),
                 fieldText("pathSumField"),
-                game->session().CurrentPuzzle().PathRow,
-                game->session().CurrentPuzzle().PathColumn,
+                game->session().currentPuzzle().pathRow,
+                game->session().currentPuzzle().pathColumn,
                 arrowsShown(),
                 control("redStepLeftButton")->pos(),
                 board(shownBoard)->surface().copy(),
@@ -219,6 +220,6 @@ TEST_F(StepWithoutArrows, DoesNothing)
     ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
     game->stepRight();
     EXPECT_EQ(fieldText("pathSumField"), "18");
-    EXPECT_EQ(game->session().CurrentPuzzle().PathColumn, 0);
+    EXPECT_EQ(game->session().currentPuzzle().pathColumn, 0);
     EXPECT_FALSE(messageWindow->isVisible());
 }

@@ -38,7 +38,7 @@ TEST_F(Dialogs, MessageWindowIsAsWideAsItsLinePlusThirty)
     loseADescent();
     auto *label = messageWindow->findChild<QLabel *>(QStringLiteral("textLabel"));
     ASSERT_NE(label, nullptr);
-    const int textWidth = QFontMetrics(Fonts::font(Fonts::Family::ComicSansMS, 16))
+    const int textWidth = QFontMetrics(Fonts::font(Fonts::Family::Casual, 16))
                               .horizontalAdvance(QStringLiteral("Perdu. Cherchez mieux !"));
     EXPECT_GE(label->width(), textWidth);
     EXPECT_LE(label->width(), textWidth + 4);

@@ -16,7 +16,7 @@ using game_core::LevelTable;
 // Whether a level writes its numbers in tenths, as the level table says.
 bool inTenths(int level)
 {
-    return game_core::ValuesOf(level) == game_core::ValueKind::Tenths;
+    return game_core::valuesOf(level) == game_core::ValueKind::Tenths;
 }
 
 const QString Won = QStringLiteral("Bravo, vous avez gagné !");
@@ -73,7 +73,7 @@ const char *GameModel::name(Move move)
         return "nothing";
     case Move::Deal:
         return "deal";
-    case Move::ChooseLevel:
+    case Move::chooseLevel:
         return "level";
     case Move::Restart:
         return "restart";
@@ -104,8 +104,8 @@ bool GameModel::apply(Move move, int level, const Sight &seen)
         return true;
     case Move::Deal:
         return !modalOpen() && deal(m_level, seen);
-    case Move::ChooseLevel:
-        if (modalOpen() || !game_core::IsLevel(level))
+    case Move::chooseLevel:
+        if (modalOpen() || !game_core::isLevel(level))
             return false;
         m_level = level;
         return deal(level, seen);
@@ -156,7 +156,7 @@ bool GameModel::apply(Move move, int level, const Sight &seen)
 
 bool GameModel::deal(int level, const Sight &seen)
 {
-    const int rowCount = rowOf(level).RowCount;
+    const int rowCount = rowOf(level).rowCount;
     if (seen.rowCount != rowCount || !fitsTheLevel(seen.cells, rowCount, level))
         return false;
     // A new deal repeating the last one would take odds of one in 9^21.
@@ -235,9 +235,9 @@ QPoint GameModel::arrowPlace(bool right) const
     // The arrows follow every step but the one that reaches the bottom.
     const int steps = std::min(pathLength(), m_rowCount - 1);
     const int column = steps > 0 ? m_path[static_cast<std::size_t>(steps) - 1] : 0;
-    const int half = g.StepX / 2;
-    return {(right ? g.ArrowRightX : g.ArrowLeftX) + (2 * column - steps) * half,
-            g.ArrowTop + steps * g.StepY};
+    const int half = g.stepX / 2;
+    return {(right ? g.arrowRightX : g.arrowLeftX) + (2 * column - steps) * half,
+            g.arrowTop + steps * g.stepY};
 }
 
 QString GameModel::mismatch(const Sight &seen) const
@@ -256,7 +256,7 @@ QString GameModel::mismatch(const Sight &seen) const
     expect(seen.gameShown, QStringLiteral("the game window is gone"));
     expect(seen.level == m_level,
            QStringLiteral("level %1 selected, expected %2").arg(seen.level).arg(m_level));
-    const bool nine = game_core::PictureOf(m_level) == game_core::BoardPicture::NineRows;
+    const bool nine = game_core::pictureOf(m_level) == game_core::BoardPicture::NineRows;
     expect(seen.nineRowBoardShown == nine && seen.sixRowBoardShown == !nine,
            QStringLiteral("the wrong board is shown (six rows: %1, nine rows: %2)")
                .arg(yesNo(seen.sixRowBoardShown), yesNo(seen.nineRowBoardShown)));

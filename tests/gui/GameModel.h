@@ -19,7 +19,7 @@ public:
     enum class Move {
         Nothing,
         Deal,        // COMMENCER
-        ChooseLevel, // a level picked in the list, which deals too
+        chooseLevel, // a level picked in the list, which deals too
         Restart,     // RECOMMENCER
         StepLeft,
         StepRight,
@@ -29,7 +29,7 @@ public:
         Quit,
         RestartTick, // the delayed restart after a dialog
     };
-    static constexpr std::array AllMoves{Move::Nothing,   Move::Deal,       Move::ChooseLevel,
+    static constexpr std::array AllMoves{Move::Nothing,   Move::Deal,       Move::chooseLevel,
                                          Move::Restart,   Move::StepLeft,   Move::StepRight,
                                          Move::OpenRules, Move::CloseRules, Move::CloseMessage,
                                          Move::Quit,      Move::RestartTick};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Numbers written as the game writes them in its own language, whatever
+    // the machine's locale; a test of another language sets its own.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 #include "BestDescent.h"
 #include "FocusRing.h"
 #include "GameFixture.h"
+#include "Numbers.h"
 #include "PictureButton.h"
 
 #include <QAbstractItemView>
@@ -54,9 +55,9 @@ std::string keyName(QKeyCombination keys)
 std::string secondBestSum(int level)
 {
     game_core::Puzzle puzzle;
-    puzzle.NewPuzzle(0, game_core::LevelTable[0].RowCount);
-    puzzle.NewPuzzle(level, game_core::LevelTable[level].RowCount);
-    return game_core::ValueText(puzzle.BestSum, level);
+    puzzle.newPuzzle(0, game_core::LevelTable[0].rowCount);
+    puzzle.newPuzzle(level, game_core::LevelTable[level].rowCount);
+    return Numbers::written(puzzle.bestSum, game_core::valuesOf(level)).toStdString();
 }
 
 // WCAG relative luminance and contrast ratio.
@@ -289,9 +290,9 @@ TEST_P(WinByKeys, AWholeBestDescentByKeysAloneWins)
 
     // The window's first puzzle of the run is the first puzzle of a fresh record.
     game_core::Puzzle expected;
-    expected.NewPuzzle(c.level, game_core::LevelTable[c.level].RowCount);
-    ASSERT_EQ(fieldText("bestSumField").toStdString(),
-              game_core::ValueText(expected.BestSum, c.level));
+    expected.newPuzzle(c.level, game_core::LevelTable[c.level].rowCount);
+    ASSERT_EQ(fieldText("bestSumField"),
+              Numbers::written(expected.bestSum, game_core::valuesOf(c.level)));
 
     for (Direction d : oracle::BestRoute(expected)) {
         ASSERT_FALSE(messageWindow->isVisible()) << "the message came before the bottom row";

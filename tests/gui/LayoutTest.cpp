@@ -238,10 +238,10 @@ TEST_F(LayoutOnScreen, FontsResolveToTheInstalledStandIns)
     EXPECT_EQ(QFontInfo(control<QLineEdit>("pathSumField")->font()).family(), "Comic Neue");
     EXPECT_EQ(QFontInfo(control<QComboBox>("levelSelector")->font()).family(), "Liberation Sans");
 
-    const QFont board = Fonts::font(Fonts::Family::ComicSansMS, Fonts::pixelsFromPoints(14));
+    const QFont board = Fonts::font(Fonts::Family::Casual, Fonts::pixelsFromPoints(14));
     EXPECT_EQ(QFontInfo(board).family(), "Comic Neue");
     EXPECT_EQ(QFontInfo(board).pixelSize(), 19);
-    EXPECT_EQ(QFontInfo(Fonts::font(Fonts::Family::MSSansSerif, 13)).family(), "DejaVu Sans");
+    EXPECT_EQ(QFontInfo(Fonts::font(Fonts::Family::Dialog, 13)).family(), "DejaVu Sans");
 }
 
 TEST_F(LayoutOnScreen, BoardsFillTheWindowWhileEveryOtherControlKeepsItsPlace)

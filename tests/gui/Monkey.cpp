@@ -142,7 +142,7 @@ QString Monkey::follow(const Event &event, const Sight &seen)
     if (event.anyAnswer) {
         answers.clear();
         for (const Move move : GameModel::AllMoves) {
-            if (move == Move::ChooseLevel) {
+            if (move == Move::chooseLevel) {
                 for (int level = 0; level < game_core::LevelCount; ++level)
                     answers.emplace_back(move, level);
             } else if (move != Move::RestartTick) {
@@ -174,7 +174,7 @@ QString Monkey::follow(const Event &event, const Sight &seen)
                 m_model = trial;
                 remember(m_tally.events - 1, event,
                          QString::fromLatin1(GameModel::name(move)) +
-                             (move == Move::ChooseLevel ? QString::number(level) : QString()));
+                             (move == Move::chooseLevel ? QString::number(level) : QString()));
                 return {};
             }
             const auto count = static_cast<int>(wrong.count(QLatin1Char(';')));
@@ -282,9 +282,9 @@ Monkey::Event Monkey::playWhileLevelListOpen()
         Event e = pressKey(list->window()->windowHandle(), QStringLiteral("key-level-list"));
         e.anyAnswer = false;
         e.answers = {{Move::Nothing, -1},
-                     {Move::ChooseLevel, 0},
-                     {Move::ChooseLevel, 1},
-                     {Move::ChooseLevel, 2}};
+                     {Move::chooseLevel, 0},
+                     {Move::chooseLevel, 1},
+                     {Move::chooseLevel, 2}};
         return e;
     }
     if (pick < 92)
@@ -391,7 +391,7 @@ Monkey::Event Monkey::clickGameAt(QPoint pos, const QString &what, const QString
             // it, or close it and go through, or close it and stop there.
             e.answers.emplace_back(Move::Nothing, -1);
             for (int level = 0; level < game_core::LevelCount; ++level)
-                e.answers.emplace_back(Move::ChooseLevel, level);
+                e.answers.emplace_back(Move::chooseLevel, level);
         }
     }
     QTest::mouseClick(m_game->windowHandle(), Qt::LeftButton, {}, pos);
@@ -440,7 +440,7 @@ Monkey::Event Monkey::turnWheel()
     const bool overLevels = m_game->childAt(pos) == levels || levels->view()->window()->isVisible();
     if (overLevels && !m_messageWindow->isVisible() && !m_rulesWindow->isVisible()) {
         for (int level = 0; level < game_core::LevelCount; ++level)
-            e.answers.emplace_back(Move::ChooseLevel, level);
+            e.answers.emplace_back(Move::chooseLevel, level);
     }
     // Delivered as the platform delivers it: a window a dialog holds gets none.
     QWindow *window = m_game->windowHandle();
@@ -574,7 +574,7 @@ Monkey::Event Monkey::chooseInLevelList()
     const QPoint at = list->viewport()->mapTo(popup, somewhereIn(item));
     Event e{QStringLiteral("level-list"),
             QStringLiteral("item %1 at %2").arg(index).arg(where(at)),
-            {{Move::ChooseLevel, index}, {Move::Nothing, -1}}};
+            {{Move::chooseLevel, index}, {Move::Nothing, -1}}};
     QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, at);
     return e;
 }

@@ -55,7 +55,7 @@ public:
 
 private:
     using Move = GameModel::Move;
-    // A move the game may make in answer to an event; level for ChooseLevel.
+    // A move the game may make in answer to an event; level for chooseLevel.
     using Answer = std::pair<Move, int>;
 
     struct Event

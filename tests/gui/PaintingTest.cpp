@@ -92,7 +92,7 @@ Grid readBoard(const QImage &surface, const QImage &picture, const LevelRow &g, 
 
 const char *boardName(int level)
 {
-    return LevelTable[level].Picture == game_core::BoardPicture::NineRows ? "nineRowBoard"
+    return LevelTable[level].picture == game_core::BoardPicture::NineRows ? "nineRowBoard"
                                                                           : "sixRowBoard";
 }
 
@@ -174,7 +174,7 @@ TEST_P(PaintingWholeNumbers, PaintsThePuzzleWhoseBestSumIsShown)
     deal(level);
     const BoardImage *board = this->board(boardName(level));
     const Grid cells = readBoard(board->surface(), board->picture(), g, level);
-    EXPECT_EQ(QString::number(oracle::BestSum(cells, g.RowCount)), fieldText("bestSumField"));
+    EXPECT_EQ(QString::number(oracle::BestSum(cells, g.rowCount)), fieldText("bestSumField"));
 }
 
 TEST_P(PaintingWholeNumbers, TurnsEachReachedNumberRedWhereItStood)
@@ -223,7 +223,7 @@ TEST_P(PaintingARestart, MidDescentLeavesTheBoardAsDealt)
     deal(level);
     const BoardImage *board = this->board(boardName(level));
     const QImage dealt = board->surface().copy();
-    for (int row = 1; row < LevelTable[level].RowCount; ++row)
+    for (int row = 1; row < LevelTable[level].rowCount; ++row)
         step(row % 2 == 0 ? Direction::Left : Direction::Right);
     ASSERT_TRUE(shown("restartButton"));
     ASSERT_NE(differingPixels(board->surface(), dealt, dealt.rect()), 0) << "no red path";
@@ -239,7 +239,7 @@ TEST_P(PaintingARestart, AfterTheMessageLeavesTheBoardAsDealt)
     deal(level);
     const BoardImage *board = this->board(boardName(level));
     const QImage dealt = board->surface().copy();
-    for (int row = 1; row <= LevelTable[level].RowCount; ++row)
+    for (int row = 1; row <= LevelTable[level].rowCount; ++row)
         step(row % 2 == 0 ? Direction::Left : Direction::Right);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
     auto *ok = messageWindow->findChild<QWidget *>(QStringLiteral("okButton"));
@@ -270,7 +270,7 @@ TEST_F(Painting, BeginnerNumbersWipeTheWiderExpertTexts)
     int expertInkLeftOfBeginnerText = 0;
     for (const Cell &c : cellsOf(g)) {
         const QRect box = boxOf(g, c);
-        const int textLeft = game_core::TextOrigin(g, 0, c.j, c.r).X;
+        const int textLeft = game_core::textOrigin(g, 0, c.j, c.r).x;
         expertInkLeftOfBeginnerText +=
             countIn(board->surface(),
                     QRect(box.left(), box.top(), textLeft - box.left(), box.height()), isInk);
@@ -280,7 +280,7 @@ TEST_F(Painting, BeginnerNumbersWipeTheWiderExpertTexts)
     chooseLevel(0);
     for (const Cell &c : cellsOf(g)) {
         const QRect box = boxOf(g, c);
-        const QRect text(QtGeometry::toPoint(game_core::TextOrigin(g, 0, c.j, c.r)),
+        const QRect text(QtGeometry::toPoint(game_core::textOrigin(g, 0, c.j, c.r)),
                          QSize(widestDigit, metrics.height()));
         QRegion outsideText(box);
         outsideText -= text;

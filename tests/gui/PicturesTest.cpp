@@ -77,7 +77,7 @@ int countPixels(const QImage &image, const std::function<bool(const QColor &)> &
 template<typename Visit>
 void forEachCell(const LevelRow &g, Visit visit)
 {
-    for (int r = 1; r <= g.RowCount; ++r) {
+    for (int r = 1; r <= g.rowCount; ++r) {
         for (int j = 0; j <= r; ++j)
             visit(j, r);
     }
@@ -125,7 +125,7 @@ TEST_P(PicturesOfBoards, Are800By600WindowPixels)
 TEST_P(PicturesOfBoards, EveryDevicePixelOfEveryCellBoxIsExactlyTheDiscYellow)
 {
     forEachCell(geometry(), [&](int j, int r) {
-        const QRect box = QtGeometry::toRect(game_core::NewPuzzleBox(geometry(), j, r));
+        const QRect box = QtGeometry::toRect(game_core::newPuzzleBox(geometry(), j, r));
         const QRect touched(qFloor(box.left() * ratio()), qFloor(box.top() * ratio()),
                             qCeil((box.left() + 30) * ratio()) - qFloor(box.left() * ratio()),
                             qCeil((box.top() + 30) * ratio()) - qFloor(box.top() * ratio()));
@@ -139,7 +139,7 @@ TEST_P(PicturesOfBoards, DiscsReachAFewPixelsBeyondTheirBoxesAndNoFurther)
 {
     forEachCell(geometry(), [&](int j, int r) {
         SCOPED_TRACE(testing::Message() << "cell (" << j << "," << r << ")");
-        const QRect box = QtGeometry::toRect(game_core::NewPuzzleBox(geometry(), j, r));
+        const QRect box = QtGeometry::toRect(game_core::newPuzzleBox(geometry(), j, r));
         const int midX = box.center().x();
         const int midY = box.center().y();
         EXPECT_TRUE(sameRgb(at(box.left() - 3, midY), DiscYellow)) << "left margin";

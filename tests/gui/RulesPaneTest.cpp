@@ -70,7 +70,7 @@ TEST_F(RulesPaneFixture, AHugeLinePastedIsCutAtTheBoundAndTheGameGoesOn)
     ASSERT_NE(fieldText("bestSumField"), "0");
     clickArrow(game_core::Direction::Left);
     EXPECT_EQ(fieldText("pathSumField"),
-              QString::number(game->session().CurrentPuzzle().Cells[0][1]));
+              QString::number(game->session().currentPuzzle().cells[0][1]));
 }
 
 namespace {

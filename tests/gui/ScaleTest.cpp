@@ -65,13 +65,13 @@ int blocksWithDetail(const QImage &image, const QRect &logical)
 game_core::Puzzle firstPuzzle(int level)
 {
     game_core::Puzzle puzzle;
-    puzzle.NewPuzzle(level, LevelTable[level].RowCount);
+    puzzle.newPuzzle(level, LevelTable[level].rowCount);
     return puzzle;
 }
 
 const char *boardName(int level)
 {
-    return LevelTable[level].Picture == game_core::BoardPicture::NineRows ? "nineRowBoard"
+    return LevelTable[level].picture == game_core::BoardPicture::NineRows ? "nineRowBoard"
                                                                           : "sixRowBoard";
 }
 
@@ -154,9 +154,9 @@ TEST_P(AtScreenScaleEachLevel, NumbersReadAsTheyWereDealt)
     for (const Cell &c : cellsOf(g)) {
         SCOPED_TRACE(testing::Message() << "cell (" << c.j << "," << c.r << ")");
         EXPECT_EQ(readNumber(board->surface(), board->picture(), g, level, c, Qt::black),
-                  dealt.Cells[c.j][c.r]);
+                  dealt.cells[c.j][c.r]);
         EXPECT_EQ(readNumber(shown, board->picture(), g, level, c, Qt::black),
-                  dealt.Cells[c.j][c.r])
+                  dealt.cells[c.j][c.r])
             << "on screen";
     }
 }
@@ -172,10 +172,10 @@ TEST_P(AtScreenScaleEachLevel, APaintedBoxShowsOnlyYellowAndItsDigits)
     const QFontMetrics metrics(BoardReading::boardFont());
     for (const Cell &c : cellsOf(g)) {
         const QRect box = touched(boxOf(g, c), ratio());
-        const game_core::Point origin = game_core::TextOrigin(g, level, c.j, c.r);
+        const game_core::Point origin = game_core::textOrigin(g, level, c.j, c.r);
         // Wide enough for the widest digit, as high as the font.
         const QRect text =
-            touched(QRect(origin.X, origin.Y, metrics.horizontalAdvance(QStringLiteral("0")),
+            touched(QRect(origin.x, origin.y, metrics.horizontalAdvance(QStringLiteral("0")),
                           metrics.height()),
                     ratio());
         QRegion outsideText(box);
@@ -202,7 +202,7 @@ TEST_F(AtScreenScale, ReachedNumbersReadRedWhereTheyStood)
         clickArrow(d);
         at = {at.j + (d == Direction::Right ? 1 : 0), at.r + 1};
         EXPECT_EQ(readNumber(board->surface(), board->picture(), g, 0, at, Qt::red),
-                  dealt.Cells[at.j][at.r])
+                  dealt.cells[at.j][at.r])
             << "cell (" << at.j << "," << at.r << ")";
     }
 }
@@ -269,10 +269,10 @@ TEST_F(MovingToAFinerScreen, RedrawsEveryPictureAndKeepsEveryNumber)
         const bool onPath = (c.r == 1 && c.j == 1) || (c.r == 2 && c.j == 2);
         EXPECT_EQ(
             readNumber(board->surface(), board->picture(), g, 0, c, onPath ? Qt::red : Qt::black),
-            dealt.Cells[c.j][c.r])
+            dealt.cells[c.j][c.r])
             << "cell (" << c.j << "," << c.r << ")";
     }
-    EXPECT_EQ(fieldText("pathSumField"), QString::number(dealt.Cells[1][1] + dealt.Cells[2][2]));
+    EXPECT_EQ(fieldText("pathSumField"), QString::number(dealt.cells[1][1] + dealt.cells[2][2]));
     EXPECT_EQ(control("redStepLeftButton")->pos(), arrows);
 }
 

@@ -33,7 +33,7 @@ bool shown(const QObject &window, const char *name)
 // Top-left corner of cell (j, r) on the board of one level.
 QPoint cellCorner(const game_core::LevelRow &g, int j, int r)
 {
-    return {g.OriginX - (r * g.StepX) / 2 + j * g.StepX, g.OriginY + r * g.StepY};
+    return {g.originX - (r * g.stepX) / 2 + j * g.stepX, g.originY + r * g.stepY};
 }
 
 int inkIn(const QImage &surface, const QRect &logicalBox)
@@ -86,8 +86,8 @@ Sight Sight::of(const GameWindow &game, const MessageWindow &messageWindow,
     s.blinkTimerActive = child<QTimer>(game, "blinkTimer")->isActive();
     s.restartTimerActive = child<QTimer>(game, "restartTimer")->isActive();
 
-    s.cells = game.session().CurrentPuzzle().Cells;
-    s.rowCount = game.session().CurrentPuzzle().RowCount;
+    s.cells = game.session().currentPuzzle().cells;
+    s.rowCount = game.session().currentPuzzle().rowCount;
 
     const BoardImage *board =
         child<BoardImage>(game, s.nineRowBoardShown ? "nineRowBoard" : "sixRowBoard");
@@ -96,9 +96,9 @@ Sight Sight::of(const GameWindow &game, const MessageWindow &messageWindow,
         surface.format() == QImage::Format_RGBA8888_Premultiplied)
         surface = surface.convertToFormat(QImage::Format_RGB32);
     const game_core::LevelRow &g =
-        game_core::LevelTable[game_core::IsLevel(s.level) ? static_cast<std::size_t>(s.level) : 0];
+        game_core::LevelTable[game_core::isLevel(s.level) ? static_cast<std::size_t>(s.level) : 0];
     bool anyInk = false;
-    for (int r = 1; r <= g.RowCount; ++r) {
+    for (int r = 1; r <= g.rowCount; ++r) {
         for (int j = 0; j <= r; ++j) {
             s.ink[j][r] = inkIn(surface, QRect(cellCorner(g, j, r), QSize(CellBox, CellBox)));
             anyInk = anyInk || s.ink[j][r] != NoInk;

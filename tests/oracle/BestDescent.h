@@ -50,7 +50,7 @@ inline std::vector<game_core::Direction> Route(unsigned turns, int rowCount)
 // The steps of a descent that collects the best sum.
 inline std::vector<game_core::Direction> BestRoute(const game_core::Puzzle &puzzle)
 {
-    return Route(BestTurns(puzzle.Cells, puzzle.RowCount), puzzle.RowCount);
+    return Route(BestTurns(puzzle.cells, puzzle.rowCount), puzzle.rowCount);
 }
 
 } // namespace oracle

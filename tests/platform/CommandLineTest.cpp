@@ -38,6 +38,8 @@ struct Case
     Variables environment;
     int status;       // -1: the game starts
     const char *said; // in the output for status 0, in the error otherwise
+    // The desktop's languages, most wanted first; none is as under C.
+    std::initializer_list<const char *> desktop = {};
 
     friend void PrintTo(const Case &c, std::ostream *os) { *os << c.what; }
 };
@@ -46,7 +48,24 @@ const Case Cases[] = {
     {"version", {"--version"}, {}, 0, "glaveur 1.0\n"},
     {"short version", {"-v"}, {}, 0, "glaveur 1.0\n"},
     {"help", {"--help"}, {}, 0, "--version"},
-    {"short help", {"-h"}, {}, 0, "Usage: glaveur"},
+    {"short help, in French under C", {"-h"}, {}, 0, "Utilisation : glaveur [OPTION]"},
+    {"help in the desktop's language",
+     {"--help"},
+     {},
+     0,
+     "Usage: glaveur [OPTION]",
+     {"en-US", "en"}},
+    {"help in the first language there is", {"--help"}, {}, 0, "Aufruf: glaveur", {"pt-BR", "de"}},
+    {"help in the language asked for",
+     {"--lang=it", "--help"},
+     {},
+     0,
+     "Uso: glaveur [OPZIONE]",
+     {"de-DE"}},
+    {"a language asked for plays", {"--lang=es"}, {{"DISPLAY", ":0"}}, -1, ""},
+    {"a language there is not", {"--lang=pt"}, {{"DISPLAY", ":0"}}, 2, "fr, en, es, de, it"},
+    {"a language with a region", {"--lang=de_DE"}, {{"DISPLAY", ":0"}}, 2, "de_DE"},
+    {"no language after --lang", {"--lang"}, {{"DISPLAY", ":0"}}, 2, "lang"},
     {"unknown option", {"--bogus"}, {{"DISPLAY", ":0"}}, 2, "bogus"},
     {"unknown single-dash option", {"-x"}, {{"DISPLAY", ":0"}}, 2, "'x'"},
     {"argument the game has no use for", {"puzzle.txt"}, {{"DISPLAY", ":0"}}, 2, "puzzle.txt"},
@@ -80,7 +99,11 @@ class CommandLineCases : public testing::TestWithParam<Case>
 TEST_P(CommandLineCases, AnswerAsExpected)
 {
     const Case &c = GetParam();
-    const auto answer = CommandLine::answer(arguments(c.arguments), environment(c.environment));
+    QStringList desktop;
+    for (const char *language : c.desktop)
+        desktop << QString::fromLatin1(language);
+    const auto answer =
+        CommandLine::answer(arguments(c.arguments), environment(c.environment), desktop);
     if (c.status < 0) {
         EXPECT_FALSE(answer.has_value()) << answer->out.toStdString() << answer->err.toStdString();
         return;

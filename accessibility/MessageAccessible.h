@@ -9,10 +9,4 @@ class MessageAccessible : public QAccessibleWidget
 {
 public:
     explicit MessageAccessible(QWidget *window);
-
-    // Makes every message window answer through this class. Safe to call again.
-    static void install();
-
-private:
-    static QAccessibleInterface *factory(const QString &className, QObject *object);
 };

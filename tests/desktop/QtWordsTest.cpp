@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QtTexts.h"
 #include "GameFixture.h"
+#include "Language.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -9,14 +9,15 @@
 #include <QWindow>
 
 // The rules pane's own context menu, opened by a right click as a player
-// would, with and without Qt's French loaded the way the program loads it.
-class QtTextsTest : public GameFixture
+// would, with and without Qt's words loaded the way the program loads them.
+class QtWordsTest : public GameFixture
 {
 protected:
     void TearDown() override
     {
         // Each test starts from Qt's English.
         qDeleteAll(qApp->findChildren<QTranslator *>());
+        QLocale::setDefault(QLocale::c());
         GameFixture::TearDown();
     }
 
@@ -48,22 +49,44 @@ protected:
     }
 };
 
-TEST_F(QtTextsTest, RulesPaneMenuSpeaksFrench)
+struct QtWordsCase
 {
-    ASSERT_TRUE(QtTexts::installFrench(*qApp));
+    const char *language;
+    const char *copy;
+    const char *selectAll;
+    friend void PrintTo(const QtWordsCase &c, std::ostream *os) { *os << c.language; }
+};
+
+class QtWordsInEachLanguage : public QtWordsTest, public testing::WithParamInterface<QtWordsCase>
+{
+};
+
+TEST_P(QtWordsInEachLanguage, RulesPaneMenuSpeaksTheGamesLanguage)
+{
+    const QtWordsCase &c = GetParam();
+    Language::install(*qApp, QString::fromLatin1(c.language));
     const QStringList menu = rulesPaneMenu();
-    for (const char *entry : {"Annuler", "Copier", "Coller", "Tout sélectionner"})
+    for (const char *entry : {c.copy, c.selectAll})
         EXPECT_TRUE(menu.contains(QString::fromUtf8(entry)))
             << entry << " not in: " << qPrintable(menu.join(", "));
-    EXPECT_FALSE(menu.contains("Copy")) << qPrintable(menu.join(", "));
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, QtWordsInEachLanguage,
+                         testing::Values(QtWordsCase{"fr", "Copier", "Tout sélectionner"},
+                                         QtWordsCase{"en", "Copy", "Select All"},
+                                         QtWordsCase{"es", "Copiar", "Seleccionar todo"},
+                                         QtWordsCase{"de", "Kopieren", "Alles auswählen"},
+                                         QtWordsCase{"it", "Copia", "Seleziona tutto"}),
+                         [](const testing::TestParamInfo<QtWordsCase> &param) {
+                             return std::string(param.param.language);
+                         });
+
 // Regression: a machine without Qt's translations must still run the game.
-TEST_F(QtTextsTest, WithoutTheTranslationQtKeepsItsEnglish)
+TEST_F(QtWordsTest, WithoutTheTranslationQtKeepsItsEnglish)
 {
     const QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    EXPECT_FALSE(QtTexts::installFrench(*qApp, empty.path()));
+    Language::install(*qApp, QStringLiteral("fr"), empty.path(), empty.path());
     EXPECT_TRUE(qApp->findChildren<QTranslator *>().isEmpty());
     const QStringList menu = rulesPaneMenu();
     EXPECT_TRUE(menu.contains("Copy")) << qPrintable(menu.join(", "));

@@ -3,6 +3,7 @@
 
 #include "Announcements.h"
 #include "Geometry.h"
+#include "Numbers.h"
 #include "QtGeometry.h"
 
 namespace {
@@ -21,7 +22,7 @@ BoardDiscs::BoardDiscs(const game_core::GameSession &session)
 
 int BoardDiscs::count() const
 {
-    return discsAbove(m_session.CurrentPuzzle().RowCount + 1);
+    return discsAbove(m_session.currentPuzzle().rowCount + 1);
 }
 
 int BoardDiscs::indexOf(int j, int r)
@@ -36,25 +37,25 @@ Disc BoardDiscs::disc(int index) const
     while (discsAbove(r + 1) <= index)
         ++r;
     const int j = index - discsAbove(r);
-    const game_core::Puzzle &p = m_session.CurrentPuzzle();
-    const bool skierHere = p.PathRow == r && p.PathColumn == j;
+    const game_core::Puzzle &p = m_session.currentPuzzle();
+    const bool skierHere = p.pathRow == r && p.pathColumn == j;
     return Disc{
-        QString::fromStdString(m_session.CellText(j, r)),
+        Numbers::cell(m_session, j, r),
         r,
         j + 1,
         r + 1,
-        p.OnDescent(j, r),
+        p.onDescent(j, r),
         skierHere,
-        skierHere ? QString::fromStdString(Announcements::skierSituation(m_session)) : QString(),
-        QtGeometry::toRect(game_core::NewPuzzleBox(m_session.Geometry(), j, r)),
+        skierHere ? Announcements::skierSituation(m_session) : QString(),
+        QtGeometry::toRect(game_core::newPuzzleBox(m_session.geometry(), j, r)),
     };
 }
 
 int BoardDiscs::skierIndex() const
 {
-    const game_core::Puzzle &p = m_session.CurrentPuzzle();
+    const game_core::Puzzle &p = m_session.currentPuzzle();
     // While a new puzzle is being dealt the old descent may still stand, deeper than the new board.
-    if (p.PathRow == 0 || p.PathRow > p.RowCount)
+    if (p.pathRow == 0 || p.pathRow > p.rowCount)
         return -1;
-    return indexOf(p.PathColumn, p.PathRow);
+    return indexOf(p.pathColumn, p.pathRow);
 }

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "GameActions.h"
+
+#include <QKeyCombination>
+
+#include <array>
+
+// A key and the command it runs; told says whether a screen reader names it
+// with the command.
+struct KeyBinding
+{
+    QKeyCombination keys;
+    Command command;
+    bool told;
+};
+
+// Every key of the game, the one place to change one. Keypad 1 and 3 sit
+// down-left and down-right of the pad's middle; with Num Lock off the same
+// keys arrive as End and Page Down. The rest of the keypad is left to screen
+// readers, which review the screen with it, and so the keypad is never told.
+inline constexpr std::array<KeyBinding, 11> KeyBindings{{
+    {QKeyCombination(Qt::Key_Left), Command::StepLeft, true},
+    {Qt::KeypadModifier | Qt::Key_1, Command::StepLeft, false},
+    {Qt::KeypadModifier | Qt::Key_End, Command::StepLeft, false},
+    {QKeyCombination(Qt::Key_Right), Command::StepRight, true},
+    {Qt::KeypadModifier | Qt::Key_3, Command::StepRight, false},
+    {Qt::KeypadModifier | Qt::Key_PageDown, Command::StepRight, false},
+    {Qt::ControlModifier | Qt::Key_N, Command::NewGame, true},
+    {QKeyCombination(Qt::Key_F2), Command::NewGame, true},
+    {Qt::ControlModifier | Qt::Key_R, Command::Restart, true},
+    {QKeyCombination(Qt::Key_F1), Command::Rules, true},
+    {Qt::ControlModifier | Qt::Key_Q, Command::Quit, true},
+}};

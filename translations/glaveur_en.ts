@@ -1,0 +1,249 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="fr">
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Débutant</source>
+        <extracomment>A level of the game: six rows of whole numbers from 1 to 9.</extracomment>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Confirmé</source>
+        <extracomment>A level of the game: nine rows of whole numbers from 1 to 9.</extracomment>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <extracomment>A level of the game: six rows of numbers with one decimal.</extracomment>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Meilleure somme</source>
+        <extracomment>Labels the field that shows the largest sum a descent can collect.</extracomment>
+        <translation>Best sum</translation>
+    </message>
+    <message>
+        <source>Votre somme</source>
+        <extracomment>Labels the field that shows the sum the child has collected so far.</extracomment>
+        <translation>Your sum</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <extracomment>Labels the level selector.</extracomment>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Niveau : %1</source>
+        <extracomment>The level selector&apos;s label as a screen reader says it; %1 is the level in play.</extracomment>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>COMMENCER</source>
+        <extracomment>Painted in capitals on the button that deals a new puzzle; keep it short.</extracomment>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>RECOMMENCER</source>
+        <extracomment>Painted in capitals on the button that sends the skier back to the summit of the same puzzle.</extracomment>
+        <translation>TRY AGAIN</translation>
+    </message>
+    <message>
+        <source>RÈGLES</source>
+        <extracomment>Painted in capitals on the button that opens the rules.</extracomment>
+        <translation>RULES</translation>
+    </message>
+    <message>
+        <source>QUITTER</source>
+        <extracomment>Painted in capitals on the button that ends the game.</extracomment>
+        <translation>QUIT</translation>
+    </message>
+    <message>
+        <source>Message !</source>
+        <extracomment>The title of the window that tells the outcome of a descent.</extracomment>
+        <translation>Message!</translation>
+    </message>
+    <message>
+        <source>Bravo, vous avez gagné !</source>
+        <extracomment>The child&apos;s sum is the best one.</extracomment>
+        <translation>Well done, you won!</translation>
+    </message>
+    <message>
+        <source>Perdu. Cherchez mieux !</source>
+        <extracomment>The child&apos;s sum is below the best one; the same puzzle comes back.</extracomment>
+        <translation>You lost. Look for a better way!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Règles</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Le glaveur
+
+Aide le glaveur dans sa descente afin qu&apos;il totalise la meilleure somme 
+possible.
+Tu dois choisir à chaque fois entre la flèche de droite et la flèche de 
+gauche.
+Si tu ne réussis pas à trouver la meilleure somme, recommence.
+
+Pour jouer, clique sur Commencer.</source>
+        <extracomment>The rules, told to a child of 6 to 10 in the familiar form. The first line is the game&apos;s name. The third and fifth lines end with a space.</extracomment>
+        <translation>Le glaveur
+
+Help the glaveur on his way down the mountain, so that he collects 
+the biggest sum he can.
+Each time you have to choose between the right arrow and the left 
+arrow.
+If you do not manage to find the best sum, start again.
+
+To play, click on Start.</translation>
+    </message>
+    <message>
+        <source>Les meilleurs</source>
+        <translation>Best players</translation>
+    </message>
+    <message>
+        <source>Votre nom</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>Montagne</source>
+        <extracomment>The board, a mountain with the numbers on it, as a screen reader names it.</extracomment>
+        <translation>Mountain</translation>
+    </message>
+    <message>
+        <source>Descendre à gauche</source>
+        <translation>Go down left</translation>
+    </message>
+    <message>
+        <source>Descendre à droite</source>
+        <translation>Go down right</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <extracomment>The button that deals a new puzzle, as a screen reader says it.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Recommencer</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Règles du jeu</source>
+        <translation>Rules of the game</translation>
+    </message>
+    <message>
+        <source>Touche : %1</source>
+        <extracomment>%1 is one key or several, such as &quot;Ctrl+N ou F2&quot;.</extracomment>
+        <translation>Key: %1</translation>
+    </message>
+    <message>
+        <source>%1 ou %2</source>
+        <extracomment>Joins two keys of one command: %1 or %2.</extracomment>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>flèche gauche</source>
+        <translation>left arrow</translation>
+    </message>
+    <message>
+        <source>flèche droite</source>
+        <translation>right arrow</translation>
+    </message>
+    <message>
+        <source>Pas encore de nombres</source>
+        <translation>No numbers yet</translation>
+    </message>
+    <message>
+        <source>Le glaveur est au sommet</source>
+        <extracomment>The skier is the character the child takes down the mountain.</extracomment>
+        <translation>The glaveur is at the top</translation>
+    </message>
+    <message>
+        <source>Le glaveur est sur le %1, rangée %2</source>
+        <extracomment>%1 is the number the skier stands on, %2 its row (1 is the row below the summit).</extracomment>
+        <translation>The glaveur is on the %1, row %2</translation>
+    </message>
+    <message>
+        <source>Rangée %1, place %2 sur %3</source>
+        <extracomment>A number&apos;s place on the board: row %1, place %2 of the %3 numbers of that row.</extracomment>
+        <translation>Row %1, number %2 of %3</translation>
+    </message>
+    <message>
+        <source>sur la descente</source>
+        <extracomment>Said of a number the skier&apos;s descent went through.</extracomment>
+        <translation>on the way down</translation>
+    </message>
+    <message>
+        <source>le glaveur est ici</source>
+        <translation>the glaveur is here</translation>
+    </message>
+    <message>
+        <source>Niveau %1. Meilleure somme %2.</source>
+        <extracomment>Said when a puzzle is dealt: %1 is the level, %2 the best sum.</extracomment>
+        <translation>Level %1. Best sum %2.</translation>
+    </message>
+    <message>
+        <source>Retour au sommet. Votre somme %1.</source>
+        <extracomment>Said when the skier goes back to the summit of the same puzzle; %1 is the sum, 0.</extracomment>
+        <translation>Back at the top. Your sum %1.</translation>
+    </message>
+    <message>
+        <source>%1, rangée %2.</source>
+        <extracomment>Said after a step: %1 is the number reached, %2 its row.</extracomment>
+        <translation>%1, row %2.</translation>
+    </message>
+    <message>
+        <source>Votre somme %1.</source>
+        <translation>Your sum %1.</translation>
+    </message>
+    <message>
+        <source>En bas à gauche %1, à droite %2.</source>
+        <extracomment>The two numbers the skier can go to next: %1 down to the left, %2 down to the right.</extracomment>
+        <translation>Down left %1, down right %2.</translation>
+    </message>
+    <message>
+        <source>Votre somme %1. Meilleure somme %2.</source>
+        <extracomment>Said with the outcome: %1 is the child&apos;s sum, %2 the best sum.</extracomment>
+        <translation>Your sum %1. Best sum %2.</translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [OPTION]
+Le glaveur, un jeu de calcul pour les enfants.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
+                   celle du bureau.
+
+Le jeu prend aussi les options de tout programme Qt, comme
+-platform NOM ; voir la page de manuel glaveur(6).
+</source>
+        <translation>Usage: %1 [OPTION]
+Le glaveur, an arithmetic game for children.
+
+Options:
+  -h, --help       Show this help and exit.
+  -v, --version    Show the version and exit.
+  --lang=LANGUAGE  Play in this language (%2) instead of
+                   the desktop&apos;s.
+
+The game also takes the options of every Qt program, such as
+-platform NAME; see the manual page glaveur(6).
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,249 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="fr">
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Débutant</source>
+        <extracomment>A level of the game: six rows of whole numbers from 1 to 9.</extracomment>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Confirmé</source>
+        <extracomment>A level of the game: nine rows of whole numbers from 1 to 9.</extracomment>
+        <translation>Avanzato</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <extracomment>A level of the game: six rows of numbers with one decimal.</extracomment>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>Meilleure somme</source>
+        <extracomment>Labels the field that shows the largest sum a descent can collect.</extracomment>
+        <translation>Somma migliore</translation>
+    </message>
+    <message>
+        <source>Votre somme</source>
+        <extracomment>Labels the field that shows the sum the child has collected so far.</extracomment>
+        <translation>La tua somma</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <extracomment>Labels the level selector.</extracomment>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Niveau : %1</source>
+        <extracomment>The level selector&apos;s label as a screen reader says it; %1 is the level in play.</extracomment>
+        <translation>Livello: %1</translation>
+    </message>
+    <message>
+        <source>COMMENCER</source>
+        <extracomment>Painted in capitals on the button that deals a new puzzle; keep it short.</extracomment>
+        <translation>INIZIA</translation>
+    </message>
+    <message>
+        <source>RECOMMENCER</source>
+        <extracomment>Painted in capitals on the button that sends the skier back to the summit of the same puzzle.</extracomment>
+        <translation>RICOMINCIA</translation>
+    </message>
+    <message>
+        <source>RÈGLES</source>
+        <extracomment>Painted in capitals on the button that opens the rules.</extracomment>
+        <translation>REGOLE</translation>
+    </message>
+    <message>
+        <source>QUITTER</source>
+        <extracomment>Painted in capitals on the button that ends the game.</extracomment>
+        <translation>ESCI</translation>
+    </message>
+    <message>
+        <source>Message !</source>
+        <extracomment>The title of the window that tells the outcome of a descent.</extracomment>
+        <translation>Messaggio!</translation>
+    </message>
+    <message>
+        <source>Bravo, vous avez gagné !</source>
+        <extracomment>The child&apos;s sum is the best one.</extracomment>
+        <translation>Bravo, hai vinto!</translation>
+    </message>
+    <message>
+        <source>Perdu. Cherchez mieux !</source>
+        <extracomment>The child&apos;s sum is below the best one; the same puzzle comes back.</extracomment>
+        <translation>Hai perso. Cerca una strada migliore!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Règles</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Le glaveur
+
+Aide le glaveur dans sa descente afin qu&apos;il totalise la meilleure somme 
+possible.
+Tu dois choisir à chaque fois entre la flèche de droite et la flèche de 
+gauche.
+Si tu ne réussis pas à trouver la meilleure somme, recommence.
+
+Pour jouer, clique sur Commencer.</source>
+        <extracomment>The rules, told to a child of 6 to 10 in the familiar form. The first line is the game&apos;s name. The third and fifth lines end with a space.</extracomment>
+        <translation>Le glaveur
+
+Aiuta il glaveur nella sua discesa a raccogliere la somma più grande 
+che può.
+Ogni volta devi scegliere tra la freccia a destra e la freccia a 
+sinistra.
+Se non riesci a trovare la somma migliore, ricomincia.
+
+Per giocare, fai clic su Inizia.</translation>
+    </message>
+    <message>
+        <source>Les meilleurs</source>
+        <translation>I migliori</translation>
+    </message>
+    <message>
+        <source>Votre nom</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>Montagne</source>
+        <extracomment>The board, a mountain with the numbers on it, as a screen reader names it.</extracomment>
+        <translation>Montagna</translation>
+    </message>
+    <message>
+        <source>Descendre à gauche</source>
+        <translation>Scendi a sinistra</translation>
+    </message>
+    <message>
+        <source>Descendre à droite</source>
+        <translation>Scendi a destra</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <extracomment>The button that deals a new puzzle, as a screen reader says it.</extracomment>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Recommencer</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Règles du jeu</source>
+        <translation>Regole del gioco</translation>
+    </message>
+    <message>
+        <source>Touche : %1</source>
+        <extracomment>%1 is one key or several, such as &quot;Ctrl+N ou F2&quot;.</extracomment>
+        <translation>Tasto: %1</translation>
+    </message>
+    <message>
+        <source>%1 ou %2</source>
+        <extracomment>Joins two keys of one command: %1 or %2.</extracomment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>flèche gauche</source>
+        <translation>freccia sinistra</translation>
+    </message>
+    <message>
+        <source>flèche droite</source>
+        <translation>freccia destra</translation>
+    </message>
+    <message>
+        <source>Pas encore de nombres</source>
+        <translation>Ancora nessun numero</translation>
+    </message>
+    <message>
+        <source>Le glaveur est au sommet</source>
+        <extracomment>The skier is the character the child takes down the mountain.</extracomment>
+        <translation>Il glaveur è in cima</translation>
+    </message>
+    <message>
+        <source>Le glaveur est sur le %1, rangée %2</source>
+        <extracomment>%1 is the number the skier stands on, %2 its row (1 is the row below the summit).</extracomment>
+        <translation>Il glaveur è sul %1, fila %2</translation>
+    </message>
+    <message>
+        <source>Rangée %1, place %2 sur %3</source>
+        <extracomment>A number&apos;s place on the board: row %1, place %2 of the %3 numbers of that row.</extracomment>
+        <translation>Fila %1, numero %2 di %3</translation>
+    </message>
+    <message>
+        <source>sur la descente</source>
+        <extracomment>Said of a number the skier&apos;s descent went through.</extracomment>
+        <translation>sulla discesa</translation>
+    </message>
+    <message>
+        <source>le glaveur est ici</source>
+        <translation>il glaveur è qui</translation>
+    </message>
+    <message>
+        <source>Niveau %1. Meilleure somme %2.</source>
+        <extracomment>Said when a puzzle is dealt: %1 is the level, %2 the best sum.</extracomment>
+        <translation>Livello %1. Somma migliore %2.</translation>
+    </message>
+    <message>
+        <source>Retour au sommet. Votre somme %1.</source>
+        <extracomment>Said when the skier goes back to the summit of the same puzzle; %1 is the sum, 0.</extracomment>
+        <translation>Di nuovo in cima. La tua somma %1.</translation>
+    </message>
+    <message>
+        <source>%1, rangée %2.</source>
+        <extracomment>Said after a step: %1 is the number reached, %2 its row.</extracomment>
+        <translation>%1, fila %2.</translation>
+    </message>
+    <message>
+        <source>Votre somme %1.</source>
+        <translation>La tua somma %1.</translation>
+    </message>
+    <message>
+        <source>En bas à gauche %1, à droite %2.</source>
+        <extracomment>The two numbers the skier can go to next: %1 down to the left, %2 down to the right.</extracomment>
+        <translation>Giù a sinistra %1, a destra %2.</translation>
+    </message>
+    <message>
+        <source>Votre somme %1. Meilleure somme %2.</source>
+        <extracomment>Said with the outcome: %1 is the child&apos;s sum, %2 the best sum.</extracomment>
+        <translation>La tua somma %1. Somma migliore %2.</translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [OPTION]
+Le glaveur, un jeu de calcul pour les enfants.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
+                   celle du bureau.
+
+Le jeu prend aussi les options de tout programme Qt, comme
+-platform NOM ; voir la page de manuel glaveur(6).
+</source>
+        <translation>Uso: %1 [OPZIONE]
+Le glaveur, un gioco di calcolo per bambini.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --lang=LINGUA    Gioca in questa lingua (%2) invece che
+                   in quella del desktop.
+
+Il gioco accetta anche le opzioni di ogni programma Qt, come
+-platform NOME; vedi la pagina di manuale glaveur(6).
+</translation>
+    </message>
+</context>
+</TS>
