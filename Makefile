@@ -5,7 +5,7 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench install package format clean
+.PHONY: all deps build run test bench install package format clean translations
 
 all: build
 
@@ -29,6 +29,11 @@ bench: deps
 	@$(call configure,build-bench,bench)
 	cmake --build --preset bench --parallel $(JOBS)
 	sh bench/run build-bench
+
+# Refreshes translations/*.ts from the words in texts/Texts.h; new and
+# changed words then wait, unfinished, for their translations.
+translations: build
+	cmake --build --preset default --target update_translations
 
 # Installs under $(PREFIX), inside $(DESTDIR) when it is set (staging).
 install: build

@@ -254,6 +254,11 @@ QSize Pictures::labelSize(Label label)
     return fit(label).size;
 }
 
+QString Pictures::labelWord(Label label)
+{
+    return fit(label).word;
+}
+
 int Pictures::labelLetterSize(Label label)
 {
     return fit(label).font.pixelSize();
@@ -284,6 +289,11 @@ QImage Pictures::label(Label label, qreal ratio)
 QSize Pictures::buttonSize(Button button)
 {
     return fit(button).size;
+}
+
+QString Pictures::buttonWord(Button button)
+{
+    return fit(button).word;
 }
 
 int Pictures::buttonLetterSize(Button button)

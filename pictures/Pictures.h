@@ -42,7 +42,9 @@ public:
     // the French one widens its picture rather than shrink too far.
     static QSize labelSize(Label label);
     static QSize buttonSize(Button button);
-    // The pixel size the words are drawn at.
+    // The words they show, and the pixel size they are drawn at.
+    static QString labelWord(Label label);
+    static QString buttonWord(Button button);
     static int labelLetterSize(Label label);
     static int buttonLetterSize(Button button);
 };

@@ -1,0 +1,440 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Announcer.h"
+#include "BestDescent.h"
+#include "GameFixture.h"
+#include "Language.h"
+#include "Numbers.h"
+#include "Pictures.h"
+#include "Texts.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <array>
+
+// Readable failures: the text, not its bytes.
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+using game_core::Direction;
+using game_core::ValueKind;
+
+namespace {
+
+// Words a translation may share with the French: the skier's name, Qt's
+// name for the Ctrl key, and words that are the same in both languages.
+QStringList sharedWith(const QString &language)
+{
+    QStringList shared{QStringLiteral("glaveur"), QStringLiteral("Ctrl")};
+    if (language == QLatin1String("en"))
+        shared << QStringLiteral("Expert") << QStringLiteral("Message");
+    else
+        shared << QStringLiteral("Bravo");
+    return shared;
+}
+
+QSet<QString> wordsOf(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}{4,}"));
+    QSet<QString> words;
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        words << it.next().captured().toLower();
+    return words;
+}
+
+// Every French word of the game, read from the sources of a translation file.
+QSet<QString> frenchWords()
+{
+    QFile file(QStringLiteral(GLAVEUR_TRANSLATIONS "/glaveur_en.ts"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+    QXmlStreamReader xml(&file);
+    QSet<QString> words;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"source")
+            continue;
+        // The command line's help, with its option names, is for a terminal.
+        const QString source = xml.readElementText();
+        if (source != QString::fromUtf8(Texts::Help))
+            words.unite(wordsOf(source));
+    }
+    return words;
+}
+
+// Back to the game's own language, with Qt's English for its own words.
+void backToFrench()
+{
+    qDeleteAll(qApp->findChildren<QTranslator *>());
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
+
+QStringList accessibleTexts(QObject *object)
+{
+    QStringList texts;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        return texts;
+    texts << iface->text(QAccessible::Name) << iface->text(QAccessible::Description);
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        texts << child->text(QAccessible::Name) << child->text(QAccessible::Description);
+    }
+    return texts;
+}
+
+// Everything a window shows or tells a screen reader in words.
+QStringList textsOf(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    texts << accessibleTexts(window);
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        texts << control->toolTip() << accessibleTexts(control);
+        if (auto *label = qobject_cast<QLabel *>(control))
+            texts << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            texts << button->text();
+        if (auto *field = qobject_cast<QLineEdit *>(control))
+            texts << field->text();
+        if (auto *pane = qobject_cast<QPlainTextEdit *>(control))
+            texts << pane->toPlainText();
+        if (auto *selector = qobject_cast<QComboBox *>(control)) {
+            for (int i = 0; i < selector->count(); ++i)
+                texts << selector->itemText(i);
+        }
+    }
+    return texts;
+}
+
+QStringList pictureWords()
+{
+    using L = Pictures::Label;
+    using B = Pictures::Button;
+    QStringList words;
+    for (L label : {L::BestSum, L::YourSum, L::Level})
+        words << Pictures::labelWord(label);
+    for (B button : {B::Start, B::Restart, B::Rules, B::Quit})
+        words << Pictures::buttonWord(button);
+    return words;
+}
+
+struct LanguageCase
+{
+    const char *code;
+    const char *won;          // the message of a descent that found the best sum
+    const char *expertBest;   // the Expert puzzle dealt second in a run, its best sum as written
+    const char *dealSentence; // said when the first puzzle is dealt
+    friend void PrintTo(const LanguageCase &c, std::ostream *os) { *os << c.code; }
+};
+
+constexpr std::array<LanguageCase, 5> Languages{{
+    {"fr", "Bravo, vous avez gagné !", "47,7",
+     "Niveau Débutant. Meilleure somme 37. En bas à gauche 1, à droite 8."},
+    {"en", "Well done, you won!", "47.7",
+     "Level Beginner. Best sum 37. Down left 1, down right 8."},
+    {"es", "¡Bravo, has ganado!", "47,7",
+     "Nivel Principiante. Mejor suma 37. Abajo a la izquierda 1, a la derecha 8."},
+    {"de", "Bravo, du hast gewonnen!", "47,7",
+     "Stufe Anfänger. Beste Summe 37. Unten links 1, unten rechts 8."},
+    {"it", "Bravo, hai vinto!", "47,7",
+     "Livello Principiante. Somma migliore 37. Giù a sinistra 1, a destra 8."},
+}};
+
+std::string nameOf(const testing::TestParamInfo<LanguageCase> &param)
+{
+    return param.param.code;
+}
+
+// The game as the program starts it in a language.
+class InLanguage : public GameFixture, public testing::WithParamInterface<LanguageCase>
+{
+protected:
+    void SetUp() override
+    {
+        backToFrench();
+        Language::install(*qApp, QString::fromLatin1(GetParam().code));
+        GameFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        backToFrench();
+    }
+
+    QString said() const { return game->findChild<Announcer *>()->sentence(); }
+
+    // Plays a whole game, and gathers every word shown or said on the way.
+    QStringList playAll()
+    {
+        QStringList texts = textsOf(game.get());
+        texts << textsOf(bestPlayersWindow.get()) << pictureWords();
+
+        press(Qt::Key_F2);
+        texts << said() << textsOf(game.get());
+        press(Qt::Key_Right);
+        texts << textsOf(game.get());
+        press(Qt::CTRL | Qt::Key_R);
+        EXPECT_TRUE(waitUntil([this] { return fieldText("pathSumField") == u"0"; }));
+        texts << said();
+
+        // A step with the focus away from the board is told by a notification.
+        control("rulesButton")->setFocus();
+        press(Qt::Key_Right);
+        texts << said();
+        press(Qt::CTRL | Qt::Key_R);
+        const std::vector<Direction> best = oracle::BestRoute(game->session().currentPuzzle());
+        for (Direction d : best)
+            press(d == Direction::Left ? Qt::Key_Left : Qt::Key_Right);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+        texts << textsOf(messageWindow.get());
+        press(Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
+        EXPECT_TRUE(waitUntil([this] { return fieldText("pathSumField") == u"0"; }));
+        texts << said();
+
+        press(Qt::Key_F1);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+        texts << textsOf(rulesWindow.get());
+        press(Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
+
+        chooseLevel(2);
+        texts << said() << textsOf(game.get());
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_P(InLanguage, AWholeGamePlaysInTheLanguage)
+{
+    const LanguageCase &c = GetParam();
+    press(Qt::Key_F2);
+    EXPECT_EQ(said(), QString::fromUtf8(c.dealSentence));
+    for (Direction d : oracle::BestRoute(game->session().currentPuzzle()))
+        press(d == Direction::Left ? Qt::Key_Left : Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    EXPECT_EQ(messageWindow->text(), QString::fromUtf8(c.won));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
+
+    press(Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+    const auto *pane = rulesWindow->findChild<QPlainTextEdit *>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->toPlainText(), Texts::translated(Texts::Rules));
+    EXPECT_TRUE(pane->toPlainText().startsWith(u"Le glaveur\n\n"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
+
+    chooseLevel(2);
+    EXPECT_EQ(fieldText("bestSumField"), QString::fromUtf8(c.expertBest));
+    EXPECT_TRUE(said().contains(QString::fromUtf8(c.expertBest))) << said().toStdString();
+}
+
+TEST_P(InLanguage, NoFrenchWordIsLeft)
+{
+    const QString language = QString::fromLatin1(GetParam().code);
+    if (language == QLatin1String("fr"))
+        GTEST_SKIP() << "the game's own language";
+    QSet<QString> french = frenchWords();
+    ASSERT_FALSE(french.isEmpty());
+    for (const QString &shared : sharedWith(language))
+        french.remove(shared.toLower());
+
+    const QStringList texts = playAll();
+    for (const QString &text : texts) {
+        const QSet<QString> left = wordsOf(text).intersect(french);
+        EXPECT_TRUE(left.isEmpty())
+            << "French in \"" << text.toStdString()
+            << "\": " << QStringList(left.values()).join(", ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, testing::ValuesIn(Languages), nameOf);
+
+// Longer words widen their pictures rather than shrink below four fifths of
+// the French words' size; the controls then keep clear of one another, of
+// the numbers on the board, and of the edges of the board.
+class PicturesInLanguage : public GameFixture, public testing::WithParamInterface<LanguageCase>
+{
+protected:
+    void SetUp() override
+    {
+        backToFrench();
+        for (Pictures::Label label : Labels)
+            frenchLabels.push_back(Pictures::labelLetterSize(label));
+        for (Pictures::Button button : Buttons)
+            frenchButtons.push_back(Pictures::buttonLetterSize(button));
+        Language::install(*qApp, QString::fromLatin1(GetParam().code));
+        GameFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        backToFrench();
+    }
+
+    static constexpr std::array Labels{Pictures::Label::BestSum, Pictures::Label::YourSum,
+                                       Pictures::Label::Level};
+    static constexpr std::array Buttons{Pictures::Button::Start, Pictures::Button::Restart,
+                                        Pictures::Button::Rules, Pictures::Button::Quit};
+    std::vector<int> frenchLabels;
+    std::vector<int> frenchButtons;
+};
+
+TEST_P(PicturesInLanguage, WordsStayLargeAndControlsKeepApart)
+{
+    for (std::size_t i = 0; i < Labels.size(); ++i)
+        EXPECT_GE(Pictures::labelLetterSize(Labels[i]) * 5, frenchLabels[i] * 4)
+            << Pictures::labelWord(Labels[i]).toStdString();
+    for (std::size_t i = 0; i < Buttons.size(); ++i)
+        EXPECT_GE(Pictures::buttonLetterSize(Buttons[i]) * 5, frenchButtons[i] * 4)
+            << Pictures::buttonWord(Buttons[i]).toStdString();
+
+    const std::array<const char *, 10> names{
+        "bestSumLabel",  "yourSumLabel",  "levelLabel",  "bestSumField", "pathSumField",
+        "levelSelector", "newGameButton", "rulesButton", "quitButton",   "restartButton"};
+    const QRect boardArea(0, 0, 800, 600);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QRect a = control(names[i])->geometry();
+        EXPECT_TRUE(boardArea.contains(a)) << names[i];
+        for (std::size_t k = i + 1; k < names.size(); ++k)
+            EXPECT_FALSE(a.intersects(control(names[k])->geometry()))
+                << names[i] << " and " << names[k];
+    }
+    EXPECT_EQ(control("bestSumLabel")->size(), Pictures::labelSize(Pictures::Label::BestSum));
+    EXPECT_EQ(control("restartButton")->size(), Pictures::buttonSize(Pictures::Button::Restart));
+
+    // No button hides a number: each disc reaches at most 13 pixels beside
+    // its number's box and 11 below it.
+    for (const char *button : {"newGameButton", "rulesButton", "quitButton", "restartButton"}) {
+        const QRect b = control(button)->geometry();
+        for (const game_core::LevelRow &level : game_core::LevelTable) {
+            for (int r = 1; r <= level.rowCount; ++r) {
+                for (int j = 0; j <= r; ++j) {
+                    const game_core::Box box = game_core::newPuzzleBox(level, j, r);
+                    const QRect disc = QRect(box.left, box.top, box.width(), box.height())
+                                           .adjusted(-13, -3, 13, 11);
+                    EXPECT_FALSE(b.intersects(disc)) << button << " over row " << r;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PicturesInLanguage, testing::ValuesIn(Languages), nameOf);
+
+namespace {
+
+// A translation whose words are far longer than any language's.
+class LongWords : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QString::fromUtf8(sourceText).repeated(2);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+TEST(PictureWords, AWordTooLongWidensItsPicture)
+{
+    backToFrench();
+    const QSize french = Pictures::buttonSize(Pictures::Button::Quit);
+    const int frenchLetters = Pictures::buttonLetterSize(Pictures::Button::Quit);
+    LongWords longWords;
+    QCoreApplication::installTranslator(&longWords);
+    const QSize longer = Pictures::buttonSize(Pictures::Button::Quit);
+    const int letters = Pictures::buttonLetterSize(Pictures::Button::Quit);
+    QCoreApplication::removeTranslator(&longWords);
+
+    EXPECT_EQ(Pictures::buttonWord(Pictures::Button::Quit), u"QUITTER");
+    EXPECT_GT(longer.width(), french.width());
+    EXPECT_EQ(longer.height(), french.height());
+    EXPECT_EQ(letters, (frenchLetters * 4 + 4) / 5) << "shrunk to four fifths, then widened";
+}
+
+struct DesktopCase
+{
+    std::initializer_list<const char *> desktop;
+    const char *chosen;
+};
+
+TEST(Language, TheFirstDesktopLanguageTheGameSpeaks)
+{
+    const DesktopCase cases[] = {
+        {{"de-DE", "en"}, "de"}, {{"pt-BR", "it-IT", "en"}, "it"},
+        {{"en_GB"}, "en"},       {{"es"}, "es"},
+        {{"fr-CA", "en"}, "fr"}, {{"pt", "nl"}, "fr"},
+        {{"C"}, "fr"},           {{}, "fr"},
+    };
+    for (const DesktopCase &c : cases) {
+        QStringList desktop;
+        for (const char *language : c.desktop)
+            desktop << QString::fromLatin1(language);
+        EXPECT_EQ(Language::fromDesktop(desktop), QLatin1String(c.chosen))
+            << qPrintable(desktop.join(QLatin1Char(':')));
+    }
+}
+
+struct NumberCase
+{
+    const char *language;
+    game_core::Value value;
+    ValueKind kind;
+    const char *written;
+};
+
+TEST(Numbers, WrittenAsTheLanguageWritesThem)
+{
+    const NumberCase cases[] = {
+        {"fr", 37, ValueKind::Whole, "37"},     {"fr", 94, ValueKind::Tenths, "9,4"},
+        {"fr", 120, ValueKind::Tenths, "12"},   {"fr", 10, ValueKind::Tenths, "1"},
+        {"fr", 0, ValueKind::Tenths, "0"},      {"fr", 7, ValueKind::Tenths, "0,7"},
+        {"fr", 564, ValueKind::Tenths, "56,4"}, {"en", 94, ValueKind::Tenths, "9.4"},
+        {"en", 120, ValueKind::Tenths, "12"},   {"en", 115, ValueKind::Whole, "115"},
+        {"es", 64, ValueKind::Tenths, "6,4"},   {"de", 64, ValueKind::Tenths, "6,4"},
+        {"it", 64, ValueKind::Tenths, "6,4"},   {"de", 81, ValueKind::Whole, "81"},
+    };
+    for (const NumberCase &c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.language)));
+        EXPECT_EQ(Numbers::written(c.value, c.kind), QString::fromUtf8(c.written))
+            << c.language << " " << c.value;
+    }
+    backToFrench();
+}
+
+// A translation file that cannot be read leaves the French words, never empty labels.
+TEST(Language, ADamagedOrMissingTranslationLeavesTheFrench)
+{
+    backToFrench();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile damaged(folder.filePath(QStringLiteral("glaveur_de.qm")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\x3c\xb8\x64\x18 not a translation at all");
+    damaged.close();
+
+    for (const char *language : {"de", "it"}) { // damaged, missing
+        Language::install(*qApp, QString::fromLatin1(language), folder.path(), folder.path());
+        EXPECT_EQ(Texts::translated(Texts::BestSum), u"Meilleure somme") << language;
+        EXPECT_EQ(Pictures::buttonWord(Pictures::Button::Start), u"COMMENCER") << language;
+        EXPECT_EQ(Language::translate(QString::fromLatin1(language), Texts::Won, folder.path()),
+                  u"Bravo, vous avez gagné !");
+    }
+    backToFrench();
+}
