@@ -49,6 +49,17 @@ QString helpText(const QString &program, const QString &language)
         .arg(program, Language::codes().join(QStringLiteral(", ")));
 }
 
+// The locale messages are written in, as the C library decides it.
+QString messagesLocale(const QProcessEnvironment &environment)
+{
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = environment.value(QLatin1String(name));
+        if (!value.isEmpty())
+            return value;
+    }
+    return {};
+}
+
 } // namespace
 
 CommandLine::Request CommandLine::read(const QStringList &arguments,
@@ -84,7 +95,8 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
                            .arg(program, parser.positionalArguments().first())},
                 {}};
     const QString language =
-        parser.isSet(lang) ? parser.value(lang) : Language::fromDesktop(desktopLanguages);
+        parser.isSet(lang) ? parser.value(lang)
+                           : Language::fromDesktop(desktopLanguages, messagesLocale(environment));
     if (!Language::has(language))
         return {Answer{UsageError,
                        {},

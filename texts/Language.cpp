@@ -43,8 +43,11 @@ bool Language::has(const QString &code)
     return codes().contains(code);
 }
 
-QString Language::fromDesktop(const QStringList &uiLanguages)
+QString Language::fromDesktop(const QStringList &uiLanguages, const QString &messagesLocale)
 {
+    const QString locale = messagesLocale.section(QLatin1Char('.'), 0, 0);
+    if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX"))
+        return QLatin1String(OwnLanguage);
     for (const QString &tag : uiLanguages) {
         // "de-DE", "de_DE" or "de": the language is what comes before the region.
         const QString language =

@@ -21,8 +21,11 @@ public:
 
     // The first of the desktop's languages, most wanted first as
     // QLocale::uiLanguages() lists them ("de-DE", "en"), that the game
-    // speaks; French when it speaks none of them, as under C or POSIX.
-    static QString fromDesktop(const QStringList &uiLanguages);
+    // speaks; French when it speaks none of them. messagesLocale is the
+    // locale messages are in (LC_ALL, else LC_MESSAGES, else LANG): under C
+    // or POSIX the game speaks French whatever LANGUAGE lists, as programs
+    // translated with gettext do.
+    static QString fromDesktop(const QStringList &uiLanguages, const QString &messagesLocale);
 
     // Makes code the language in play: the game's words and Qt's own from
     // their translations, numbers written as code writes them. A translation

@@ -371,23 +371,32 @@ TEST(PictureWords, AWordTooLongWidensItsPicture)
 struct DesktopCase
 {
     std::initializer_list<const char *> desktop;
+    const char *messagesLocale;
     const char *chosen;
 };
 
 TEST(Language, TheFirstDesktopLanguageTheGameSpeaks)
 {
     const DesktopCase cases[] = {
-        {{"de-DE", "en"}, "de"}, {{"pt-BR", "it-IT", "en"}, "it"},
-        {{"en_GB"}, "en"},       {{"es"}, "es"},
-        {{"fr-CA", "en"}, "fr"}, {{"pt", "nl"}, "fr"},
-        {{"C"}, "fr"},           {{}, "fr"},
+        {{"de-DE", "en"}, "de_DE.UTF-8", "de"},
+        {{"pt-BR", "it-IT", "en"}, "pt_BR.UTF-8", "it"},
+        {{"en_GB"}, "en_GB", "en"},
+        {{"es"}, "es_ES.UTF-8", "es"},
+        {{"fr-CA", "en"}, "fr_CA.UTF-8", "fr"},
+        {{"pt", "nl"}, "pt_PT.UTF-8", "fr"},
+        {{"de"}, "C", "fr"},
+        {{"de"}, "C.UTF-8", "fr"},
+        {{"it"}, "POSIX", "fr"},
+        {{"it"}, "", "fr"},
+        {{}, "de_DE.UTF-8", "fr"},
     };
     for (const DesktopCase &c : cases) {
         QStringList desktop;
         for (const char *language : c.desktop)
             desktop << QString::fromLatin1(language);
-        EXPECT_EQ(Language::fromDesktop(desktop), QLatin1String(c.chosen))
-            << qPrintable(desktop.join(QLatin1Char(':')));
+        EXPECT_EQ(Language::fromDesktop(desktop, QString::fromLatin1(c.messagesLocale)),
+                  QLatin1String(c.chosen))
+            << qPrintable(desktop.join(QLatin1Char(':'))) << " under " << c.messagesLocale;
     }
 }
 
