@@ -242,11 +242,13 @@ TEST_P(InLanguage, AWholeGamePlaysInTheLanguage)
     EXPECT_TRUE(said().contains(QString::fromUtf8(c.expertBest))) << said().toStdString();
 }
 
-TEST_P(InLanguage, NoFrenchWordIsLeft)
+class InAnotherLanguage : public InLanguage
+{
+};
+
+TEST_P(InAnotherLanguage, NoFrenchWordIsLeft)
 {
     const QString language = QString::fromLatin1(GetParam().code);
-    if (language == QLatin1String("fr"))
-        GTEST_SKIP() << "the game's own language";
     QSet<QString> french = frenchWords();
     ASSERT_FALSE(french.isEmpty());
     for (const QString &shared : sharedWith(language))
@@ -262,6 +264,9 @@ TEST_P(InLanguage, NoFrenchWordIsLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, testing::ValuesIn(Languages), nameOf);
+// Every language but the game's own, French, which comes first.
+INSTANTIATE_TEST_SUITE_P(Languages, InAnotherLanguage,
+                         testing::ValuesIn(Languages.begin() + 1, Languages.end()), nameOf);
 
 // Longer words widen their pictures rather than shrink below four fifths of
 // the French words' size; the controls then keep clear of one another, of

@@ -139,11 +139,12 @@ def focused():
 def board():
     """The discs of the board in play: {(row, place): value}."""
     for acc in walk(game_app()):
-        if acc.name == "Montagne" and showing(acc) and acc.childCount > 0:
+        if acc.getRole() == pyatspi.ROLE_LIST and showing(acc) and acc.childCount > 0:
             discs = {}
             for i in range(acc.childCount):
                 disc = acc.getChildAtIndex(i)
-                where = re.match(r"Rangée (\d+), place (\d+)", disc.description or "")
+                # "Rangée 1, place 2 sur 2", "Row 1, number 2 of 2": row, then place.
+                where = re.match(r"\D*(\d+)\D+(\d+)", disc.description or "")
                 if not where:
                     fail(f"a disc described as {disc.description!r}")
                 discs[(int(where.group(1)), int(where.group(2)))] = \

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a whole game by keys alone with the real Orca screen reader listening,
-# in French, on a virtual screen with no sound device, and prints what Orca
+# in the caller's language (LANG=en_US.UTF-8, de_DE.UTF-8 …; French when LANG
+# is C, POSIX or unset, as the game does), on a virtual screen with no sound device, and prints what Orca
 # says, each line under the key that preceded it: the deal, a winning
 # descent, a losing one, the message, a restart, a level change, the rules.
 #
@@ -24,7 +25,7 @@ for tool in orca speech-dispatcher Xvfb xdotool openbox dbus-daemon localedef \
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing="$missing pyatspi"
 [ -n "$(find /usr/lib -name spd_libao.so 2>/dev/null | head -1)" ] || missing="$missing speech-dispatcher-audio-plugins"
-[ -d /usr/share/i18n/locales ] && [ -e /usr/share/i18n/locales/fr_FR ] || missing="$missing fr_FR-locale-source"
+[ -d /usr/share/i18n/locales ] || missing="$missing locale-sources"
 if [ -n "$missing" ]; then
     echo "missing:$missing" >&2
     echo "install with: apt-get install $packages" >&2
@@ -51,16 +52,21 @@ export XDG_DATA_HOME="$tmp/home/.local/share" XDG_CACHE_HOME="$tmp/home/.cache"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# French, as a French family's desktop is, without installing a locale on
-# the machine.
-if ! locale -a 2>/dev/null | grep -qi '^fr_FR.utf-\?8$'; then
+# The caller's language, as a family's desktop speaks it, without installing
+# a locale on the machine.
+case "${LANG:-C}" in
+C | C.* | POSIX) region=fr_FR ;;
+*) region=${LANG%%.*} ;;
+esac
+language=${region%%_*}
+if ! locale -a 2>/dev/null | grep -qi "^$region.utf-\?8\$"; then
     mkdir -p "$tmp/locale"
-    localedef -i fr_FR -f UTF-8 "$tmp/locale/fr_FR.UTF-8" 2>/dev/null ||
-        [ -e "$tmp/locale/fr_FR.UTF-8/LC_CTYPE" ] ||
-        { echo "localedef could not build fr_FR.UTF-8" >&2; exit 1; }
+    localedef -i "$region" -f UTF-8 "$tmp/locale/$region.UTF-8" 2>/dev/null ||
+        [ -e "$tmp/locale/$region.UTF-8/LC_CTYPE" ] ||
+        { echo "localedef could not build $region.UTF-8" >&2; exit 1; }
     export LOCPATH="$tmp/locale"
 fi
-export LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL=fr_FR.UTF-8
+export LANG="$region.UTF-8" LANGUAGE="$language" LC_ALL="$region.UTF-8"
 
 # The speech server's default audio output waits forever for a sound device
 # that a virtual machine does not have; libao's null driver swallows the sound.
@@ -69,11 +75,10 @@ cp -r /etc/speech-dispatcher "$tmp/speechd"
 cat >>"$tmp/speechd/speechd.conf" <<CONF
 AudioOutputMethod "libao"
 DefaultModule espeak-ng
-DefaultLanguage "fr"
+DefaultLanguage "$language"
 CONF
 
-# Orca's settings in its own file format: the defaults of a fresh French
-# set-up, with the echo of arrow keys turned on so that the transcript shows
+# Orca's settings in its own file format: the defaults of a fresh set-up, with the echo of arrow keys turned on so that the transcript shows
 # which key presses reach Orca at all.
 mkdir -p "$tmp/orca"
 cat >"$tmp/orca/user-settings.conf" <<'CONF'
