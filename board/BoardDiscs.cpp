@@ -58,3 +58,8 @@ int BoardDiscs::skierIndex() const
         return -1;
     return indexOf(p.PathColumn, p.PathRow);
 }
+
+bool BoardDiscs::outcomeShown() const
+{
+    return m_session.CurrentPhase() == game_core::Phase::OutcomeShown;
+}

@@ -584,6 +584,22 @@ const OutcomeCase OutcomeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Accessibility, OutcomeSpoken, testing::ValuesIn(OutcomeCases));
 
+// Regression: the disc ending the descent took the focus after the message
+// window had opened, a focus event in the game window racing the message's
+// own activation.
+TEST_F(Spoken, TheDiscEndingTheDescentLeavesTheFocusToTheMessage)
+{
+    press(Qt::Key_F2);
+    for (int k = 0; k < 6; ++k)
+        step(L);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    QTest::qWait(0); // the board tells what changed once the handler is done
+    // Rows 1 to 5 down the left edge: discs 0, 2, 5, 9 and 14; not 20.
+    EXPECT_EQ(discsFocused(board("sixRowBoard")), (std::vector<int>{0, 2, 5, 9, 14}));
+    EXPECT_TRUE(boardOf("sixRowBoard")->child(20)->text(QAccessible::Description).contains("ici"))
+        << "the disc still tells where the skier stands";
+}
+
 TEST_F(Spoken, TheRulesAreReadWithTheFocusedOk)
 {
     press(Qt::Key_F1);
