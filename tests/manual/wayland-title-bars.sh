@@ -133,6 +133,17 @@ click_dialog_buttons() { # name what
     expect_dialog "$1-after-maximise" "$dialog" "the maximised $2 window"
 }
 
+# Whether weston's panel is drawn: its clock, light on dark, at the right end
+# of the top strip. A window maximized before the panel is up lies under it.
+panel_up() {
+    import -window root "$out/probe.png"
+    light=$(convert "$out/probe.png" \
+        -crop "$((180 * scale))x$((32 * scale))+$((1100 * scale))+0" +repage \
+        -colorspace gray -threshold 78% -format '%[fx:round(mean*w*h)]' info: |
+        awk '{ printf "%d\n", $1 }')
+    [ "$light" -gt 0 ]
+}
+
 display=97
 for scale in 1 2; do
     width=$((1280 * scale))
@@ -146,7 +157,12 @@ for scale in 1 2; do
     weston --backend=x11-backend.so --use-pixman --idle-time=0 --socket="glaveur-$scale" \
         --width=1280 --height=900 --scale="$scale" >"$out/weston-$scale.log" 2>&1 &
     pids="$pids $!"
-    sleep 3
+    # A loaded machine starts weston's shell late: wait for it, then the game.
+    tries=0
+    until panel_up || [ $tries -ge 60 ]; do
+        tries=$((tries + 1))
+        sleep 0.5
+    done
     env -u DISPLAY WAYLAND_DISPLAY="glaveur-$scale" QT_QPA_PLATFORM=wayland "$game" \
         >"$out/game-$scale.log" 2>&1 &
     pids="$pids $!"
@@ -155,14 +171,21 @@ for scale in 1 2; do
     status=0
     # A click on the game window gives it the keyboard; the first deal
     # gives the board the focus, and its ring shows where the window is.
-    xdotool mousemove $((200 * scale)) $((700 * scale)) click 1
-    sleep 0.5
-    xdotool key F2
-    sleep 1
-    shot "scale$scale-game"
-    game_box=$(box_of "scale$scale-game" "$board_ring")
+    # Tried again while the game is still starting.
+    tries=0
+    game_box=""
+    while [ -z "$game_box" ] && [ $tries -lt 10 ]; do
+        tries=$((tries + 1))
+        xdotool mousemove $((200 * scale)) $((700 * scale)) click 1
+        sleep 0.5
+        xdotool key F2
+        sleep 1
+        shot "scale$scale-game"
+        game_box=$(box_of "scale$scale-game" "$board_ring")
+    done
     set -- $game_box
-    if [ -z "$game_box" ] || [ "$1" -lt $((1200 * scale)) ]; then
+    # Maximized below the panel, with the title bar between the two.
+    if [ -z "$game_box" ] || [ "$1" -lt $((1200 * scale)) ] || [ "$4" -lt $((60 * scale)) ]; then
         fail "the game window is not shown maximized with the keyboard (see $out/scale$scale-game.png)"
     else
         click_title_button $game_box 61
