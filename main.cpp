@@ -33,6 +33,7 @@ int main(int argc, char *argv[])
     if (TitleBar::drawnByQt()) {
         TitleBar::fitDialog(message);
         TitleBar::fitDialog(rules);
+        TitleBar::keepGameWindow(game);
     }
 
     if (qEnvironmentVariableIntValue("GLAVEUR_QUIT_AFTER_FIRST_FRAME") == 1)

@@ -143,11 +143,14 @@ void BoardAccessible::announceChanges()
         send(QAccessible::DescriptionChanged);
     }
     // The focus follows the skier from disc to disc, so a screen reader says
-    // each disc he reaches; a description change alone it would not say.
+    // each disc he reaches; a description change alone it would not say. Not
+    // onto the disc that ends the descent: the message window, already shown,
+    // takes the focus and says the sums, and a focus moved back into the game
+    // window meanwhile only holds the screen reader up as the message opens.
     const int skier = count > 0 ? discs()->skierIndex() : -1;
     if (skier != m_toldSkier) {
         m_toldSkier = skier;
-        if (skier >= 0 && board()->hasFocus())
+        if (skier >= 0 && board()->hasFocus() && !discs()->outcomeShown())
             send(QAccessible::Focus, skier);
     }
 }

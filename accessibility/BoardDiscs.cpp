@@ -59,3 +59,8 @@ int BoardDiscs::skierIndex() const
         return -1;
     return indexOf(p.pathColumn, p.pathRow);
 }
+
+bool BoardDiscs::outcomeShown() const
+{
+    return m_session.CurrentPhase() == game_core::Phase::OutcomeShown;
+}

@@ -33,6 +33,8 @@ public:
     static int indexOf(int j, int r);
     // The disc the skier stands on, or -1 while he is on the summit.
     int skierIndex() const;
+    // Whether the descent has ended and its outcome is on the screen.
+    bool outcomeShown() const;
 
 private:
     const game_core::GameSession &m_session;

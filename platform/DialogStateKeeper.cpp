@@ -23,6 +23,8 @@ bool DialogStateKeeper::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_dialog && event->type() == QEvent::Show && !m_watching &&
         m_dialog->windowHandle()) {
         m_watching = true;
+        m_kept =
+            m_dialog->windowState() & Qt::WindowMaximized ? Qt::WindowMaximized : Qt::WindowNoState;
         connect(m_dialog->windowHandle(), &QWindow::windowStateChanged, this,
                 &DialogStateKeeper::stateChanged);
     }
@@ -31,7 +33,7 @@ bool DialogStateKeeper::eventFilter(QObject *watched, QEvent *event)
 
 void DialogStateKeeper::stateChanged(Qt::WindowState state)
 {
-    if (state != Qt::WindowMinimized && state != Qt::WindowMaximized)
+    if (state == m_kept)
         return;
     m_minimised = m_minimised || state == Qt::WindowMinimized;
     // Not from inside the change itself: Qt is still applying it.
@@ -40,18 +42,18 @@ void DialogStateKeeper::stateChanged(Qt::WindowState state)
 
 void DialogStateKeeper::restore()
 {
-    m_dialog->setWindowState(Qt::WindowNoState);
+    m_dialog->setWindowState(m_kept);
     QWindow *window = m_dialog->windowHandle();
     if (!window)
         return;
     // The window too: a title bar changes its state before the widget
     // hears of it, and the widget, still normal to itself, would do nothing.
-    window->setWindowStates(Qt::WindowNoState);
+    window->setWindowStates(m_kept);
     QPlatformWindow *platformWindow = window->handle();
     if (std::exchange(m_minimised, false) && m_dialog->isVisible() && platformWindow) {
         // Wayland has no request to bring a minimised window back; a window
-        // mapped anew is a normal one. Done below the widget, whose hiding
-        // would end the dialog's modal loop.
+        // mapped anew is shown in the state just set. Done below the widget,
+        // whose hiding would end the dialog's modal loop.
         platformWindow->setVisible(false);
         platformWindow->setVisible(true);
     }

@@ -5,15 +5,17 @@
 
 class QWidget;
 
-// Undoes a minimise or maximise of a dialog as soon as it happens. A modal
-// dialog minimised out of sight would leave the game blocked behind it, and
-// one maximised over the screen hides the game it belongs to.
+// Undoes a minimise or maximise of a window as soon as it happens, putting
+// it back in the state it was first shown in. A modal dialog minimised out of
+// sight would leave the game blocked behind it, and one maximised over the
+// screen hides the game it belongs to; the game window, shown maximized,
+// minimised where nothing brings it back, would leave an empty desktop.
 class DialogStateKeeper : public QObject
 {
     Q_OBJECT
 
 public:
-    // Watches the dialog, which owns the keeper.
+    // Watches the dialog (or any window), which owns the keeper.
     explicit DialogStateKeeper(QWidget *dialog);
 
 protected:
@@ -24,6 +26,7 @@ private:
     void restore();
 
     QWidget *m_dialog;
+    Qt::WindowState m_kept = Qt::WindowNoState;
     bool m_watching = false;
     bool m_minimised = false;
 };

@@ -47,3 +47,8 @@ void TitleBar::fitDialog(QDialog &dialog)
     dialog.setMinimumWidth(widthForTitle(dialog.windowTitle()));
     new DialogStateKeeper(&dialog);
 }
+
+void TitleBar::keepGameWindow(QWidget &game)
+{
+    new DialogStateKeeper(&game);
+}

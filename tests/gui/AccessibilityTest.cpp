@@ -504,6 +504,37 @@ TEST_F(Spoken, TheFocusFollowsTheSkierFromDiscToDisc)
         << "the disc says each step: a sentence as well would cut it off";
 }
 
+// Regression: the focus event was skipped for the board's first disc, so a
+// first step down-left went unsaid.
+TEST_F(Spoken, AFirstStepDownLeftMovesTheFocusToRowOnePlaceOne)
+{
+    press(Qt::Key_F2);
+    BoardImage *six = board("sixRowBoard");
+    ASSERT_TRUE(six->hasFocus()) << "a deal gives the board the focus";
+    step(L);
+    ASSERT_TRUE(waitUntil([&] { return discsFocused(six) == std::vector<int>{0}; }));
+    QAccessibleInterface *disc = boardOf("sixRowBoard")->focusChild();
+    ASSERT_NE(disc, nullptr);
+    EXPECT_TRUE(disc->text(QAccessible::Description)
+                    .startsWith(QString::fromUtf8("Rangée 1, place 1 sur 2")))
+        << disc->text(QAccessible::Description).toStdString();
+}
+
+// Regression: the skier's disc said it was focused whatever had the focus,
+// so a screen reader could take a button's focus for the board's.
+TEST_F(Spoken, AStepFromAButtonLeavesNoDiscFocused)
+{
+    press(Qt::Key_F2);
+    control("rulesButton")->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([this] { return control("rulesButton")->hasFocus(); }));
+    step(R);
+    QAccessibleInterface *iface = boardOf("sixRowBoard");
+    ASSERT_GT(iface->childCount(), 0);
+    for (int index = 0; index < iface->childCount(); ++index)
+        EXPECT_FALSE(iface->child(index)->state().focused) << "disc " << index;
+    EXPECT_EQ(iface->focusChild(), nullptr);
+}
+
 TEST_F(Spoken, TheBlinkingArrowsSayNothing)
 {
     press(Qt::Key_F2);
@@ -553,6 +584,22 @@ const OutcomeCase OutcomeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Accessibility, OutcomeSpoken, testing::ValuesIn(OutcomeCases));
+
+// Regression: the disc ending the descent took the focus after the message
+// window had opened, a focus event in the game window racing the message's
+// own activation.
+TEST_F(Spoken, TheDiscEndingTheDescentLeavesTheFocusToTheMessage)
+{
+    press(Qt::Key_F2);
+    for (int k = 0; k < 6; ++k)
+        step(L);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    QTest::qWait(0); // the board tells what changed once the handler is done
+    // Rows 1 to 5 down the left edge: discs 0, 2, 5, 9 and 14; not 20.
+    EXPECT_EQ(discsFocused(board("sixRowBoard")), (std::vector<int>{0, 2, 5, 9, 14}));
+    EXPECT_TRUE(boardOf("sixRowBoard")->child(20)->text(QAccessible::Description).contains("ici"))
+        << "the disc still tells where the skier stands";
+}
 
 TEST_F(Spoken, TheRulesAreReadWithTheFocusedOk)
 {

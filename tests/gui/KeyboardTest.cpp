@@ -160,6 +160,18 @@ TEST_F(Keyboard, FocusStartsOnCommencer)
     EXPECT_EQ(focused()->objectName(), "newGameButton");
 }
 
+// Regression: a level change that swaps the boards tested the wrong one for
+// the focus, and the focus left the board for the next control.
+TEST_F(Keyboard, ALevelChangeKeepsTheFocusOnTheBoardNowShown)
+{
+    press(Qt::Key_F2);
+    ASSERT_TRUE(board("sixRowBoard")->hasFocus()) << "a deal gives the board the focus";
+    chooseLevel(1);
+    EXPECT_TRUE(board("nineRowBoard")->hasFocus()) << "six rows to nine";
+    chooseLevel(2);
+    EXPECT_TRUE(board("sixRowBoard")->hasFocus()) << "nine rows to six";
+}
+
 struct StepKeyCase
 {
     QKeyCombination keys;

@@ -122,6 +122,25 @@ protected:
     QImage onScreen() const { return game->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
+// Regression: before any deal the board is shown from its packed bands, and
+// a repaint starting inside a band drew that band's first rows there.
+TEST_F(Painting, BeforeAnyDealARepaintOffABandBoundaryShowsTheBoardsOwnRows)
+{
+    BoardImage *board = this->board("sixRowBoard");
+    // Where a dialog closing over the board leaves a hole: its top is not
+    // on a band's first row.
+    const QRect area(0, 155, board->width(), 120);
+    ASSERT_NE(area.top() % PackedBoard::BandRows, 0);
+    QImage repainted(area.size(), QImage::Format_RGB32);
+    repainted.fill(Qt::magenta);
+    board->render(&repainted, QPoint(), QRegion(area), {});
+
+    // Only now: asking for the picture unpacks it, and the board would be
+    // shown from that instead.
+    const QImage picture = board->picture().copy(area).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(differingPixels(repainted, picture, repainted.rect()), 0);
+}
+
 class PaintingANewPuzzle : public Painting, public testing::WithParamInterface<int>
 {
 };

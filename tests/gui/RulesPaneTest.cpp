@@ -11,6 +11,14 @@
 #include <ostream>
 #include <string>
 
+namespace {
+
+// The bound a player meets, written out: read back from the class, it would
+// follow a slip there, and a bound ten times larger stalls every paste.
+constexpr qsizetype Max = 65'536;
+
+} // namespace
+
 class RulesPaneFixture : public GameFixture
 {
 protected:
@@ -61,9 +69,9 @@ TEST_F(RulesPaneFixture, AHugeLinePastedIsCutAtTheBoundAndTheGameGoesOn)
         << "a word this long must not be wrapped at spaces";
 
     const QString held = pane()->toPlainText();
-    EXPECT_EQ(held.size(), RulesPane::MaxLength);
+    EXPECT_EQ(held.size(), Max);
     EXPECT_TRUE(held.startsWith(rules)) << "the rules already there were lost";
-    EXPECT_EQ(held.count(QLatin1Char('x')), RulesPane::MaxLength - rules.size());
+    EXPECT_EQ(held.count(QLatin1Char('x')), Max - rules.size());
 
     closeRules();
     click(control("newGameButton"));
@@ -89,8 +97,6 @@ struct NearTheBound
 
     friend void PrintTo(const NearTheBound &c, std::ostream *os) { *os << c.name; }
 };
-
-constexpr qsizetype Max = RulesPane::MaxLength;
 
 } // namespace
 

@@ -55,8 +55,11 @@ def wait_for(what, test, seconds):
 said = 0  # log lines already printed
 
 
-def listen(label):
-    """Prints what Orca says from now until it has been quiet a while."""
+def listen(label, expect=None):
+    """Prints what Orca says from now until it has been quiet a while and,
+    when expect is given, has said it: a child waits for the outcome before
+    closing the message, however busy the screen reader is (up to LONGEST).
+    Returns whether expect was said."""
     global said
     start = last_change = time.monotonic()
     count = len(lines())
@@ -65,7 +68,8 @@ def listen(label):
         now = len(lines())
         if now != count:
             count, last_change = now, time.monotonic()
-        elif time.monotonic() - last_change >= QUIET:
+        elif time.monotonic() - last_change >= QUIET and (
+                expect is None or any(expect in line for line in lines()[said:])):
             break
     new = lines()[said:]
     said += len(new)
@@ -93,6 +97,7 @@ def listen(label):
         print("     (nothing said)")
     if not alive(game_pid):
         fail("the game has stopped")
+    return expect is not None and any(expect in line for line in new)
 
 
 def idle(seconds, label):
@@ -102,9 +107,9 @@ def idle(seconds, label):
     listen(label)
 
 
-def key(name, label=None):
+def key(name, label=None, expect=None):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-    listen(label or name)
+    return listen(label or name, expect)
 
 
 # ---- the accessibility tree
@@ -176,10 +181,12 @@ def descents(discs):
     return sorted(out)
 
 
-def descend(keys, what):
+def descend(keys, what, outcome):
+    """Plays a descent; returns whether its outcome was said."""
     print(f"\n## {what}: {' '.join(keys)}")
-    for step, name in enumerate(keys, 1):
+    for step, name in enumerate(keys[:-1], 1):
         key(name, f"{name} (step {step})")
+    return key(keys[-1], f"{keys[-1]} (step {len(keys)})", outcome)
 
 
 def main():
@@ -198,13 +205,14 @@ def main():
     print(f"   (board: {len(discs)} discs, best sum {best[0]:g}, lowest {worst[0]:g})")
     idle(8, "8 s without a key, the arrows blinking")
 
-    descend(best[1], "a winning descent")
+    heard = {}
+    heard["won"] = descend(best[1], "a winning descent", "Bravo, vous avez gagné !")
     key("Return", "Return (closes the message)")
 
     if worst[0] == best[0]:
         print("\n## no losing descent on this board")
     else:
-        descend(worst[1], "a losing descent")
+        heard["lost"] = descend(worst[1], "a losing descent", "Perdu. Cherchez mieux !")
         key("Return", "Return (closes the message)")
 
     print("\n## where am I, then a restart")
@@ -233,6 +241,8 @@ def main():
     key("Left", "Left (step 1)")
 
     subprocess.run(["xdotool", "key", "ctrl+q"], check=True)
+    print("\n## outcomes heard: " +
+          ", ".join(f"{what} {'yes' if yes else 'NO'}" for what, yes in heard.items()))
     return 0
 
 

@@ -5,6 +5,9 @@
 # is C, POSIX or unset, as the game does), on a virtual screen with no sound device, and prints what Orca
 # says, each line under the key that preceded it: the deal, a winning
 # descent, a losing one, the message, a restart, a level change, the rules.
+# After the last step of a descent it waits for the outcome to be said (up
+# to 8 s), as a child would before closing the message, and it ends with
+# whether each outcome was heard.
 #
 # Usage: tests/manual/play-by-ear.sh [path to the game]   (default: build/bin/glaveur)
 # Needs the Debian packages listed in $packages below; not part of make test.

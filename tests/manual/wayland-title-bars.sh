@@ -1,13 +1,16 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the game under weston, at scale 1 and 2, inside a virtual X screen
-# (weston's X11 backend, so that xdotool can click and type): opens the rules
-# window and clicks its minimise and then its maximise button, which must
-# both be undone at once, then plays a descent to the message window, whose
-# title must read in full (look at the screenshot). Screenshots go to OUT
-# (default /tmp/glaveur-wayland): scaleS-rules.png,
-# scaleS-rules-after-minimise.png, scaleS-rules-after-maximise.png and
-# scaleS-message.png.
+# (weston's X11 backend, so that xdotool can click and type), and clicks the
+# minimise and maximise buttons of Qt's own title bar on each window in turn:
+# the game window, the rules window, then the message window at the end of a
+# descent. After every click the window clicked must be back as it was, and
+# the game window must still be on the screen, maximized as at start, and
+# deal a new puzzle on F2. Each window is found by a colour only it shows:
+# the dialogs by their blue, the game window by the focus ring its board
+# draws along the window's edges once a deal gives it the focus.
+# Screenshots go to OUT (default /tmp/glaveur-wayland); look at
+# scaleS-message.png for the message window's title, which must read in full.
 #
 # Usage: tests/manual/wayland-title-bars.sh [path to the game] [OUT]
 # Needs: weston, qt6-wayland, xvfb, xdotool, imagemagick (Debian packages).
@@ -41,43 +44,104 @@ shot() {
     import -window root "$out/$1.png"
 }
 
-# The area where two screenshots differ below weston's panel and the game's
-# title bar (which greys when a dialog opens), as W H X Y.
-changed() {
-    convert "$out/$1.png" "$out/$2.png" -compose difference -composite \
-        -crop "+0+$(((32 + 31) * scale))" +repage -threshold 2% -trim \
-        -format '%w %h %X %Y' info: | tr -d '+'
+# The colours only one window shows: the dialogs' blue, and the focus ring
+# of the board, which runs along the game window's edges.
+dialog_blue="rgb(210,218,238)"
+board_ring="rgb(0,0,160)"
+
+# How many pixels of a screenshot have exactly that colour.
+pixels_of() { # shot colour
+    convert "$out/$1.png" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
+        -format '%[fx:round(mean*w*h)]' info: | awk '{ printf "%d\n", $1 }'
+}
+
+# Where a colour is on a screenshot, as W H X Y of the box around it; empty
+# when it is nowhere.
+box_of() { # shot colour
+    [ "$(pixels_of "$1" "$2")" -gt 0 ] || return 0
+    convert "$out/$1.png" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
+        -trim -format '%w %h %X %Y' info: | tr -d '+'
 }
 
 # How many pixels differ between two screenshots.
 differing() {
-    compare -metric AE -fuzz 2% "$out/$1.png" "$out/$2.png" null: 2>&1 | cut -d' ' -f1
+    compare -metric AE -fuzz 2% "$out/$1.png" "$out/$2.png" null: 2>&1 |
+        awk '{ printf "%d\n", $1 }'
 }
 
-# Clicks a button of Qt's own title bar on the window that differs between
-# two screenshots: its right edge less the button's offset, 15 pixels above
-# the top of the window's contents. That top is found in a thin strip between
-# the close button and the right border, where the title bar, as grey as the
-# desktop behind it, shows no difference and the contents do.
-click_title_button() { # before after offset
-    set -- $(changed "$1" "$2") "$1" "$2" "$3"
-    right=$(($3 + $1))
-    below=$(((32 + 31) * scale))
-    contents=$(convert "$out/$5.png" "$out/$6.png" -compose difference -composite \
-        -crop "$((3 * scale))x$((900 * scale))+$((right - 7 * scale))+$below" +repage \
-        -threshold 2% -trim -format '%Y' info: | tr -d '+')
-    xdotool mousemove $((right - $7 * scale)) $((below + contents - 15 * scale))
+checks=0
+fail() {
+    echo "scale $scale: $1" >&2
+    status=1
+}
+
+# Clicks a button of Qt's own title bar above a window's contents, found as
+# W H X Y: the button's centre lies offset pixels left of the contents'
+# right edge and 15 above their top.
+click_title_button() { # W H X Y offset
+    xdotool mousemove $(($3 + $1 - $5 * scale)) $(($4 - 15 * scale))
     sleep 0.3
     xdotool click 1
+    sleep 1.5
 }
 
-# The window is back, as it was: the screen differs from the one without it
-# in the same place.
-expect_back() { # without with now what
-    if [ "$(changed "$1" "$3")" != "$(changed "$1" "$2")" ]; then
-        echo "scale $scale: $4 did not come back as it was (see $out/$3.png)" >&2
-        status=1
+# The game window is on the screen as at start and plays: F2 deals a new
+# puzzle, whose numbers change the screen, and the board, which a deal
+# focuses, draws its ring along the same edges as at start.
+expect_game() { # name what
+    checks=$((checks + 1))
+    shot "$1-before-f2"
+    xdotool key F2
+    sleep 1
+    shot "$1"
+    board=$(box_of "$1" "$board_ring")
+    if [ -z "$board" ]; then
+        fail "$2: the game window is not on the screen, or has not the keyboard (see $out/$1.png)"
+    elif [ "$board" != "$game_box" ]; then
+        fail "$2: the game window is at $board, not $game_box as at start (see $out/$1.png)"
+    elif [ "$(differing "$1-before-f2" "$1")" -lt $((1000 * scale * scale)) ]; then
+        fail "$2: F2 dealt no new puzzle (see $out/$1.png)"
     fi
+}
+
+# A dialog is on the screen, the same size as before, wherever it landed:
+# a window mapped anew may land elsewhere.
+expect_dialog() { # name box-before what
+    checks=$((checks + 1))
+    shot "$1"
+    now=$(box_of "$1" "$dialog_blue")
+    if [ -z "$now" ]; then
+        fail "$3: the window did not come back (see $out/$1.png)"
+    elif [ "${now% * *}" != "$(echo "$2" | cut -d' ' -f1,2)" ]; then
+        fail "$3: the window is $now, not as large as before ($2) (see $out/$1.png)"
+    fi
+}
+
+# Clicks a dialog's minimise, then its maximise, each of which must be undone.
+click_dialog_buttons() { # name what
+    shot "$1"
+    dialog=$(box_of "$1" "$dialog_blue")
+    if [ -z "$dialog" ]; then
+        fail "the $2 window did not open (see $out/$1.png)"
+        return
+    fi
+    click_title_button $dialog 61
+    expect_dialog "$1-after-minimise" "$dialog" "the minimised $2 window"
+    dialog=$(box_of "$1-after-minimise" "$dialog_blue")
+    [ -n "$dialog" ] || return 0
+    click_title_button $dialog 38
+    expect_dialog "$1-after-maximise" "$dialog" "the maximised $2 window"
+}
+
+# Whether weston's panel is drawn: its clock, light on dark, at the right end
+# of the top strip. A window maximized before the panel is up lies under it.
+panel_up() {
+    import -window root "$out/probe.png"
+    light=$(convert "$out/probe.png" \
+        -crop "$((180 * scale))x$((32 * scale))+$((1100 * scale))+0" +repage \
+        -colorspace gray -threshold 78% -format '%[fx:round(mean*w*h)]' info: |
+        awk '{ printf "%d\n", $1 }')
+    [ "$light" -gt 0 ]
 }
 
 display=97
@@ -93,54 +157,66 @@ for scale in 1 2; do
     weston --backend=x11-backend.so --use-pixman --idle-time=0 --socket="glaveur-$scale" \
         --width=1280 --height=900 --scale="$scale" >"$out/weston-$scale.log" 2>&1 &
     pids="$pids $!"
-    sleep 3
+    # A loaded machine starts weston's shell late: wait for it, then the game.
+    tries=0
+    until panel_up || [ $tries -ge 60 ]; do
+        tries=$((tries + 1))
+        sleep 0.5
+    done
     env -u DISPLAY WAYLAND_DISPLAY="glaveur-$scale" QT_QPA_PLATFORM=wayland "$game" \
         >"$out/game-$scale.log" 2>&1 &
     pids="$pids $!"
     sleep 3
-    xdotool mousemove $((200 * scale)) $((600 * scale)) click 1
-    sleep 0.5
-    shot "scale$scale-game"
-
-    xdotool key F1
-    sleep 1.5
-    shot "scale$scale-rules"
-    click_title_button "scale$scale-game" "scale$scale-rules" 63
-    sleep 1.5
-    shot "scale$scale-rules-after-minimise"
-    # The rules window covers some 200,000 pixels at scale 1; what else
-    # changes on the game window (a hovered button) far fewer.
-    if [ "$(differing "scale$scale-game" "scale$scale-rules-after-minimise")" -gt $((100000 * scale * scale)) ]; then
-        # A window mapped anew may land elsewhere: compare with that one.
-        click_title_button "scale$scale-game" "scale$scale-rules-after-minimise" 40
-        sleep 1.5
-        shot "scale$scale-rules-after-maximise"
-        expect_back "scale$scale-game" "scale$scale-rules-after-minimise" \
-            "scale$scale-rules-after-maximise" "the maximised rules window"
-    else
-        echo "scale $scale: the minimised rules window did not come back" >&2
-        status=1
-        # Weston gives it back when the game window is clicked.
-        xdotool mousemove $((200 * scale)) $((600 * scale)) click 1
-        sleep 1.5
-    fi
-    xdotool key Return
-    sleep 1.5
-    shot "scale$scale-before-message"
-
-    # A descent of six steps to the left ends on the message window.
-    xdotool key F2
-    sleep 0.5
-    for step in 1 2 3 4 5 6; do
-        xdotool key Left
-        sleep 0.3
+    failed_before=$status
+    status=0
+    # A click on the game window gives it the keyboard; the first deal
+    # gives the board the focus, and its ring shows where the window is.
+    # Tried again while the game is still starting.
+    tries=0
+    game_box=""
+    while [ -z "$game_box" ] && [ $tries -lt 10 ]; do
+        tries=$((tries + 1))
+        xdotool mousemove $((200 * scale)) $((700 * scale)) click 1
+        sleep 0.5
+        xdotool key F2
+        sleep 1
+        shot "scale$scale-game"
+        game_box=$(box_of "scale$scale-game" "$board_ring")
     done
-    sleep 1.5
-    shot "scale$scale-message"
-    xdotool key Return
-    sleep 1
+    set -- $game_box
+    # Maximized below the panel, with the title bar between the two.
+    if [ -z "$game_box" ] || [ "$1" -lt $((1200 * scale)) ] || [ "$4" -lt $((60 * scale)) ]; then
+        fail "the game window is not shown maximized with the keyboard (see $out/scale$scale-game.png)"
+    else
+        click_title_button $game_box 61
+        expect_game "scale$scale-game-after-minimise" "after the game window's minimise"
+        click_title_button $game_box 38
+        expect_game "scale$scale-game-after-maximise" "after the game window's maximise"
+
+        xdotool key F1
+        sleep 1.5
+        click_dialog_buttons "scale$scale-rules" rules
+        xdotool key Return
+        sleep 1.5
+        expect_game "scale$scale-after-rules" "after the rules window's buttons"
+
+        # A descent of six steps to the left ends on the message window.
+        for step in 1 2 3 4 5 6; do
+            xdotool key Left
+            sleep 0.3
+        done
+        sleep 1.5
+        click_dialog_buttons "scale$scale-message" message
+        xdotool key Return
+        sleep 1.5
+        expect_game "scale$scale-after-message" "after the message window's buttons"
+    fi
+    [ $status -eq 0 ] && echo "scale $scale: passed, $checks checks"
+    status=$((status | failed_before))
+    checks=0
     xdotool key ctrl+q
     sleep 1
 done
 echo "screenshots in $out"
+[ $status -eq 0 ] && echo "passed" || echo "FAILED"
 exit "$status"

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleBar.h"
+#include "BestPlayersWindow.h"
 #include "DialogStateKeeper.h"
+#include "GameWindow.h"
 #include "MessageWindow.h"
+#include "RulesWindow.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -67,6 +72,77 @@ INSTANTIATE_TEST_SUITE_P(TitleBarButtons, StateKept,
                                          StateCase{"MinimisedWindow", Qt::WindowMinimized, true},
                                          StateCase{"MaximisedWindow", Qt::WindowMaximized, true}),
                          [](const testing::TestParamInfo<StateCase> &test) {
+                             return std::string(test.param.name);
+                         });
+
+namespace {
+
+struct GameWindowCase
+{
+    const char *name;
+    // What the title bar sets on the maximized game window: its minimise
+    // adds the minimised state, its maximise takes the maximized one away.
+    Qt::WindowStates state;
+
+    friend void PrintTo(const GameWindowCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class GameWindowKept : public testing::TestWithParam<GameWindowCase>
+{
+protected:
+    static QString field(const GameWindow &game, const char *name)
+    {
+        auto *found = game.findChild<QLineEdit *>(QLatin1String(name));
+        return found ? found->text() : QStringLiteral("(no field)");
+    }
+
+    static void press(Qt::Key key)
+    {
+        QWindow *focused = QGuiApplication::focusWindow();
+        ASSERT_NE(focused, nullptr) << "no window has the keyboard";
+        QTest::keyClick(focused, key);
+    }
+};
+
+} // namespace
+
+// Regression: under Qt's own Wayland title bar the game window's minimise
+// hid it for good, where nothing could bring it back.
+TEST_P(GameWindowKept, StaysMaximizedAndPlayableByKeys)
+{
+    GameWindow game;
+    BestPlayersWindow bestPlayers(&game);
+    MessageWindow message(&game);
+    RulesWindow rules(&game);
+    game.setCompanions(bestPlayers, message, rules);
+    TitleBar::keepGameWindow(game);
+    game.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&game));
+    press(Qt::Key_F2);
+    press(Qt::Key_Left);
+    const QString best = field(game, "bestSumField");
+    const QString sum = field(game, "pathSumField");
+    ASSERT_NE(sum, "0") << "the first step was taken";
+
+    game.windowHandle()->setWindowStates(GetParam().state);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return game.windowHandle()->windowStates() == Qt::WindowMaximized && game.isVisible() &&
+               QGuiApplication::focusWindow() == game.windowHandle();
+    })) << "states "
+        << game.windowHandle()->windowStates().toInt();
+    EXPECT_TRUE(game.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(field(game, "bestSumField"), best) << "the puzzle is the same";
+    EXPECT_EQ(field(game, "pathSumField"), sum) << "the descent goes on";
+
+    press(Qt::Key_Right);
+    EXPECT_NE(field(game, "pathSumField"), sum) << "the keys still reach the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(TitleBarButtons, GameWindowKept,
+                         testing::Values(GameWindowCase{"Minimised",
+                                                        Qt::WindowMinimized | Qt::WindowMaximized},
+                                         GameWindowCase{"Unmaximised", Qt::WindowNoState}),
+                         [](const testing::TestParamInfo<GameWindowCase> &test) {
                              return std::string(test.param.name);
                          });
 
