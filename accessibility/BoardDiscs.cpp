@@ -62,5 +62,5 @@ int BoardDiscs::skierIndex() const
 
 bool BoardDiscs::outcomeShown() const
 {
-    return m_session.CurrentPhase() == game_core::Phase::OutcomeShown;
+    return m_session.currentPhase() == game_core::Phase::OutcomeShown;
 }
