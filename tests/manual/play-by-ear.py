@@ -192,7 +192,9 @@ def descend(keys, what, outcome):
 def main():
     wait_for("Orca to speak its first words", lambda: len(lines()) > 0, 60)
     wait_for("the game on the accessibility bus", game_app, 30)
-    subprocess.run(["xdotool", "search", "--sync", "--name", "^Le glaveur$",
+    # Qt's hidden client-leader window bears the same name: only the shown
+    # one can be activated, and the search may list either first.
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Le glaveur$",
                     "windowactivate", "--sync"], check=True, timeout=20,
                    stderr=subprocess.DEVNULL)
     listen("the game starts")
