@@ -4,13 +4,18 @@
 #include "DisplayFailureGuard.h"
 #include "GameWindow.h"
 #include "MessageWindow.h"
+#include "QtSpeechEngine.h"
 #include "QtTexts.h"
 #include "QuitAfterFirstFrame.h"
+#include "ReadAloud.h"
 #include "RulesWindow.h"
 #include "Texts.h"
 #include "TitleBar.h"
 
 #include <QApplication>
+#include <QLocale>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -32,6 +37,18 @@ int main(int argc, char *argv[])
     if (TitleBar::drawnByQt()) {
         TitleBar::fitDialog(message);
         TitleBar::fitDialog(rules);
+    }
+
+    // The game's language, and so the voice's.
+    const QLocale language(QLocale::French, QLocale::France);
+    ReadAloud &reading = game.readAloud();
+    reading.setEngineMaker(
+        [language](QObject *parent) { return new QtSpeechEngine(language, parent); });
+    if (CommandLine::readsAloud(QCoreApplication::arguments())) {
+        QObject::connect(&reading, &ReadAloud::unheard, &reading, [](const QString &why) {
+            std::fprintf(stderr, "glaveur: not reading aloud: %s\n", qPrintable(why));
+        });
+        reading.setOn(true);
     }
 
     if (qEnvironmentVariableIntValue("GLAVEUR_QUIT_AFTER_FIRST_FRAME") == 1)

@@ -16,13 +16,15 @@ struct CommandText
     Texts::Text keys; // what a screen reader says after the name of a button that runs it
 };
 
-constexpr std::array<CommandText, 6> Commands{{
+constexpr std::array<CommandText, 8> Commands{{
     {Command::StepLeft, "stepLeftAction", Texts::StepLeft, Texts::StepLeftKeys},
     {Command::StepRight, "stepRightAction", Texts::StepRight, Texts::StepRightKeys},
     {Command::NewGame, "newGameAction", Texts::NewGame, Texts::NewGameKeys},
     {Command::Restart, "restartAction", Texts::Restart, Texts::RestartKeys},
     {Command::Rules, "rulesAction", Texts::ShowRules, Texts::RulesKeys},
     {Command::Quit, "quitAction", Texts::Quit, Texts::QuitKeys},
+    {Command::ReadAloud, "readAloudAction", Texts::ReadAloud, Texts::ReadAloudKeys},
+    {Command::SayAgain, "sayAgainAction", Texts::SayAgain, Texts::SayAgainKeys},
 }};
 
 } // namespace

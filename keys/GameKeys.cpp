@@ -16,7 +16,7 @@ constexpr auto Ctrl = Qt::ControlModifier;
 // Keypad 1 and 3 sit down-left and down-right of the pad's middle; with
 // Num Lock off the same keys arrive as End and Page Down. The rest of the
 // keypad is left to screen readers, which review the screen with it.
-constexpr std::array<std::pair<QKeyCombination, Command>, 11> Bindings{{
+constexpr std::array<std::pair<QKeyCombination, Command>, 13> Bindings{{
     {QKeyCombination(Qt::Key_Left), Command::StepLeft},
     {Keypad | Qt::Key_1, Command::StepLeft},
     {Keypad | Qt::Key_End, Command::StepLeft},
@@ -28,6 +28,8 @@ constexpr std::array<std::pair<QKeyCombination, Command>, 11> Bindings{{
     {Ctrl | Qt::Key_R, Command::Restart},
     {QKeyCombination(Qt::Key_F1), Command::Rules},
     {Ctrl | Qt::Key_Q, Command::Quit},
+    {QKeyCombination(Qt::Key_F3), Command::ReadAloud},
+    {QKeyCombination(Qt::Key_F4), Command::SayAgain},
 }};
 
 } // namespace

@@ -40,12 +40,17 @@ void addQtOptions(QCommandLineParser &parser)
     }
 }
 
+const QString ReadAloudOption = QStringLiteral("read-aloud");
+
 QString helpText(const QString &program)
 {
     return QStringLiteral("Usage: %1 [OPTION]\n"
                           "Le glaveur, an arithmetic game for children, in French.\n"
                           "\n"
                           "Options:\n"
+                          "  --read-aloud   Read the game aloud, for children who cannot read\n"
+                          "                 yet (F3 turns it on and off, F4 says it again).\n"
+                          "                 Stays off while a screen reader runs.\n"
                           "  -h, --help     Show this help and exit.\n"
                           "  -v, --version  Show the version and exit.\n"
                           "\n"
@@ -68,6 +73,7 @@ std::optional<CommandLine::Answer> CommandLine::answer(const QStringList &argume
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(QCommandLineOption(ReadAloudOption));
     addQtOptions(parser);
 
     if (!parser.parse(arguments)) {
@@ -101,6 +107,16 @@ QString CommandLine::noDisplay(const QString &program)
     return QStringLiteral("%1: no display to open the game window on; start it from a desktop "
                           "session, or under a virtual one: xvfb-run -a %1\n")
         .arg(program);
+}
+
+bool CommandLine::readsAloud(const QStringList &arguments)
+{
+    // Only ever asked once answer() has let the game start: the line parses.
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(ReadAloudOption));
+    parser.parse(arguments);
+    return parser.isSet(ReadAloudOption);
 }
 
 std::optional<int> CommandLine::endsBeforeStart(int argc, char **argv)

@@ -27,6 +27,9 @@ public:
     // process's arguments and environment, and gives its exit status.
     static std::optional<int> endsBeforeStart(int argc, char **argv);
 
+    // Whether the game is to read aloud from the start.
+    static bool readsAloud(const QStringList &arguments);
+
     // The line that says there is no display, and how to start the game.
     static QString noDisplay(const QString &program);
 

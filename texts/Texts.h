@@ -89,4 +89,13 @@ inline constexpr Text SumSoFar = "Votre somme %1.";
 inline constexpr Text NumbersBelow = "En bas à gauche %1, à droite %2.";
 inline constexpr Text OutcomeSums = "Votre somme %1. Meilleure somme %2.";
 
+// Reading aloud: its two commands and the keys said with them, and the words
+// said when the key turns it on or off.
+inline constexpr Text ReadAloud = "Lecture à voix haute";
+inline constexpr Text SayAgain = "Répéter";
+inline constexpr Text ReadAloudKeys = "Touche : F3";
+inline constexpr Text SayAgainKeys = "Touche : F4";
+inline constexpr Text ReadAloudOn = "Lecture à voix haute activée";
+inline constexpr Text ReadAloudOff = "Lecture à voix haute désactivée";
+
 } // namespace Texts
