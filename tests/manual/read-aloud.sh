@@ -105,7 +105,7 @@ until grep -q 'SET SELF RATE' "$log" 2>/dev/null; do
     [ $tries -lt 300 ] || { echo "the game never set up its voice" >&2; cat "$tmp/game.out" >&2; exit 1; }
     sleep 0.1
 done
-sed -n 's/.*DATA:|SET SELF \(SYNTHESIS_VOICE .*\|RATE .*\|LANGUAGE fr.*\)/voice set-up: \1/p' "$log"
+sed -n 's/.*DATA:|SET SELF \(SYNTHESIS_VOICE .*\|RATE .*\)/voice set-up: \1/p' "$log" | tail -2
 
 # Seconds from pressing F1 to the rules window showing, then closes it.
 rules_answer() {
