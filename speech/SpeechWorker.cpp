@@ -5,6 +5,8 @@
 
 #include <QTextToSpeech>
 
+#include <algorithm>
+
 namespace {
 
 constexpr auto Plugin = "speechd";
