@@ -4,8 +4,9 @@
 # speech server of its own that logs what it is sent (no sound device
 # needed), and prints each key with the text the game sent to speech after
 # it: the deal, a winning descent, the message, a losing descent, the rules,
-# reading turned off and on, the repeat key and a burst of steps; then the
-# speech server is frozen and killed, and the game must go on answering.
+# reading turned off and on, the repeat key, Expert's decimal commas and a
+# burst of steps; then the speech server is frozen and killed, and the game
+# must go on answering.
 #
 # Usage: tests/manual/read-aloud.sh [path to the game]   (default: build/bin/glaveur)
 # Needs speech-dispatcher, speech-dispatcher-audio-plugins, espeak-ng, xvfb,
@@ -84,7 +85,7 @@ game_pid=$!
 tries=0
 until window=$(xdotool search --onlyvisible --name '^Le glaveur$' 2>/dev/null); do
     tries=$((tries + 1))
-    [ $tries -lt 100 ] || { echo "the game window did not appear" >&2; cat "$tmp/game.out" >&2; exit 1; }
+    [ $tries -lt 300 ] || { echo "the game window did not appear" >&2; cat "$tmp/game.out" >&2; exit 1; }
     sleep 0.1
 done
 # Keys go to the active window: a key pressed before the window manager
@@ -153,6 +154,10 @@ key Left 1.5 "step, reading off"
 key F3 1.5 "reading aloud"
 key F4 1.5 "say it again"
 key Control+r 1.5 "RECOMMENCER"
+echo "== Expert, numbers with a decimal comma"
+key shift+Tab 1 "to the level list"
+key End 2 "Expert chosen"
+key Right 1.5 "step"
 echo "== a burst of four steps, 0.1 s apart"
 before=$(wc -l <"$log")
 xdotool key --delay 100 Right Left Right Left
@@ -161,6 +166,7 @@ echo "four steps"
 sent_since "$before"
 echo "   last text sent:"
 sent_since "$before" | tail -1
+key Control+r 1.5 "RECOMMENCER"
 
 echo "== the speech server frozen (SIGSTOP): the game must not wait for it"
 kill -STOP "$speechd"
