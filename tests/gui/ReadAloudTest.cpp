@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReadAloud.h"
 #include "GameFixture.h"
+#include "QtSpeechEngine.h"
 #include "TestSpeechEngine.h"
 
 #include <QAccessible>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using game_core::Direction;
@@ -322,4 +324,30 @@ TEST_F(ReadingAloud, AnEngineDyingMidGameLeavesTheGamePlaying)
     reading().toggle();
     EXPECT_NE(engine, dead);
     EXPECT_EQ(lastSaid(), On);
+}
+
+// The game's own engine with no service to reach: it says so, naming what to
+// install, and goes away without waiting for anything.
+TEST(SpeechServiceEngine, WithNoServiceToReachItFailsAndSaysWhatToInstall)
+{
+    // An address nobody listens at, and no program to start a service with.
+    const QByteArray address = qgetenv("SPEECHD_ADDRESS");
+    const QByteArray command = qgetenv("SPEECHD_CMD");
+    qputenv("SPEECHD_ADDRESS", "unix_socket:/nonexistent/glaveur-test.sock");
+    qputenv("SPEECHD_CMD", "/nonexistent/speech-dispatcher");
+    {
+        QtSpeechEngine engine(QLocale(QLocale::French, QLocale::France), nullptr);
+        QSignalSpy failed(&engine, &SpeechEngine::failed);
+        engine.say(QStringLiteral("Bonjour"));
+        ASSERT_TRUE(failed.wait(30000));
+        EXPECT_TRUE(failed.first().first().toString().contains(QLatin1String("install")))
+            << failed.first().first().toString().toStdString();
+    }
+    for (const auto &[name, value] :
+         {std::pair{"SPEECHD_ADDRESS", address}, {"SPEECHD_CMD", command}}) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
 }
