@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A click, from the mouse event to the end of the repaint it causes: what a
 // player waits for. The floor is a click on a bare button that writes a new
-// number in a field.
+// number in a field. An arrow step is measured with reading aloud off and
+// on: speaking goes through the speech service on a thread of its own, and
+// must not make the step wait.
 //
 // The time reported is the processor time the program spends on it: the same
 // as the wait on an idle machine, and steady on a busy one, where the wall
@@ -9,6 +11,8 @@
 
 #include "FloorWindow.h"
 #include "GameWindows.h"
+#include "QtSpeechEngine.h"
+#include "ReadAloud.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -51,10 +55,37 @@ void BM_Commencer(benchmark::State &state)
 }
 BENCHMARK(BM_Commencer)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Turns reading aloud on with the game's own engine, and gives the speech
+// service time to start. Returns what it said if it cannot be heard.
+QString readAloud(GameWindow &game)
+{
+    ReadAloud &reading = game.readAloud();
+    reading.setEngineMaker([](QObject *parent) {
+        return new QtSpeechEngine(QLocale(QLocale::French, QLocale::France), parent);
+    });
+    QString unheard;
+    QObject::connect(&reading, &ReadAloud::unheard, &reading,
+                     [&unheard](const QString &why) { unheard = why; });
+    reading.setOn(true);
+    reading.say(QStringLiteral("Bonjour"));
+    QTest::qWait(5000);
+    QObject::disconnect(&reading, &ReadAloud::unheard, nullptr, nullptr);
+    return unheard;
+}
+
 void BM_ArrowStep(benchmark::State &state)
 {
     GameWindows game;
-    game.chooseLevel(0);
+    QString label = QStringLiteral("reading aloud off");
+    if (state.range(0) == 1) {
+        const QString unheard = readAloud(game.game);
+        label = unheard.isEmpty() ? QStringLiteral("reading aloud on")
+                                  : QStringLiteral("reading aloud on, unheard: ") + unheard;
+    }
+    // Dealt, so that the arrows are there to click: choosing the level
+    // already chosen deals nothing.
+    game.game.newGame();
+    QCoreApplication::processEvents();
     const int rows = game_core::LevelTable[0].rowCount;
     int row = 0;
     for (auto _ : state) {
@@ -69,8 +100,9 @@ void BM_ArrowStep(benchmark::State &state)
             clickAndRepaint(&game.game, middleOf(game.control("redStepLeftButton"))));
         ++row;
     }
+    state.SetLabel(label.toStdString());
 }
-BENCHMARK(BM_ArrowStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArrowStep)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_FloorClick(benchmark::State &state)
 {

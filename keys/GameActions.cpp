@@ -16,13 +16,15 @@ struct CommandText
     Texts::Text text;
 };
 
-constexpr std::array<CommandText, 6> Commands{{
+constexpr std::array<CommandText, 8> Commands{{
     {Command::StepLeft, "stepLeftAction", Texts::StepLeft},
     {Command::StepRight, "stepRightAction", Texts::StepRight},
     {Command::NewGame, "newGameAction", Texts::NewGame},
     {Command::Restart, "restartAction", Texts::Restart},
     {Command::Rules, "rulesAction", Texts::ShowRules},
     {Command::Quit, "quitAction", Texts::Quit},
+    {Command::ReadAloud, "readAloudAction", Texts::ReadAloud},
+    {Command::SayAgain, "sayAgainAction", Texts::SayAgain},
 }};
 
 // A key as a screen reader says it: the arrows by our own words, since Qt

@@ -20,7 +20,7 @@ struct KeyBinding
 // down-left and down-right of the pad's middle; with Num Lock off the same
 // keys arrive as End and Page Down. The rest of the keypad is left to screen
 // readers, which review the screen with it, and so the keypad is never told.
-inline constexpr std::array<KeyBinding, 11> KeyBindings{{
+inline constexpr std::array<KeyBinding, 13> KeyBindings{{
     {QKeyCombination(Qt::Key_Left), Command::StepLeft, true},
     {Qt::KeypadModifier | Qt::Key_1, Command::StepLeft, false},
     {Qt::KeypadModifier | Qt::Key_End, Command::StepLeft, false},
@@ -32,4 +32,6 @@ inline constexpr std::array<KeyBinding, 11> KeyBindings{{
     {Qt::ControlModifier | Qt::Key_R, Command::Restart, true},
     {QKeyCombination(Qt::Key_F1), Command::Rules, true},
     {Qt::ControlModifier | Qt::Key_Q, Command::Quit, true},
+    {QKeyCombination(Qt::Key_F3), Command::ReadAloud, true},
+    {QKeyCombination(Qt::Key_F4), Command::SayAgain, true},
 }};

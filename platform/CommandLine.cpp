@@ -43,6 +43,8 @@ void addQtOptions(QCommandLineParser &parser)
     }
 }
 
+const QString ReadAloudOption = QStringLiteral("read-aloud");
+
 QString helpText(const QString &program, const QString &language)
 {
     return Language::translate(language, Texts::Help)
@@ -77,6 +79,7 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(lang);
+    parser.addOption(QCommandLineOption(ReadAloudOption));
     addQtOptions(parser);
 
     if (!parser.parse(arguments)) {
@@ -115,7 +118,7 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
                                  : environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (!DisplayCheck::hasDisplay(platform, environment))
         return {Answer{NoDisplay, {}, noDisplay(program)}, language};
-    return {std::nullopt, language};
+    return {std::nullopt, language, parser.isSet(ReadAloudOption)};
 }
 
 QString CommandLine::noDisplay(const QString &program)
@@ -125,14 +128,13 @@ QString CommandLine::noDisplay(const QString &program)
         .arg(program);
 }
 
-std::optional<int> CommandLine::endsBeforeStart(int argc, char **argv, QString &language)
+std::optional<int> CommandLine::endsBeforeStart(int argc, char **argv, Request &request)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const Request request =
+    request =
         read(arguments, QProcessEnvironment::systemEnvironment(), QLocale::system().uiLanguages());
-    language = request.language;
     const std::optional<Answer> &given = request.answer;
     if (!given)
         return std::nullopt;

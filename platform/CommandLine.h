@@ -21,11 +21,12 @@ public:
         QString err;
     };
 
-    // An answer that ends the program, or the language the game is to speak.
+    // An answer that ends the program, or what the game is to start with.
     struct Request
     {
         std::optional<Answer> answer;
         QString language;
+        bool readAloud = false;
     };
 
     static constexpr int UsageError = 2;
@@ -33,8 +34,8 @@ public:
 
     // Before the application object exists: prints the answer for the
     // process's arguments and environment, and gives its exit status; when
-    // the game is to start, language is the language to play in.
-    static std::optional<int> endsBeforeStart(int argc, char **argv, QString &language);
+    // the game is to start, request says what it starts with.
+    static std::optional<int> endsBeforeStart(int argc, char **argv, Request &request);
 
     // The line that says there is no display, and how to start the game.
     static QString noDisplay(const QString &program);

@@ -144,17 +144,30 @@ inline constexpr Text OutcomeSums =
     QT_TRANSLATE_NOOP("Texts", "Votre somme %1. Meilleure somme %2.");
 
 // The command line's help; %1 is the program's name, %2 the languages there are.
-inline constexpr Text Help =
-    QT_TRANSLATE_NOOP("Texts", "Utilisation : %1 [OPTION]\n"
-                               "Le glaveur, un jeu de calcul pour les enfants.\n"
-                               "\n"
-                               "Options :\n"
-                               "  -h, --help       Affiche cette aide et s'arrête.\n"
-                               "  -v, --version    Affiche la version et s'arrête.\n"
-                               "  --lang=LANGUE    Joue dans cette langue (%2) au lieu de\n"
-                               "                   celle du bureau.\n"
-                               "\n"
-                               "Le jeu prend aussi les options de tout programme Qt, comme\n"
-                               "-platform NOM ; voir la page de manuel glaveur(6).\n");
+inline constexpr Text Help = QT_TRANSLATE_NOOP(
+    "Texts", "Utilisation : %1 [OPTION]\n"
+             "Le glaveur, un jeu de calcul pour les enfants.\n"
+             "\n"
+             "Options :\n"
+             "  -h, --help       Affiche cette aide et s'arrête.\n"
+             "  -v, --version    Affiche la version et s'arrête.\n"
+             "  --lang=LANGUE    Joue dans cette langue (%2) au lieu de\n"
+             "                   celle du bureau.\n"
+             "  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne\n"
+             "                   savent pas encore lire (F3 l'active et la coupe,\n"
+             "                   F4 répète) ; elle reste coupée quand un lecteur\n"
+             "                   d'écran tourne.\n"
+             "\n"
+             "Le jeu prend aussi les options de tout programme Qt, comme\n"
+             "-platform NOM ; voir la page de manuel glaveur(6).\n");
+
+// Reading aloud: its two commands, and the words said when its key turns it
+// on or off.
+//: The command that turns reading the game aloud on and off, for children who cannot read yet.
+inline constexpr Text ReadAloud = QT_TRANSLATE_NOOP("Texts", "Lecture à voix haute");
+//: The command that says the last sentence again, and where the skier stands.
+inline constexpr Text SayAgain = QT_TRANSLATE_NOOP("Texts", "Répéter");
+inline constexpr Text ReadAloudOn = QT_TRANSLATE_NOOP("Texts", "Lecture à voix haute activée");
+inline constexpr Text ReadAloudOff = QT_TRANSLATE_NOOP("Texts", "Lecture à voix haute désactivée");
 
 } // namespace Texts

@@ -228,6 +228,10 @@ Options :
   -v, --version    Affiche la version et s&apos;arrête.
   --lang=LANGUE    Joue dans cette langue (%2) au lieu de
                    celle du bureau.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
 
 Le jeu prend aussi les options de tout programme Qt, comme
 -platform NOM ; voir la page de manuel glaveur(6).
@@ -240,10 +244,32 @@ Optionen:
   -v, --version    Die Version zeigen und beenden.
   --lang=SPRACHE   In dieser Sprache spielen (%2) statt in
                    der des Desktops.
+  --read-aloud     Das Spiel vorlesen, für Kinder, die noch nicht
+                   lesen können (F3 schaltet es ein und aus, F4
+                   sagt es noch einmal); aus, solange ein
+                   Bildschirmleser läuft.
 
 Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
 -platform NAME; siehe die Handbuchseite glaveur(6).
 </translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute</source>
+        <extracomment>The command that turns reading the game aloud on and off, for children who cannot read yet.</extracomment>
+        <translation>Vorlesen</translation>
+    </message>
+    <message>
+        <source>Répéter</source>
+        <extracomment>The command that says the last sentence again, and where the skier stands.</extracomment>
+        <translation>Noch einmal sagen</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute activée</source>
+        <translation>Vorlesen an</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute désactivée</source>
+        <translation>Vorlesen aus</translation>
     </message>
 </context>
 </TS>

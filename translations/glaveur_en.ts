@@ -228,6 +228,10 @@ Options :
   -v, --version    Affiche la version et s&apos;arrête.
   --lang=LANGUE    Joue dans cette langue (%2) au lieu de
                    celle du bureau.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
 
 Le jeu prend aussi les options de tout programme Qt, comme
 -platform NOM ; voir la page de manuel glaveur(6).
@@ -240,10 +244,32 @@ Options:
   -v, --version    Show the version and exit.
   --lang=LANGUAGE  Play in this language (%2) instead of
                    the desktop&apos;s.
+  --read-aloud     Read the game aloud, for children who cannot
+                   read yet (F3 turns it on and off, F4 says it
+                   again); it stays off while a screen reader
+                   runs.
 
 The game also takes the options of every Qt program, such as
 -platform NAME; see the manual page glaveur(6).
 </translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute</source>
+        <extracomment>The command that turns reading the game aloud on and off, for children who cannot read yet.</extracomment>
+        <translation>Read aloud</translation>
+    </message>
+    <message>
+        <source>Répéter</source>
+        <extracomment>The command that says the last sentence again, and where the skier stands.</extracomment>
+        <translation>Say it again</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute activée</source>
+        <translation>Reading aloud on</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute désactivée</source>
+        <translation>Reading aloud off</translation>
     </message>
 </context>
 </TS>

@@ -228,6 +228,10 @@ Options :
   -v, --version    Affiche la version et s&apos;arrête.
   --lang=LANGUE    Joue dans cette langue (%2) au lieu de
                    celle du bureau.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
 
 Le jeu prend aussi les options de tout programme Qt, comme
 -platform NOM ; voir la page de manuel glaveur(6).
@@ -240,10 +244,32 @@ Opciones:
   -v, --version    Muestra la versión y termina.
   --lang=IDIOMA    Juega en este idioma (%2) en lugar del
                    idioma del escritorio.
+  --read-aloud     Lee el juego en voz alta, para los niños que aún
+                   no saben leer (F3 la activa y la apaga, F4 lo
+                   repite); sigue apagada mientras funciona un
+                   lector de pantalla.
 
 El juego acepta también las opciones de todo programa Qt, como
 -platform NOMBRE; consulta la página de manual glaveur(6).
 </translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute</source>
+        <extracomment>The command that turns reading the game aloud on and off, for children who cannot read yet.</extracomment>
+        <translation>Leer en voz alta</translation>
+    </message>
+    <message>
+        <source>Répéter</source>
+        <extracomment>The command that says the last sentence again, and where the skier stands.</extracomment>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute activée</source>
+        <translation>Lectura en voz alta activada</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute désactivée</source>
+        <translation>Lectura en voz alta desactivada</translation>
     </message>
 </context>
 </TS>

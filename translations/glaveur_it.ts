@@ -228,6 +228,10 @@ Options :
   -v, --version    Affiche la version et s&apos;arrête.
   --lang=LANGUE    Joue dans cette langue (%2) au lieu de
                    celle du bureau.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
 
 Le jeu prend aussi les options de tout programme Qt, comme
 -platform NOM ; voir la page de manuel glaveur(6).
@@ -240,10 +244,32 @@ Opzioni:
   -v, --version    Mostra la versione ed esce.
   --lang=LINGUA    Gioca in questa lingua (%2) invece che
                    in quella del desktop.
+  --read-aloud     Legge il gioco ad alta voce, per i bambini che
+                   non sanno ancora leggere (F3 la accende e la
+                   spegne, F4 ripete); resta spenta mentre gira un
+                   lettore di schermo.
 
 Il gioco accetta anche le opzioni di ogni programma Qt, come
 -platform NOME; vedi la pagina di manuale glaveur(6).
 </translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute</source>
+        <extracomment>The command that turns reading the game aloud on and off, for children who cannot read yet.</extracomment>
+        <translation>Leggi ad alta voce</translation>
+    </message>
+    <message>
+        <source>Répéter</source>
+        <extracomment>The command that says the last sentence again, and where the skier stands.</extracomment>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute activée</source>
+        <translation>Lettura ad alta voce attivata</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute désactivée</source>
+        <translation>Lettura ad alta voce disattivata</translation>
     </message>
 </context>
 </TS>

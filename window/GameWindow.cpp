@@ -16,9 +16,11 @@
 #include "PictureButton.h"
 #include "Pictures.h"
 #include "QtGeometry.h"
+#include "ReadAloud.h"
 #include "RulesWindow.h"
 #include "Texts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -214,6 +216,7 @@ void GameWindow::createControls()
     m_restartTimer->setSingleShot(true);
 
     m_announcer = new Announcer(this);
+    m_readAloud = new ReadAloud(this);
 }
 
 void GameWindow::placeForTheirWords()
@@ -259,6 +262,8 @@ void GameWindow::connectControls()
     connect(a.action(Command::Restart), &QAction::triggered, this, &GameWindow::restartDescent);
     connect(a.action(Command::Rules), &QAction::triggered, this, &GameWindow::showRules);
     connect(a.action(Command::Quit), &QAction::triggered, this, &GameWindow::quit);
+    connect(a.action(Command::ReadAloud), &QAction::triggered, m_readAloud, &ReadAloud::toggle);
+    connect(a.action(Command::SayAgain), &QAction::triggered, this, &GameWindow::sayAgain);
     // Only when the player changed the level: choosing the one already
     // selected goes on with the descent, and the program's own selection is
     // made with the signals blocked.
@@ -374,6 +379,7 @@ void GameWindow::showRules()
     Colours::setWindowColour(m_rulesWindow, Colours::windowColour(m_messageWindow));
     m_rulesWindow->setRulesShown(true);
     m_rulesWindow->open(); // the game goes on in rulesClosed
+    m_readAloud->say(RulesWindow::spokenRules());
 }
 
 void GameWindow::rulesClosed()
@@ -391,6 +397,13 @@ void GameWindow::quit()
 {
     apply(m_session.quit());
     close();
+}
+
+void GameWindow::sayAgain()
+{
+    // Where the skier stands, as the board tells a screen reader.
+    QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(board());
+    m_readAloud->sayAgain(shown ? shown->text(QAccessible::Description) : QString());
 }
 
 void GameWindow::apply(const Change &change)
@@ -420,10 +433,13 @@ void GameWindow::apply(const Change &change)
 
 void GameWindow::announce(const Change &change)
 {
+    const QString sentence = Announcements::afterChange(m_session, change);
+    // Reading aloud hears every sentence, steps included: a child follows no focus.
+    m_readAloud->say(sentence);
     // A step onto the focused board is said by the disc the focus follows.
     if (change.reached && board()->hasFocus())
         return;
-    m_announcer->say(Announcements::afterChange(m_session, change));
+    m_announcer->say(sentence);
 }
 
 void GameWindow::runClock(QTimer *clock, ClockCommand command)
@@ -527,8 +543,11 @@ void GameWindow::showOutcome(game_core::Outcome outcome)
     m_messageWindow->setText(
         Texts::translated(outcome == game_core::Outcome::Won ? Texts::Won : Texts::Lost));
     // Only spoken: the message shows the outcome alone, the board the sums.
-    m_messageWindow->setSpokenDetail(Announcements::outcomeSums(m_session));
+    const QString sums = Announcements::outcomeSums(m_session);
+    m_messageWindow->setSpokenDetail(sums);
     m_messageWindow->open(); // the game goes on in outcomeClosed
+    // The message and the sums, as a screen reader hears the message window.
+    m_readAloud->say(m_messageWindow->text() + u' ' + sums);
 }
 
 BoardImage *GameWindow::boardFor(int level) const

@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QScreen;
 class QTimer;
+class ReadAloud;
 class RulesWindow;
 
 // The game window: the board, the two sums, the level selector, the picture
@@ -38,6 +39,8 @@ public:
     void setCompanions(BestPlayersWindow &bestPlayers, MessageWindow &message, RulesWindow &rules);
 
     const game_core::GameSession &session() const { return m_session; }
+    // Says what the screen reader is told, aloud, when turned on.
+    ReadAloud &readAloud() const { return *m_readAloud; }
 
 public slots:
     void newGame();
@@ -47,6 +50,8 @@ public slots:
     void chooseLevel(int level);
     void showRules();
     void quit();
+    // The last sentence read aloud again, and where the skier stands.
+    void sayAgain();
 
 signals:
     // After the window has shown what an operation of the session changed.
@@ -116,4 +121,5 @@ private:
     QTimer *m_blinkTimer = nullptr;
     QTimer *m_restartTimer = nullptr;
     Announcer *m_announcer = nullptr;
+    ReadAloud *m_readAloud = nullptr;
 };

@@ -48,12 +48,15 @@ if ! dpkg-deb -f "$deb" Maintainer | grep -Eqx '[^<>]*[^<> ] <[^<>@ ]+@[^<>@ ]+\
     echo "Maintainer: '$(dpkg-deb -f "$deb" Maintainer)' is not in the form Name <address>" >&2
     status=1
 fi
-# Qt's Wayland plugin: without it the game falls back to XWayland.
-if ! dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/(.*)//; s/ //g' |
-    grep -qx qt6-wayland; then
-    echo "Recommends: qt6-wayland is missing" >&2
-    status=1
-fi
+# Qt's Wayland plugin (without it the game falls back to XWayland) and what
+# reading aloud speaks with (without it the game is silent).
+for recommended in qt6-wayland qt6-speech-speechd-plugin speech-dispatcher espeak-ng; do
+    if ! dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/(.*)//; s/ //g' |
+        grep -qx "$recommended"; then
+        echo "Recommends: $recommended is missing" >&2
+        status=1
+    fi
+done
 # The package's history, whose newest entry is this version.
 changelog_version=$(dpkg-deb --fsys-tarfile "$deb" |
     tar -xOf - ./usr/share/doc/glaveur/changelog.gz | gzip -dc | sed -n '1s/^glaveur (\([^)]*\)).*/\1/p')

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameModel.h"
 
+#include <array>
+
 #include "BestDescent.h"
 
 #include "LevelTable.h"
+#include "RulesWindow.h"
 
 #include <QStringList>
 
@@ -113,6 +116,7 @@ bool GameModel::apply(Move move, int level, const Sight &seen)
         if (modalOpen() || !m_recomShown)
             return false;
         restart();
+        m_said = backAtSummitSaid();
         return true;
     case Move::StepLeft:
     case Move::StepRight:
@@ -121,6 +125,7 @@ bool GameModel::apply(Move move, int level, const Sight &seen)
         if (modalOpen())
             return false;
         m_rulesOpen = true;
+        m_said = RulesWindow::spokenRules();
         return true;
     case Move::CloseRules:
         if (!m_rulesOpen)
@@ -149,6 +154,7 @@ bool GameModel::apply(Move move, int level, const Sight &seen)
         if (!m_restartPending)
             return false;
         restart();
+        m_said = backAtSummitSaid();
         return true;
     }
     return false;
@@ -167,6 +173,7 @@ bool GameModel::deal(int level, const Sight &seen)
     m_rowCount = rowCount;
     m_cells = seen.cells;
     restart();
+    m_said = dealSaid();
     return true;
 }
 
@@ -190,7 +197,50 @@ bool GameModel::step(bool right)
     m_recomShown = true;
     if (pathLength() == m_rowCount)
         m_messageOpen = true;
+    m_said = stepSaid();
     return true;
+}
+
+QString GameModel::numbersBelow() const
+{
+    const int row = pathLength();
+    if (row >= m_rowCount)
+        return {};
+    const int column = m_path.empty() ? 0 : m_path.back();
+    return QStringLiteral(" En bas à gauche %1, à droite %2.")
+        .arg(text(m_cells[column][row + 1], m_dealLevel),
+             text(m_cells[column + 1][row + 1], m_dealLevel));
+}
+
+QString GameModel::dealSaid() const
+{
+    // The model's own names for the levels, as a French child reads them.
+    static const std::array<QString, 3> levelNames{
+        QStringLiteral("Débutant"), QStringLiteral("Confirmé"), QStringLiteral("Expert")};
+    return QStringLiteral("Niveau %1. Meilleure somme %2.")
+               .arg(levelNames.at(static_cast<std::size_t>(m_level)),
+                    text(bestSum(), m_dealLevel)) +
+           numbersBelow();
+}
+
+QString GameModel::stepSaid() const
+{
+    const QString sums = QStringLiteral("Votre somme %1.").arg(text(pathSum(), m_dealLevel));
+    if (pathLength() == m_rowCount) {
+        return (won() ? Won : Lost) + u' ' + sums +
+               QStringLiteral(" Meilleure somme %1.").arg(text(bestSum(), m_dealLevel));
+    }
+    const int row = pathLength();
+    return QStringLiteral("%1, rangée %2. ")
+               .arg(text(m_cells[m_path.back()][row], m_dealLevel))
+               .arg(row) +
+           sums + numbersBelow();
+}
+
+QString GameModel::backAtSummitSaid() const
+{
+    return QStringLiteral("Retour au sommet. Votre somme %1.").arg(text(0, m_dealLevel)) +
+           numbersBelow();
 }
 
 bool GameModel::bestStepIsRight() const
@@ -312,6 +362,10 @@ QString GameModel::mismatch(const Sight &seen) const
     }
     expect(seen.rulesShown == m_rulesOpen,
            QStringLiteral("rules shown: %1").arg(yesNo(seen.rulesShown)));
+    // The sentence for reading aloud and screen readers: a wrong or missing one
+    // breaks the game for a child who cannot read the screen.
+    expect(seen.said == m_said,
+           QStringLiteral("the game said \"%1\", expected \"%2\"").arg(seen.said, m_said));
     expect(seen.rulesLength <= 64 * 1024,
            QStringLiteral("the rules pane holds %1 characters").arg(seen.rulesLength));
     expect(seen.blinkTimerActive == m_blinking,

@@ -84,4 +84,12 @@ private:
     bool m_messageOpen = false;
     bool m_rulesOpen = false;
     bool m_recomShown = false;
+    // The last sentence the game should have said, for reading aloud and
+    // screen readers alike, written out here from the model's numbers.
+    QString m_said;
+
+    QString numbersBelow() const;
+    QString dealSaid() const;
+    QString stepSaid() const;
+    QString backAtSummitSaid() const;
 };

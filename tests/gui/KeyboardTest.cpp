@@ -37,8 +37,9 @@ constexpr auto Ctrl = Qt::ControlModifier;
 constexpr auto Keypad = Qt::KeypadModifier;
 
 // Every command of the game window a key or a button may trigger.
-const std::array<const char *, 6> Actions{"stepLeftAction", "stepRightAction", "newGameAction",
-                                          "restartAction",  "rulesAction",     "quitAction"};
+const std::array<const char *, 8> Actions{"stepLeftAction",  "stepRightAction", "newGameAction",
+                                          "restartAction",   "rulesAction",     "quitAction",
+                                          "readAloudAction", "sayAgainAction"};
 
 // The command a picture button stands for.
 std::string actionOf(const std::string &button)
@@ -145,7 +146,8 @@ TEST_F(Keyboard, GameKeysDoNothingInTheOpenLevelList)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
     clearTriggered();
     for (QKeyCombination keys : {QKeyCombination(Qt::Key_Right), QKeyCombination(Qt::Key_Left),
-                                 Ctrl | Qt::Key_N, QKeyCombination(Qt::Key_F1), Ctrl | Qt::Key_Q})
+                                 Ctrl | Qt::Key_N, QKeyCombination(Qt::Key_F1), Ctrl | Qt::Key_Q,
+                                 QKeyCombination(Qt::Key_F3), QKeyCombination(Qt::Key_F4)})
         QTest::keyClick(list->windowHandle(), keys.key(), keys.keyboardModifiers());
     EXPECT_TRUE(game->isVisible()) << "the game was quit";
     EXPECT_EQ(triggered(), (std::map<std::string, int>{}));
@@ -369,9 +371,14 @@ TEST_P(Shortcuts, TriggerTheirCommandOnceMidDescent)
 }
 
 const ShortcutCase ShortcutCases[] = {
-    {Ctrl | Qt::Key_N, "newGameButton"}, {Qt::Key_F2, "newGameButton"},
-    {Ctrl | Qt::Key_R, "restartButton"}, {Qt::Key_F1, "rulesButton"},
+    {Ctrl | Qt::Key_N, "newGameButton"},
+    {Qt::Key_F2, "newGameButton"},
+    {Ctrl | Qt::Key_R, "restartButton"},
+    {Qt::Key_F1, "rulesButton"},
     {Ctrl | Qt::Key_Q, "quitButton"},
+    // Reading aloud's commands have no button; the name still gives the action.
+    {Qt::Key_F3, "readAloudButton"},
+    {Qt::Key_F4, "sayAgainButton"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, Shortcuts, testing::ValuesIn(ShortcutCases));
@@ -485,7 +492,8 @@ TEST_P(KeysBehindADialog, DoNothing)
     for (QKeyCombination keys :
          {QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_Right), Keypad | Qt::Key_1,
           Keypad | Qt::Key_3, Ctrl | Qt::Key_N, QKeyCombination(Qt::Key_F2), Ctrl | Qt::Key_R,
-          QKeyCombination(Qt::Key_F1), Ctrl | Qt::Key_Q}) {
+          QKeyCombination(Qt::Key_F1), Ctrl | Qt::Key_Q, QKeyCombination(Qt::Key_F3),
+          QKeyCombination(Qt::Key_F4)}) {
         if (c.toGameWindow)
             QTest::keyClick(game->windowHandle(), keys.key(), keys.keyboardModifiers());
         else

@@ -5,8 +5,10 @@
 #include "GameWindow.h"
 #include "LevelTable.h"
 #include "MessageWindow.h"
+#include "ReadAloud.h"
 #include "RulesWindow.h"
 #include "Sight.h"
+#include "TestSpeechEngine.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -35,11 +37,12 @@ constexpr std::array Quiet{"bestSumField", "pathSumField", "yourSumLabel", "best
 
 // Keys a child might press, with or without a modifier.
 constexpr std::array Keys{
-    Qt::Key_Tab,    Qt::Key_Backtab,   Qt::Key_Space,  Qt::Key_Return,   Qt::Key_Enter,
-    Qt::Key_Escape, Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Up,       Qt::Key_Down,
-    Qt::Key_Home,   Qt::Key_End,       Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F1,
-    Qt::Key_F4,     Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_C,        Qt::Key_D,
-    Qt::Key_E,      Qt::Key_R,         Qt::Key_Q,      Qt::Key_V,        Qt::Key_1,
+    Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space,     Qt::Key_Return,   Qt::Key_Enter,
+    Qt::Key_Escape, Qt::Key_Left,    Qt::Key_Right,     Qt::Key_Up,       Qt::Key_Down,
+    Qt::Key_Home,   Qt::Key_End,     Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_F1,
+    Qt::Key_F3,     Qt::Key_F4,      Qt::Key_Backspace, Qt::Key_Delete,   Qt::Key_C,
+    Qt::Key_D,      Qt::Key_E,       Qt::Key_R,         Qt::Key_Q,        Qt::Key_V,
+    Qt::Key_1,
 };
 constexpr std::array Modifiers{Qt::NoModifier, Qt::NoModifier,    Qt::NoModifier,
                                Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
@@ -80,6 +83,12 @@ void Monkey::launch()
     m_messageWindow = std::make_unique<MessageWindow>(m_game.get());
     m_rulesWindow = std::make_unique<RulesWindow>(m_game.get());
     m_game->setCompanions(*m_bestPlayersWindow, *m_messageWindow, *m_rulesWindow);
+    // F3 among the keys turns reading aloud on and off, here into a test engine.
+    m_speech = nullptr;
+    m_game->readAloud().setEngineMaker([this](QObject *parent) {
+        m_speech = new TestSpeechEngine(TestSpeechEngine::Start::Works, parent);
+        return m_speech;
+    });
     QObject::connect(m_game->findChild<QTimer *>(QStringLiteral("blinkTimer")), &QTimer::timeout,
                      m_game.get(), [this] { ++m_blinks; });
     QObject::connect(m_game->findChild<QTimer *>(QStringLiteral("restartTimer")), &QTimer::timeout,
@@ -109,6 +118,9 @@ QString Monkey::play(long long count)
         QElapsedTimer clock;
         clock.start();
         const Event event = playOne();
+        // The speech engine ends its sentence now and then, as a voice would.
+        if (m_speech && chance(0.5))
+            m_speech->finishSpeaking();
         ++m_tally.events;
         ++m_tally.kinds[event.kind];
         m_tally.nanoseconds[event.kind] += clock.nsecsElapsed();

@@ -22,6 +22,7 @@ class MessageWindow;
 class RulesWindow;
 class BestPlayersWindow;
 class GameWindow;
+class TestSpeechEngine;
 
 // A seeded random player. It plays the four windows as a restless child
 // would, with real mouse, key and wheel input delivered through the windows,
@@ -112,6 +113,7 @@ private:
     bool m_closedByCloseBox = false;
 
     std::unique_ptr<GameWindow> m_game;
+    TestSpeechEngine *m_speech = nullptr; // made by the game when reading is turned on
     std::unique_ptr<BestPlayersWindow> m_bestPlayersWindow;
     std::unique_ptr<MessageWindow> m_messageWindow;
     std::unique_ptr<RulesWindow> m_rulesWindow;

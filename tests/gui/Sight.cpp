@@ -5,6 +5,7 @@
 #include "GameWindow.h"
 #include "LevelTable.h"
 #include "MessageWindow.h"
+#include "ReadAloud.h"
 #include "RulesWindow.h"
 
 #include <QAbstractItemView>
@@ -69,6 +70,7 @@ Sight Sight::of(const GameWindow &game, const MessageWindow &messageWindow,
     const auto *levels = child<QComboBox>(game, "levelSelector");
     s.level = levels->currentIndex();
     s.levelListShown = levels->view()->window()->isVisible();
+    s.said = game.readAloud().lastSentence();
     s.sixRowBoardShown = shown(game, "sixRowBoard");
     s.nineRowBoardShown = shown(game, "nineRowBoard");
     constexpr std::array arrows{"redStepLeftButton", "redStepRightButton", "blueStepLeftButton",

@@ -40,6 +40,8 @@ public:
     bool rulesShown = false;
     qsizetype rulesLength = 0;
     bool levelListShown = false;
+    // The last sentence the game said, for reading aloud and screen readers.
+    QString said;
     bool blinkTimerActive = false;
     bool restartTimerActive = false;
 

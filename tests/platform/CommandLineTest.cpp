@@ -77,6 +77,9 @@ const Case Cases[] = {
     {"a language there is not", {"--lang=pt"}, {{"DISPLAY", ":0"}}, 2, "fr, en, es, de, it"},
     {"a language with a region", {"--lang=de_DE"}, {{"DISPLAY", ":0"}}, 2, "de_DE"},
     {"no language after --lang", {"--lang"}, {{"DISPLAY", ":0"}}, 2, "lang"},
+    {"help tells how to read aloud", {"--help"}, {}, 0, "--read-aloud"},
+    {"reading aloud asked for", {"--read-aloud"}, {{"DISPLAY", ":0"}}, -1, ""},
+    {"reading aloud asked for without a display", {"--read-aloud"}, {}, 1, "xvfb-run"},
     {"unknown option", {"--bogus"}, {{"DISPLAY", ":0"}}, 2, "bogus"},
     {"unknown single-dash option", {"-x"}, {{"DISPLAY", ":0"}}, 2, "'x'"},
     {"argument the game has no use for", {"puzzle.txt"}, {{"DISPLAY", ":0"}}, 2, "puzzle.txt"},
@@ -139,6 +142,21 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, CommandLineCases, testing::ValuesIn(Cases)
                                  c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
+
+TEST(CommandLine, ReadsAloudOnlyWhenAsked)
+{
+    const std::pair<QStringList, bool> cases[] = {
+        {arguments({}), false},
+        {arguments({"--read-aloud"}), true},
+        {arguments({"-read-aloud"}), true},
+        {arguments({"-platform", "offscreen", "--read-aloud"}), true},
+        {arguments({"-platform", "offscreen"}), false},
+        {arguments({"-style", "read-aloud"}), false},
+    };
+    for (const auto &[given, asked] : cases)
+        EXPECT_EQ(CommandLine::read(given, environment({{"DISPLAY", ":0"}}), {}).readAloud, asked)
+            << given.join(u' ').toStdString();
+}
 
 // Without WAYLAND_DISPLAY, Wayland clients look for wayland-0 in the runtime folder.
 TEST(CommandLine, FindsTheDefaultWaylandSocket)

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SpeechWorker.h"
+
+#include "QtSpeechEngine.h"
+
+#include <QTextToSpeech>
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto Plugin = "speechd";
+
+} // namespace
+
+SpeechWorker::SpeechWorker(const QLocale &locale)
+    : m_locale(locale)
+{}
+
+void SpeechWorker::start()
+{
+    if (!QTextToSpeech::availableEngines().contains(QLatin1String(Plugin))) {
+        fail(QStringLiteral("no speech plugin; install qt6-speech-speechd-plugin, "
+                            "speech-dispatcher and espeak-ng"));
+        return;
+    }
+    m_speech = new QTextToSpeech(QLatin1String(Plugin), this);
+    if (m_speech->state() == QTextToSpeech::Error) {
+        fail(QStringLiteral("the speech service does not answer (%1); install speech-dispatcher "
+                            "and espeak-ng")
+                 .arg(m_speech->errorString()));
+        return;
+    }
+    const QList<QLocale> locales = m_speech->availableLocales();
+    const bool hasLanguage = std::any_of(locales.begin(), locales.end(), [this](const QLocale &l) {
+        return l.language() == m_locale.language();
+    });
+    if (!hasLanguage) {
+        fail(QStringLiteral("no %1 voice; install espeak-ng")
+                 .arg(QLocale::languageToString(m_locale.language())));
+        return;
+    }
+    m_speech->setLocale(m_locale);
+    if (m_speech->locale().language() != m_locale.language())
+        m_speech->setLocale(QLocale(m_locale.language()));
+    m_speech->setRate(QtSpeechEngine::Pace);
+    connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
+        if (state == QTextToSpeech::Ready)
+            emit finished();
+        else if (state == QTextToSpeech::Error)
+            fail(QStringLiteral("the speech service stopped (%1); reading aloud is off")
+                     .arg(m_speech->errorString()));
+    });
+}
+
+void SpeechWorker::say(const QString &text)
+{
+    if (m_speech && !m_failed)
+        m_speech->say(text);
+}
+
+void SpeechWorker::stop()
+{
+    if (m_speech && !m_failed)
+        m_speech->stop();
+}
+
+void SpeechWorker::fail(const QString &why)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    emit failed(why);
+}

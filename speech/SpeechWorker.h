@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+
+class QTextToSpeech;
+
+// Qt's text-to-speech on the thread of its own that QtSpeechEngine runs:
+// the speech service's calls wait for its answers, and a slow or dead
+// service must keep only this thread waiting, never the game.
+class SpeechWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SpeechWorker(const QLocale &locale);
+
+public slots:
+    // Connects to the speech service and picks a voice of the language.
+    void start();
+    void say(const QString &text);
+    void stop();
+
+signals:
+    void finished();
+    void failed(const QString &why);
+
+private:
+    void fail(const QString &why);
+
+    QLocale m_locale;
+    QTextToSpeech *m_speech = nullptr;
+    bool m_failed = false;
+};

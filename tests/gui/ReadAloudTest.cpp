@@ -1,0 +1,357 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ReadAloud.h"
+#include "GameFixture.h"
+#include "Numbers.h"
+#include "QtSpeechEngine.h"
+#include "TestSpeechEngine.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using game_core::Direction;
+
+namespace {
+
+constexpr auto Ctrl = Qt::ControlModifier;
+constexpr Direction L = Direction::Left;
+constexpr Direction R = Direction::Right;
+const QString On = QStringLiteral("Lecture à voix haute activée");
+const QString Off = QStringLiteral("Lecture à voix haute désactivée");
+
+} // namespace
+
+// The game played by keys with a test engine in place of the speech
+// service, made the first time reading is turned on, as the game makes its own.
+class ReadingAloud : public GameFixture
+{
+public:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        reading().setEngineMaker([this](QObject *parent) {
+            engine = new TestSpeechEngine(start, parent);
+            return engine;
+        });
+        unheard = std::make_unique<QSignalSpy>(&reading(), &ReadAloud::unheard);
+    }
+
+    ReadAloud &reading() const { return game->readAloud(); }
+    const game_core::GameSession &session() const { return game->session(); }
+
+    // The numbers below the skier, as the screen writes them.
+    std::string below() const
+    {
+        const game_core::Puzzle &p = session().currentPuzzle();
+        return "En bas à gauche " +
+               Numbers::cell(session(), p.pathColumn, p.pathRow + 1).toStdString() + ", à droite " +
+               Numbers::cell(session(), p.pathColumn + 1, p.pathRow + 1).toStdString() + ".";
+    }
+
+    // What is said after a step: the number reached, the sum, the numbers below.
+    std::string stepSentence() const
+    {
+        const game_core::Puzzle &p = session().currentPuzzle();
+        return Numbers::cell(session(), p.pathColumn, p.pathRow).toStdString() + ", rangée " +
+               std::to_string(p.pathRow) + ". Votre somme " +
+               Numbers::pathSum(session()).toStdString() + ". " + below();
+    }
+
+    void step(Direction d) { press(d == Direction::Left ? Qt::Key_Left : Qt::Key_Right); }
+    void deal() { press(Qt::Key_F2); }
+    // The best descent of the first puzzle, 37 of 37.
+    void win()
+    {
+        deal();
+        for (Direction d : {Direction::Right, Direction::Right, Direction::Left, Direction::Right,
+                            Direction::Left, Direction::Right})
+            step(d);
+    }
+    using GameFixture::chooseLevel;
+    using GameFixture::loseADescent;
+    using GameFixture::press;
+
+    QString lastSaid() const { return engine ? engine->lastSaid() : QString(); }
+    qsizetype saidCount() const { return engine ? engine->said().size() : 0; }
+
+    TestSpeechEngine::Start start = TestSpeechEngine::Start::Works;
+    TestSpeechEngine *engine = nullptr;
+    std::unique_ptr<QSignalSpy> unheard;
+};
+
+namespace {
+
+struct SaidCase
+{
+    const char *event;
+    std::function<void(ReadingAloud &)> play;
+    // What is said last, built from the game as the case left it.
+    std::function<std::string(const ReadingAloud &)> sentence;
+};
+
+std::ostream &operator<<(std::ostream &out, const SaidCase &c)
+{
+    return out << c.event;
+}
+
+const std::vector<SaidCase> SaidCases = {
+    {"a deal: the level, the best sum and the numbers below", [](ReadingAloud &f) { f.deal(); },
+     [](const ReadingAloud &f) {
+         return "Niveau Débutant. Meilleure somme " + Numbers::bestSum(f.session()).toStdString() +
+                ". " + f.below();
+     }},
+    {"a step: the number reached, the sum so far and the numbers below",
+     [](ReadingAloud &f) {
+         f.deal();
+         f.step(Direction::Right);
+         f.step(Direction::Left);
+     },
+     [](const ReadingAloud &f) { return f.stepSentence(); }},
+    {"a restart",
+     [](ReadingAloud &f) {
+         f.deal();
+         f.step(Direction::Left);
+         f.press(Ctrl | Qt::Key_R);
+     },
+     [](const ReadingAloud &f) { return "Retour au sommet. Votre somme 0. " + f.below(); }},
+    {"a change of level, its numbers with a decimal comma",
+     [](ReadingAloud &f) {
+         f.deal();
+         f.chooseLevel(2);
+     },
+     [](const ReadingAloud &f) {
+         return "Niveau Expert. Meilleure somme " + Numbers::bestSum(f.session()).toStdString() +
+                ". " + f.below();
+     }},
+    {"a lost descent: the message and both sums", [](ReadingAloud &f) { f.loseADescent(); },
+     [](const ReadingAloud &) {
+         return std::string("Perdu. Cherchez mieux ! Votre somme 18. Meilleure somme 37.");
+     }},
+    {"a won descent: the message and both sums", [](ReadingAloud &f) { f.win(); },
+     [](const ReadingAloud &) {
+         return std::string("Bravo, vous avez gagné ! Votre somme 37. Meilleure somme 37.");
+     }},
+    {"the rules, as their window opens", [](ReadingAloud &f) { f.press(Qt::Key_F1); },
+     [](const ReadingAloud &) {
+         return std::string("Le glaveur. Aide le glaveur dans sa descente afin qu'il totalise la "
+                            "meilleure somme possible. Tu dois choisir à chaque fois entre la "
+                            "flèche de droite et la flèche de gauche. Si tu ne réussis pas à "
+                            "trouver la meilleure somme, recommence. Pour jouer, clique sur "
+                            "Commencer.");
+     }},
+};
+
+} // namespace
+
+class ReadAloudSays : public ReadingAloud, public testing::WithParamInterface<SaidCase>
+{
+};
+
+TEST_P(ReadAloudSays, TheSentenceOfTheEvent)
+{
+    reading().setOn(true);
+    GetParam().play(*this);
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(lastSaid().toStdString(), GetParam().sentence(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, ReadAloudSays, testing::ValuesIn(SaidCases));
+
+TEST_F(ReadingAloud, BlinkingSaysNothing)
+{
+    reading().setOn(true);
+    deal();
+    ASSERT_NE(engine, nullptr);
+    engine->finishSpeaking();
+    const qsizetype said = saidCount();
+    ASSERT_TRUE(letTimePass(3 * game_core::GameSession::BlinkInterval));
+    EXPECT_EQ(saidCount(), said);
+}
+
+TEST_F(ReadingAloud, IsOffUnlessAsked)
+{
+    loseADescent();
+    press(Qt::Key_F4);
+    EXPECT_FALSE(reading().isOn());
+    EXPECT_EQ(engine, nullptr) << "the speech service was opened for nothing";
+}
+
+TEST_F(ReadingAloud, TheKeyTurnsItOnAndOffMidDescent)
+{
+    deal();
+    step(L);
+    press(Qt::Key_F3);
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->said(), QStringList{On});
+    step(R);
+    EXPECT_EQ(lastSaid(), On) << "a step cut off the word that says reading is on";
+    engine->finishSpeaking();
+    EXPECT_EQ(lastSaid().toStdString(), stepSentence());
+
+    press(Qt::Key_F3);
+    EXPECT_EQ(lastSaid(), Off);
+    engine->finishSpeaking();
+    step(L);
+    press(Qt::Key_F4);
+    EXPECT_EQ(lastSaid(), Off) << "something was said with reading off";
+}
+
+TEST_F(ReadingAloud, TheRepeatKeySaysTheLastSentenceAndWhereTheSkierIs)
+{
+    reading().setOn(true);
+    deal();
+    step(L);
+    const QString reached = lastSaid();
+    engine->finishSpeaking();
+    press(Qt::Key_F4);
+    EXPECT_EQ(lastSaid(),
+              reached + " Le glaveur est sur le " + Numbers::cell(session(), 0, 1) + ", rangée 1");
+
+    press(Ctrl | Qt::Key_R);
+    press(Qt::Key_F4);
+    EXPECT_EQ(lastSaid().toStdString(),
+              "Retour au sommet. Votre somme 0. " + below() + " Le glaveur est au sommet");
+}
+
+TEST_F(ReadingAloud, ABurstOfStepsEndsOnTheLastStep)
+{
+    reading().setOn(true);
+    deal();
+    // The engine is still on the first sentence: each one cuts off the one before.
+    for (Direction d : {L, R, R, L})
+        step(d);
+    EXPECT_EQ(lastSaid().toStdString(), stepSentence());
+    engine->finishSpeaking();
+    EXPECT_EQ(lastSaid().toStdString(), stepSentence()) << "an older sentence came after";
+}
+
+TEST_F(ReadingAloud, OnlyTheLatestStepWaitsForTheWordThatTurnsItOn)
+{
+    deal();
+    press(Qt::Key_F3);
+    for (Direction d : {L, L, R})
+        step(d);
+    engine->finishSpeaking();
+    EXPECT_EQ(engine->said(), (QStringList{On, QString::fromStdString(stepSentence())}));
+}
+
+// The platform's accessibility switched on, as a screen reader switches it on.
+class WithAScreenReader : public ReadingAloud
+{
+protected:
+    void TearDown() override
+    {
+        screenReader(false);
+        ReadingAloud::TearDown();
+    }
+
+    static void screenReader(bool running)
+    {
+        QPlatformAccessibility *platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        ASSERT_NE(platform, nullptr);
+        platform->setActive(running);
+        ASSERT_EQ(QAccessible::isActive(), running);
+    }
+};
+
+TEST_F(WithAScreenReader, StartingItCutsOffReadingAloudWhichThenSaysNothing)
+{
+    reading().setOn(true);
+    deal();
+    ASSERT_TRUE(engine && engine->speaking());
+    screenReader(true);
+    EXPECT_FALSE(engine->speaking()) << "two voices at once";
+    EXPECT_EQ(unheard->count(), 1);
+
+    const qsizetype said = saidCount();
+    step(L);
+    press(Qt::Key_F3);
+    press(Qt::Key_F4);
+    EXPECT_EQ(saidCount(), said);
+    EXPECT_TRUE(reading().isOn()) << "the key is the screen reader's to hear, not to act on";
+}
+
+TEST_F(WithAScreenReader, AlreadyRunningReadingAloudAskedForSaysWhyItStaysSilent)
+{
+    screenReader(true);
+    reading().setOn(true);
+    ASSERT_EQ(unheard->count(), 1);
+    EXPECT_TRUE(unheard->first().first().toString().contains(QLatin1String("screen reader")));
+    loseADescent();
+    EXPECT_EQ(saidCount(), 0);
+    screenReader(false);
+    game->sayAgain(); // the message window has the keys
+    EXPECT_TRUE(lastSaid().startsWith(QStringLiteral("Perdu. Cherchez mieux ! Votre somme 18. "
+                                                     "Meilleure somme 37. Le glaveur est sur")))
+        << "reading aloud did not come back with the screen reader gone: "
+        << lastSaid().toStdString();
+}
+
+TEST_F(ReadingAloud, AnEngineThatCannotStartLeavesTheGamePlaying)
+{
+    start = TestSpeechEngine::Start::Fails;
+    reading().setOn(true);
+    ASSERT_TRUE(unheard->wait(1000)) << "nobody is told what to install";
+    EXPECT_EQ(unheard->count(), 1);
+    loseADescent();
+    EXPECT_EQ(fieldText("pathSumField"), "18");
+    EXPECT_TRUE(engine->said().isEmpty()) << "a failed engine is still talked to";
+}
+
+TEST_F(ReadingAloud, AnEngineDyingMidGameLeavesTheGamePlaying)
+{
+    reading().setOn(true);
+    deal();
+    step(R);
+    engine->die();
+    EXPECT_EQ(unheard->count(), 1);
+    const QStringList said = engine->said();
+    for (Direction d : {R, L, R, L, R})
+        step(d);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    EXPECT_EQ(engine->said(), said) << "a dead engine is still talked to";
+
+    // Turned off and on again, reading tries a new engine: the service may be back.
+    TestSpeechEngine *dead = engine;
+    reading().toggle();
+    reading().toggle();
+    EXPECT_NE(engine, dead);
+    EXPECT_EQ(lastSaid(), On);
+}
+
+// The game's own engine with no service to reach: it says so, naming what to
+// install, and goes away without waiting for anything.
+TEST(SpeechServiceEngine, WithNoServiceToReachItFailsAndSaysWhatToInstall)
+{
+    // An address nobody listens at, and no program to start a service with.
+    const QByteArray address = qgetenv("SPEECHD_ADDRESS");
+    const QByteArray command = qgetenv("SPEECHD_CMD");
+    qputenv("SPEECHD_ADDRESS", "unix_socket:/nonexistent/glaveur-test.sock");
+    qputenv("SPEECHD_CMD", "/nonexistent/speech-dispatcher");
+    {
+        QtSpeechEngine engine(QLocale(QLocale::French, QLocale::France), nullptr);
+        QSignalSpy failed(&engine, &SpeechEngine::failed);
+        engine.say(QStringLiteral("Bonjour"));
+        ASSERT_TRUE(failed.wait(30000));
+        EXPECT_TRUE(failed.first().first().toString().contains(QLatin1String("install")))
+            << failed.first().first().toString().toStdString();
+    }
+    for (const auto &[name, value] :
+         {std::pair{"SPEECHD_ADDRESS", address}, {"SPEECHD_CMD", command}}) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+}
