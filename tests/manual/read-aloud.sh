@@ -9,6 +9,7 @@
 # must go on answering.
 #
 # Usage: tests/manual/read-aloud.sh [path to the game]   (default: build/bin/glaveur)
+# In the caller's language: LANG=en_US.UTF-8 tests/manual/read-aloud.sh
 # Needs speech-dispatcher, speech-dispatcher-audio-plugins, espeak-ng, xvfb,
 # xdotool and openbox; not part of make test. Everything it starts lives in a
 # temporary folder and is stopped at the end; the user's own speech settings
@@ -42,6 +43,22 @@ started() { pids="$1 $pids"; }
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$tmp/log"
 chmod 700 "$XDG_RUNTIME_DIR"
+
+# The caller's language (French when LANG is C, POSIX or unset, as the game
+# does), built as a locale of our own when the machine has not got it: the
+# speech server will not start in a locale it cannot set.
+case "${LANG:-C}" in
+C | C.* | POSIX) region=fr_FR ;;
+*) region=${LANG%%.*} ;;
+esac
+if ! locale -a 2>/dev/null | grep -qi "^$region.utf-\?8\$"; then
+    mkdir -p "$tmp/locale"
+    localedef -i "$region" -f UTF-8 "$tmp/locale/$region.UTF-8" 2>/dev/null ||
+        [ -e "$tmp/locale/$region.UTF-8/LC_CTYPE" ] ||
+        { echo "localedef could not build $region.UTF-8" >&2; exit 1; }
+    export LOCPATH="$tmp/locale"
+fi
+export LANG="$region.UTF-8" LANGUAGE="${region%%_*}" LC_ALL="$region.UTF-8"
 
 # libao's null driver swallows the sound a virtual machine has nowhere to send;
 # LogLevel 5 writes every text the server is sent to its log.
@@ -108,12 +125,14 @@ until grep -q 'SET SELF RATE' "$log" 2>/dev/null; do
 done
 sed -n 's/.*DATA:|SET SELF \(SYNTHESIS_VOICE .*\|RATE .*\)/voice set-up: \1/p' "$log" | tail -2
 
-# Seconds from pressing F1 to the rules window showing, then closes it.
+# Seconds from pressing F1 to the rules window showing, then closes it. The
+# rules window is the game's second window on the screen, whatever its title
+# says in the language in play.
 rules_answer() {
     start=$(date +%s.%N)
     xdotool key F1
     tries=0
-    until xdotool search --onlyvisible --name '^Règles$' >/dev/null 2>&1; do
+    until [ "$(xdotool search --onlyvisible --classname '^glaveur$' 2>/dev/null | wc -l)" -ge 2 ]; do
         tries=$((tries + 1))
         [ $tries -lt 100 ] || { echo "    the rules window did not open within 10 s"; return; }
         sleep 0.1
