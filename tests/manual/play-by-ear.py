@@ -62,14 +62,19 @@ def listen(label, expect=None):
     Returns whether expect was said."""
     global said
     start = last_change = time.monotonic()
+    # expect may be a function: the outcome in the game's language, read off
+    # the message window once it shows.
+    wanted = None if callable(expect) else expect
     count = len(lines())
     while time.monotonic() - start < LONGEST:
         time.sleep(0.1)
         now = len(lines())
         if now != count:
             count, last_change = now, time.monotonic()
-        elif time.monotonic() - last_change >= QUIET and (
-                expect is None or any(expect in line for line in lines()[said:])):
+        if wanted is None and callable(expect):
+            wanted = expect()
+        if time.monotonic() - last_change >= QUIET and (
+                expect is None or (wanted and any(wanted in line for line in lines()[said:]))):
             break
     new = lines()[said:]
     said += len(new)
@@ -97,7 +102,7 @@ def listen(label, expect=None):
         print("     (nothing said)")
     if not alive(game_pid):
         fail("the game has stopped")
-    return expect is not None and any(expect in line for line in new)
+    return bool(wanted) and any(wanted in line for line in new)
 
 
 def idle(seconds, label):
@@ -181,12 +186,22 @@ def descents(discs):
     return sorted(out)
 
 
-def descend(keys, what, outcome):
+def message_text():
+    """The text of the message window while it shows, in the game's language."""
+    for acc in walk(game_app()):
+        if acc.getRole() == pyatspi.ROLE_ALERT and showing(acc):
+            for child in walk(acc):
+                if child.getRole() == pyatspi.ROLE_LABEL and child.name:
+                    return child.name
+    return None
+
+
+def descend(keys, what):
     """Plays a descent; returns whether its outcome was said."""
     print(f"\n## {what}: {' '.join(keys)}")
     for step, name in enumerate(keys[:-1], 1):
         key(name, f"{name} (step {step})")
-    return key(keys[-1], f"{keys[-1]} (step {len(keys)})", outcome)
+    return key(keys[-1], f"{keys[-1]} (step {len(keys)})", message_text)
 
 
 def main():
@@ -208,13 +223,13 @@ def main():
     idle(8, "8 s without a key, the arrows blinking")
 
     heard = {}
-    heard["won"] = descend(best[1], "a winning descent", "Bravo, vous avez gagné !")
+    heard["won"] = descend(best[1], "a winning descent")
     key("Return", "Return (closes the message)")
 
     if worst[0] == best[0]:
         print("\n## no losing descent on this board")
     else:
-        heard["lost"] = descend(worst[1], "a losing descent", "Perdu. Cherchez mieux !")
+        heard["lost"] = descend(worst[1], "a losing descent")
         key("Return", "Return (closes the message)")
 
     print("\n## where am I, then a restart")

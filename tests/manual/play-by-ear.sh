@@ -55,21 +55,7 @@ export XDG_DATA_HOME="$tmp/home/.local/share" XDG_CACHE_HOME="$tmp/home/.cache"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# The caller's language, as a family's desktop speaks it, without installing
-# a locale on the machine.
-case "${LANG:-C}" in
-C | C.* | POSIX) region=fr_FR ;;
-*) region=${LANG%%.*} ;;
-esac
-language=${region%%_*}
-if ! locale -a 2>/dev/null | grep -qi "^$region.utf-\?8\$"; then
-    mkdir -p "$tmp/locale"
-    localedef -i "$region" -f UTF-8 "$tmp/locale/$region.UTF-8" 2>/dev/null ||
-        [ -e "$tmp/locale/$region.UTF-8/LC_CTYPE" ] ||
-        { echo "localedef could not build $region.UTF-8" >&2; exit 1; }
-    export LOCPATH="$tmp/locale"
-fi
-export LANG="$region.UTF-8" LANGUAGE="$language" LC_ALL="$region.UTF-8"
+. "$here/caller-locale.sh"
 
 # The speech server's default audio output waits forever for a sound device
 # that a virtual machine does not have; libao's null driver swallows the sound.

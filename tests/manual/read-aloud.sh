@@ -16,6 +16,7 @@
 # are not read.
 set -eu
 
+here=$(cd "$(dirname "$0")" && pwd)
 game=$(realpath "${1:-build/bin/glaveur}")
 packages="speech-dispatcher speech-dispatcher-audio-plugins espeak-ng xvfb xdotool openbox"
 [ -x "$game" ] || { echo "no game at $game: build it first (make build)" >&2; exit 1; }
@@ -44,21 +45,7 @@ export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tm
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$tmp/log"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# The caller's language (French when LANG is C, POSIX or unset, as the game
-# does), built as a locale of our own when the machine has not got it: the
-# speech server will not start in a locale it cannot set.
-case "${LANG:-C}" in
-C | C.* | POSIX) region=fr_FR ;;
-*) region=${LANG%%.*} ;;
-esac
-if ! locale -a 2>/dev/null | grep -qi "^$region.utf-\?8\$"; then
-    mkdir -p "$tmp/locale"
-    localedef -i "$region" -f UTF-8 "$tmp/locale/$region.UTF-8" 2>/dev/null ||
-        [ -e "$tmp/locale/$region.UTF-8/LC_CTYPE" ] ||
-        { echo "localedef could not build $region.UTF-8" >&2; exit 1; }
-    export LOCPATH="$tmp/locale"
-fi
-export LANG="$region.UTF-8" LANGUAGE="${region%%_*}" LC_ALL="$region.UTF-8"
+. "$here/caller-locale.sh"
 
 # libao's null driver swallows the sound a virtual machine has nowhere to send;
 # LogLevel 5 writes every text the server is sent to its log.
