@@ -11,11 +11,6 @@ using game_core::GameSession;
 
 namespace {
 
-QString said(Texts::Text phrase)
-{
-    return Texts::translated(phrase);
-}
-
 // One utterance: the sentences that have something to say, joined by a space.
 QString joined(const QStringList &sentences)
 {
@@ -34,29 +29,31 @@ QString Announcements::afterChange(const GameSession &session, const game_core::
         if (change.finished != game_core::Outcome::Undecided)
             return {};
         const game_core::Step &step = *change.reached;
-        return joined({said(Texts::ReachedOnRow)
+        return joined({Texts::translated(Texts::ReachedOnRow)
                            .arg(Numbers::cell(session, step.column, step.row))
                            .arg(step.row),
                        skierSituation(session)});
     }
     if (change.paint == BoardPaint::NewPuzzle)
-        return joined({said(Texts::DealtAtLevel)
+        return joined({Texts::translated(Texts::DealtAtLevel)
                            .arg(Texts::levelName(session.level()), Numbers::bestSum(session)),
                        numbersBelow(session)});
     if (change.paint == BoardPaint::Restart)
-        return joined(
-            {said(Texts::BackAtSummit).arg(Numbers::pathSum(session)), numbersBelow(session)});
+        return joined({Texts::translated(Texts::BackAtSummit).arg(Numbers::pathSum(session)),
+                       numbersBelow(session)});
     return {};
 }
 
 QString Announcements::skierSituation(const GameSession &session)
 {
-    return joined({said(Texts::SumSoFar).arg(Numbers::pathSum(session)), numbersBelow(session)});
+    return joined(
+        {Texts::translated(Texts::SumSoFar).arg(Numbers::pathSum(session)), numbersBelow(session)});
 }
 
 QString Announcements::outcomeSums(const GameSession &session)
 {
-    return said(Texts::OutcomeSums).arg(Numbers::pathSum(session), Numbers::bestSum(session));
+    return Texts::translated(Texts::OutcomeSums)
+        .arg(Numbers::pathSum(session), Numbers::bestSum(session));
 }
 
 QString Announcements::numbersBelow(const GameSession &session)
@@ -65,7 +62,7 @@ QString Announcements::numbersBelow(const GameSession &session)
     if (!puzzle.hasPuzzle() || puzzle.pathRow >= puzzle.rowCount)
         return {};
     const int below = puzzle.pathRow + 1;
-    return said(Texts::NumbersBelow)
+    return Texts::translated(Texts::NumbersBelow)
         .arg(Numbers::cell(session, puzzle.pathColumn, below),
              Numbers::cell(session, puzzle.pathColumn + 1, below));
 }

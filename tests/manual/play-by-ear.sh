@@ -35,27 +35,8 @@ if [ -n "$missing" ]; then
     exit 1
 fi
 
-tmp=$(mktemp -d /tmp/play-by-ear.XXXXXX)
-pids=""
-cleanup() {
-    # Newest first: the game and Orca before the buses they talk on.
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    sleep 0.5
-    for pid in $pids; do kill -9 "$pid" 2>/dev/null || true; done
-    [ -n "${KEEP:-}" ] && echo "kept $tmp" >&2 || rm -rf "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-started() { pids="$1 $pids"; }
-
-# A home of its own, so neither the user's Orca settings nor the user's
-# speech server are touched.
-export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/run"
-export XDG_DATA_HOME="$tmp/home/.local/share" XDG_CACHE_HOME="$tmp/home/.cache"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-. "$here/caller-locale.sh"
+session=play-by-ear
+. "$here/private-session.sh"
 
 # The speech server's default audio output waits forever for a sound device
 # that a virtual machine does not have; libao's null driver swallows the sound.

@@ -29,23 +29,9 @@ if [ -n "$missing" ]; then
     exit 1
 fi
 
-tmp=$(mktemp -d /tmp/read-aloud.XXXXXX)
-pids=""
-cleanup() {
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    sleep 0.5
-    for pid in $pids; do kill -9 "$pid" 2>/dev/null || true; done
-    [ -n "${KEEP:-}" ] && echo "kept $tmp" >&2 || rm -rf "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-started() { pids="$1 $pids"; }
-
-export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/run"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$tmp/log"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-. "$here/caller-locale.sh"
+session=read-aloud
+. "$here/private-session.sh"
+mkdir -p "$tmp/log"
 
 # libao's null driver swallows the sound a virtual machine has nowhere to send;
 # LogLevel 5 writes every text the server is sent to its log.
