@@ -74,20 +74,7 @@ cat >"$tmp/orca/user-settings.conf" <<'CONF'
 }
 CONF
 
-# A display of our own: other people's virtual screens use the low numbers.
-display=${FIRST_DISPLAY:-80}
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-started $!
-export DISPLAY=":$display"
-tries=0
-until xdotool getdisplaygeometry >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ $tries -lt 50 ] || { echo "Xvfb did not start on $DISPLAY" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
-    sleep 0.1
-done
+start_display "${FIRST_DISPLAY:-80}"
 
 dbus-daemon --session --fork --print-address=3 --print-pid=4 \
     3>"$tmp/bus-address" 4>"$tmp/bus-pid"

@@ -6,7 +6,8 @@
 # caller's language (French when LANG is C, POSIX or unset, as the game does),
 # built as a locale of our own in "$tmp" when the machine has not got it: the
 # speech server will not start in a locale it cannot set. Sets region (fr_FR …)
-# and language (fr …), and exports LANG, LANGUAGE and LC_ALL.
+# and language (fr …), and exports LANG, LANGUAGE and LC_ALL. start_display
+# starts a virtual screen of the script's own.
 tmp=$(mktemp -d "/tmp/$session.XXXXXX")
 pids=""
 cleanup() {
@@ -24,6 +25,24 @@ export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tm
 export XDG_DATA_HOME="$tmp/home/.local/share" XDG_CACHE_HOME="$tmp/home/.cache"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+
+# A display of our own, the first free one from $1 on (other people's virtual
+# screens use the low numbers), exported as DISPLAY once it answers.
+start_display() {
+    display=$1
+    while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+    started $!
+    export DISPLAY=":$display"
+    tries=0
+    until xdotool getdisplaygeometry >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        [ $tries -lt 50 ] || { echo "Xvfb did not start on $DISPLAY" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
+        sleep 0.1
+    done
+}
 
 # The caller's language.
 case "${LANG:-C}" in

@@ -53,19 +53,7 @@ until [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]; do
 done
 log="$tmp/log/speech-dispatcher.log"
 
-display=${FIRST_DISPLAY:-90}
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-started $!
-export DISPLAY=":$display"
-tries=0
-until xdotool getdisplaygeometry >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ $tries -lt 50 ] || { echo "Xvfb did not start on $DISPLAY" >&2; exit 1; }
-    sleep 0.1
-done
+start_display "${FIRST_DISPLAY:-90}"
 openbox >"$tmp/openbox.log" 2>&1 &
 started $!
 
