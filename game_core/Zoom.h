@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <optional>
+
+namespace game_core {
+
+// How large the game is drawn, in percent of its natural size. Only these
+// steps: each one a clear change, none so close to another that a child
+// presses twice to see a difference.
+inline constexpr std::array<int, 8> ZoomSteps{100, 125, 150, 175, 200, 250, 300, 400};
+inline constexpr int NaturalZoom = 100;
+
+// The board and its controls at natural size; fitting a window means fitting this.
+inline constexpr int NaturalBoardWidth = 800;
+inline constexpr int NaturalBoardHeight = 600;
+
+constexpr bool isZoomStep(int percent)
+{
+    for (int step : ZoomSteps) {
+        if (step == percent)
+            return true;
+    }
+    return false;
+}
+
+// The next step up from percent, or percent itself at the largest.
+constexpr int zoomedIn(int percent)
+{
+    for (int step : ZoomSteps) {
+        if (step > percent)
+            return step;
+    }
+    return ZoomSteps.back();
+}
+
+// The next step down from percent, or percent itself at the smallest.
+constexpr int zoomedOut(int percent)
+{
+    for (auto step = ZoomSteps.rbegin(); step != ZoomSteps.rend(); ++step) {
+        if (*step < percent)
+            return *step;
+    }
+    return ZoomSteps.front();
+}
+
+// The largest step at which the whole board fits an area of width × height;
+// natural size when even that does not fit.
+constexpr int fittingZoom(int width, int height)
+{
+    int fitting = ZoomSteps.front();
+    for (int step : ZoomSteps) {
+        // Whole numbers: 800 × 175 % must be 1400 exactly, not 1399.99.
+        if (NaturalBoardWidth * step <= width * 100 && NaturalBoardHeight * step <= height * 100)
+            fitting = step;
+    }
+    return fitting;
+}
+
+// What the zoom was asked to be: a step, or fitting the window (and
+// following it as it is resized).
+struct ZoomRequest
+{
+    bool fit = false;
+    int percent = NaturalZoom;
+};
+
+} // namespace game_core
