@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Zoom.h"
+#include "ZoomSteps.h"
 
 #include <gtest/gtest.h>
 
