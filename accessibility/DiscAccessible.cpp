@@ -88,7 +88,8 @@ QRect DiscAccessible::rect() const
 {
     if (!isValid())
         return {};
-    const QRect box = m_board.discs()->disc(m_index).box;
+    // Where it is drawn, at the zoom in play: a magnifier lands on it.
+    const QRect box = m_board.board()->shownBox(m_board.discs()->disc(m_index).box);
     return QRect(m_board.board()->mapToGlobal(box.topLeft()), box.size());
 }
 

@@ -17,6 +17,10 @@ public:
     // pictures as well as pale ones.
     static constexpr QColor LightBand{255, 255, 255};
 
-    // Paints the ring just inside area.
-    static void paint(QPainter &painter, const QRect &area, const QColor &colour = Colour);
+    // As wide at every zoom as at natural size, never thinner.
+    static int width(qreal zoom);
+
+    // Paints the ring, width pixels wide, just inside area.
+    static void paint(QPainter &painter, const QRect &area, int width,
+                      const QColor &colour = Colour);
 };

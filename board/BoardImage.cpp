@@ -23,10 +23,34 @@ BoardImage::BoardImage(game_core::BoardPicture picture, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void BoardImage::setZoom(qreal zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    reset();
+}
+
+qreal BoardImage::pictureRatio() const
+{
+    return devicePixelRatioF() * m_zoom;
+}
+
+QRect BoardImage::shownBox(const QRect &board) const
+{
+    // Every pixel of the widget the box touches.
+    return devicePixels(board, m_zoom);
+}
+
+QRect BoardImage::shownBoard() const
+{
+    return shownBox(QRect(QPoint(0, 0), Pictures::BoardSize));
+}
+
 const PackedBoard &BoardImage::packed() const
 {
     if (m_packed.isNull())
-        m_packed = Pictures::packedBoard(m_which, devicePixelRatioF());
+        m_packed = Pictures::packedBoard(m_which, pictureRatio());
     return m_packed;
 }
 
@@ -107,7 +131,7 @@ void BoardImage::showPainted()
 {
     // One rectangle: adding dozens of boxes to a region one by one costs more
     // than copying the pixels between them.
-    update(m_painted);
+    update(shownBox(m_painted));
     m_painted = QRect();
     emit numbersShown();
 }
@@ -155,26 +179,28 @@ void BoardImage::reset()
 void BoardImage::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    const QRect board(QPoint(0, 0), Pictures::BoardSize);
+    const QRect board = shownBoard();
     for (const QRect &area : event->region()) {
         const QRect onBoard = area.intersected(board);
         // A plain blit needs a clip of one rectangle (under the region's many
         // it goes pixel by pixel) and whole device pixels at any ratio.
         p.setClipRect(area);
-        if (!onBoard.isEmpty())
-            paintBoard(p, onBoard);
+        // The ground first: at some zooms the board's last pixel is part of
+        // a window pixel, which the board then covers.
         QRegion beyond(area);
         beyond -= board;
         for (const QRect &rest : beyond)
             p.fillRect(rest, palette().window());
+        if (!onBoard.isEmpty())
+            paintBoard(p, onBoard);
     }
     if (hasFocus()) {
-        const int w = FocusRing::Width;
+        const int w = FocusRing::width(m_zoom);
         p.setClipRegion(event->region());
-        FocusRing::paint(p, rect());
+        FocusRing::paint(p, rect(), w);
         // The board's dark trees run to the window's edge: the light band
         // keeps the ring seen over them.
-        FocusRing::paint(p, rect().adjusted(w, w, -w, -w), FocusRing::LightBand);
+        FocusRing::paint(p, rect().adjusted(w, w, -w, -w), w, FocusRing::LightBand);
     }
 }
 
@@ -193,7 +219,7 @@ void BoardImage::focusOutEvent(QFocusEvent *event)
 void BoardImage::updateRing()
 {
     // Only the ring and its light band: the board under the rest stays as it is.
-    const int w = FocusRing::Width;
+    const int w = FocusRing::width(m_zoom);
     QRegion ring(rect());
     ring -= rect().adjusted(2 * w, 2 * w, -2 * w, -2 * w);
     update(ring);
@@ -201,21 +227,21 @@ void BoardImage::updateRing()
 
 void BoardImage::paintBoard(QPainter &p, const QRect &area) const
 {
-    const auto blit = [&p](const QRect &pixels, const QImage &from, QPoint at, qreal ratio) {
+    // The pictures hold the widget's device pixels one for one, whatever the
+    // zoom: area, in the widget's pixels, names the same device pixels in both.
+    const qreal ratio = devicePixelRatioF();
+    const auto blit = [&p, ratio](const QRect &pixels, const QImage &from, QPoint at) {
         const QRectF target(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
         p.drawImage(target, from, QRect(at, pixels.size()));
     };
+    const QRect pixels = devicePixels(area, ratio);
     const QImage &shown = m_surface.isNull() ? m_picture : m_surface;
     if (!shown.isNull()) {
-        const qreal ratio = shown.devicePixelRatio();
-        const QRect pixels = devicePixels(area, ratio).intersected(shown.rect());
-        blit(pixels, shown, pixels.topLeft(), ratio);
+        const QRect onPicture = pixels.intersected(shown.rect());
+        blit(onPicture, shown, onPicture.topLeft());
         return;
     }
-    const PackedBoard &board = packed();
-    const qreal ratio = board.devicePixelRatio();
-    const QRect pixels = devicePixels(area, ratio);
-    board.forEachBand(pixels, [&](const QRect &rows, const QImage &band) {
-        blit(rows, band, QPoint(rows.left(), 0), ratio);
+    packed().forEachBand(pixels, [&](const QRect &rows, const QImage &band) {
+        blit(rows, band, QPoint(rows.left(), 0));
     });
 }

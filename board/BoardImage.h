@@ -15,11 +15,13 @@ class QPainter;
 
 // A board picture with the numbers painted over it. Painting goes to an
 // off-screen copy, so the numbers survive every repaint of the window. The
-// picture sits unscaled at the top-left; beyond it the window colour shows.
+// picture sits at the top-left, as large as the zoom makes it; beyond it the
+// window colour shows. Everything painted on it is placed in the board's own
+// coordinates, those of its natural size.
 //
-// Both are kept at the window's device pixel ratio and made only when first
-// needed: a board that is never shown costs nothing, and one that has only
-// been shown has no copy yet.
+// Both are kept at the zoom times the window's device pixel ratio, and made
+// only when first needed: a board that is never shown costs nothing, and one
+// that has only been shown has no copy yet.
 class BoardImage : public QWidget
 {
     Q_OBJECT
@@ -31,6 +33,13 @@ public:
     const BoardDiscs *discs() const { return m_discs; }
 
     BoardImage(game_core::BoardPicture picture, QWidget *parent);
+
+    // Drops what was painted, as reset() does, to draw it again this much
+    // larger.
+    void setZoom(qreal zoom);
+    qreal zoom() const { return m_zoom; }
+    // A box of the board's coordinates where it is shown in the widget.
+    QRect shownBox(const QRect &board) const;
 
     const QImage &picture() const;
     // The picture as painted on; the picture itself until the first paint.
@@ -84,7 +93,12 @@ private:
     const Lettering &lettering(const QPoint &origin, const QString &text, const QFont &font,
                                const QColor &textColour, const QColor &fill);
 
+    // The board's size in the widget's pixels, and its device pixels.
+    QRect shownBoard() const;
+    qreal pictureRatio() const;
+
     game_core::BoardPicture m_which;
+    qreal m_zoom = 1;
     const BoardDiscs *m_discs = nullptr;
     mutable PackedBoard m_packed;
     mutable QImage m_picture;

@@ -16,7 +16,7 @@ struct CommandText
     Texts::Text text;
 };
 
-constexpr std::array<CommandText, 8> Commands{{
+constexpr std::array<CommandText, 11> Commands{{
     {Command::StepLeft, "stepLeftAction", Texts::StepLeft},
     {Command::StepRight, "stepRightAction", Texts::StepRight},
     {Command::NewGame, "newGameAction", Texts::NewGame},
@@ -25,6 +25,9 @@ constexpr std::array<CommandText, 8> Commands{{
     {Command::Quit, "quitAction", Texts::Quit},
     {Command::ReadAloud, "readAloudAction", Texts::ReadAloud},
     {Command::SayAgain, "sayAgainAction", Texts::SayAgain},
+    {Command::ZoomIn, "zoomInAction", Texts::ZoomIn},
+    {Command::ZoomOut, "zoomOutAction", Texts::ZoomOut},
+    {Command::ZoomReset, "zoomResetAction", Texts::ZoomReset},
 }};
 
 // A key as a screen reader says it: the arrows by our own words, since Qt

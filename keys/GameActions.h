@@ -9,7 +9,19 @@
 class QAction;
 
 // The game's commands.
-enum class Command { StepLeft, StepRight, NewGame, Restart, Rules, Quit, ReadAloud, SayAgain };
+enum class Command {
+    StepLeft,
+    StepRight,
+    NewGame,
+    Restart,
+    Rules,
+    Quit,
+    ReadAloud,
+    SayAgain,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+};
 
 // Each command as a QAction with its name and the words that tell a screen
 // reader user its keys (GameKeys runs them). A button and a key of the same
@@ -28,5 +40,5 @@ public:
     QAction *action(Command command) const { return m_actions[static_cast<std::size_t>(command)]; }
 
 private:
-    std::array<QAction *, 8> m_actions{};
+    std::array<QAction *, 11> m_actions{};
 };

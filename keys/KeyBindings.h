@@ -20,7 +20,9 @@ struct KeyBinding
 // down-left and down-right of the pad's middle; with Num Lock off the same
 // keys arrive as End and Page Down. The rest of the keypad is left to screen
 // readers, which review the screen with it, and so the keypad is never told.
-inline constexpr std::array<KeyBinding, 13> KeyBindings{{
+// Zooming in takes plus as keyboards deliver it: with Shift where plus is a
+// shifted key, and as the equals key it shares with the US layout.
+inline constexpr std::array<KeyBinding, 21> KeyBindings{{
     {QKeyCombination(Qt::Key_Left), Command::StepLeft, true},
     {Qt::KeypadModifier | Qt::Key_1, Command::StepLeft, false},
     {Qt::KeypadModifier | Qt::Key_End, Command::StepLeft, false},
@@ -34,4 +36,12 @@ inline constexpr std::array<KeyBinding, 13> KeyBindings{{
     {Qt::ControlModifier | Qt::Key_Q, Command::Quit, true},
     {QKeyCombination(Qt::Key_F3), Command::ReadAloud, true},
     {QKeyCombination(Qt::Key_F4), Command::SayAgain, true},
+    {Qt::ControlModifier | Qt::Key_Plus, Command::ZoomIn, true},
+    {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Plus, Command::ZoomIn, false},
+    {Qt::ControlModifier | Qt::Key_Equal, Command::ZoomIn, false},
+    {Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus, Command::ZoomIn, false},
+    {Qt::ControlModifier | Qt::Key_Minus, Command::ZoomOut, true},
+    {Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus, Command::ZoomOut, false},
+    {Qt::ControlModifier | Qt::Key_0, Command::ZoomReset, true},
+    {Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0, Command::ZoomReset, false},
 }};

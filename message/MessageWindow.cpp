@@ -4,6 +4,7 @@
 #include "Colours.h"
 #include "Fonts.h"
 #include "Texts.h"
+#include "Zoom.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -14,22 +15,22 @@ MessageWindow::MessageWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("messageWindow"));
     setWindowTitle(Texts::translated(Texts::MessageTitle));
-    setFont(Fonts::font(Fonts::Family::Dialog, 11));
+    m_layout.setFont(this, Fonts::font(Fonts::Family::Dialog, 11));
     Colours::setWindowColour(this, palette().color(QPalette::Button));
     move(683, 377);
     resize(435, 179);
 
     m_textLabel = new QLabel(this);
     m_textLabel->setObjectName(QStringLiteral("textLabel"));
-    m_textLabel->setFont(Fonts::font(Fonts::Family::Casual, 16));
+    m_layout.setFont(m_textLabel, Fonts::font(Fonts::Family::Casual, 16));
     m_textLabel->setAutoFillBackground(true);
-    m_textLabel->move(10, 48);
+    m_layout.move(m_textLabel, {10, 48});
     m_textLabel->adjustSize();
 
     m_okButton = new QPushButton(Texts::translated(Texts::Ok), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setFont(Fonts::font(Fonts::Family::Casual, 19));
-    m_okButton->setGeometry(16, 104, 81, 41);
+    m_layout.setFont(m_okButton, Fonts::font(Fonts::Family::Casual, 19));
+    m_layout.place(m_okButton, {16, 104, 81, 41});
     m_okButton->setDefault(true);
     m_okButton->setFocus();
 
@@ -55,6 +56,25 @@ void MessageWindow::setText(const QString &text)
     m_textLabel->adjustSize();
 }
 
+void MessageWindow::followZoom(const Zoom &zoom)
+{
+    m_layout.follow(zoom);
+    connect(&zoom, &Zoom::changed, this, &MessageWindow::showZoom);
+    showZoom();
+}
+
+void MessageWindow::showZoom()
+{
+    m_layout.apply();
+    m_textLabel->adjustSize();
+    fitText();
+}
+
+void MessageWindow::fitText()
+{
+    resize(m_textLabel->width() + m_layout.scaled(30), m_layout.scaled(179));
+}
+
 void MessageWindow::setSpokenDetail(const QString &detail)
 {
     // A screen reader says the focused button's description as the window
@@ -75,5 +95,5 @@ void MessageWindow::recolour()
     QPalette palette = m_textLabel->palette();
     palette.setColor(QPalette::Window, Colours::windowColour(this));
     m_textLabel->setPalette(palette);
-    resize(m_textLabel->width() + 30, height());
+    fitText();
 }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ZoomedLayout.h"
+
 #include <QDialog>
 
 class QPushButton;
 class RulesPane;
+class Zoom;
 
 // The rules of the game in a few lines of French.
 class RulesWindow : public QDialog
@@ -16,6 +19,8 @@ public:
 
     // The rules pane is shown only while the window is open.
     void setRulesShown(bool shown);
+    // Drawn as large as the game window, and along with it.
+    void followZoom(const Zoom &zoom);
 
     static QString rulesText();
     // The rules as a screen reader reads them: one line of sentences.
@@ -26,7 +31,9 @@ protected:
 
 private:
     void recolour();
+    void showZoom();
 
+    ZoomedLayout m_layout;
     RulesPane *m_rulesPane = nullptr;
     QPushButton *m_okButton = nullptr;
 };

@@ -170,4 +170,12 @@ inline constexpr Text SayAgain = QT_TRANSLATE_NOOP("Texts", "Répéter");
 inline constexpr Text ReadAloudOn = QT_TRANSLATE_NOOP("Texts", "Lecture à voix haute activée");
 inline constexpr Text ReadAloudOff = QT_TRANSLATE_NOOP("Texts", "Lecture à voix haute désactivée");
 
+// Zoom: the commands that draw the whole game larger or smaller.
+//: The command that draws the whole game one step larger.
+inline constexpr Text ZoomIn = QT_TRANSLATE_NOOP("Texts", "Agrandir");
+//: The command that draws the whole game one step smaller.
+inline constexpr Text ZoomOut = QT_TRANSLATE_NOOP("Texts", "Réduire");
+//: The command that draws the game at its natural size again.
+inline constexpr Text ZoomReset = QT_TRANSLATE_NOOP("Texts", "Taille normale");
+
 } // namespace Texts

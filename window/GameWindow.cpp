@@ -19,6 +19,8 @@
 #include "ReadAloud.h"
 #include "RulesWindow.h"
 #include "Texts.h"
+#include "Zoom.h"
+#include "ZoomGestures.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -43,24 +45,27 @@ using QtGeometry::toPoint;
 using QtGeometry::toRect;
 
 template<typename Control>
-Control *named(Control *control, const char *name, const QRect &geometry)
+Control *named(Control *control, const char *name)
 {
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
     return control;
 }
 
-void showLabelPicture(QLabel *picture, Pictures::Label label)
+void showLabelPicture(QLabel *picture, Pictures::Label label, qreal zoom)
 {
-    picture->setPixmap(QPixmap::fromImage(Pictures::label(label, picture->devicePixelRatioF())));
+    // Drawn for every device pixel it covers, then shown pixel for pixel.
+    const qreal screenRatio = picture->devicePixelRatioF();
+    QPixmap pixels = QPixmap::fromImage(Pictures::label(label, screenRatio * zoom));
+    pixels.setDevicePixelRatio(screenRatio);
+    picture->setPixmap(pixels);
 }
 
-QLabel *labelPicture(QWidget *parent, const char *name, QPoint at, Pictures::Label label,
-                     Texts::Text spoken)
+QLabel *labelPicture(QWidget *parent, ZoomedLayout &layout, const char *name, QPoint at,
+                     Pictures::Label label, Texts::Text spoken)
 {
-    auto *picture = named(new QLabel(parent), name, QRect(at, Pictures::labelSize(label)));
+    auto *picture = named(new QLabel(parent), name);
+    layout.place(picture, QRect(at, Pictures::labelSize(label)));
     picture->setAccessibleName(Texts::translated(spoken));
-    showLabelPicture(picture, label);
     return picture;
 }
 
@@ -73,35 +78,41 @@ void standFor(PictureButton *button, QAction *action)
     QObject::connect(button, &PictureButton::clicked, action, &QAction::trigger);
 }
 
-PictureButton *arrowButton(QWidget *parent, const char *name, QPoint at, Pictures::Arrow arrow)
+PictureButton *arrowButton(QWidget *parent, ZoomedLayout &layout, const char *name, QPoint at,
+                           Pictures::Arrow arrow)
 {
     auto *button =
         named(new PictureButton(
                   Pictures::ArrowSize,
                   [arrow](qreal ratio) { return Pictures::arrow(arrow, ratio); }, parent),
-              name, QRect(at, Pictures::ArrowSize));
+              name);
+    layout.place(button, QRect(at, Pictures::ArrowSize));
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
-PictureButton *pictureButton(QWidget *parent, const char *name, QPoint at, Pictures::Button picture)
+PictureButton *pictureButton(QWidget *parent, ZoomedLayout &layout, const char *name, QPoint at,
+                             Pictures::Button picture)
 {
     const QSize size = Pictures::buttonSize(picture);
     auto *button = named(
         new PictureButton(
             size, [picture](qreal ratio) { return Pictures::button(picture, ratio); }, parent),
-        name, QRect(at, size));
+        name);
+    layout.place(button, QRect(at, size));
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 
-QLineEdit *sumField(QWidget *parent, const char *name, const QRect &geometry, Texts::Text spoken)
+QLineEdit *sumField(QWidget *parent, ZoomedLayout &layout, const char *name, const QRect &geometry,
+                    Texts::Text spoken)
 {
-    auto *field = named(new QLineEdit(QStringLiteral("0"), parent), name, geometry);
+    auto *field = named(new QLineEdit(QStringLiteral("0"), parent), name);
+    layout.place(field, geometry);
     field->setReadOnly(true);
     // Shown, never typed into: no text cursor, and the arrow keys stay the game's.
     field->setFocusPolicy(Qt::NoFocus);
-    field->setFont(Fonts::font(Fonts::Family::Casual, 19));
+    layout.setFont(field, Fonts::font(Fonts::Family::Casual, 19));
     field->setAccessibleName(Texts::translated(spoken));
     QPalette palette = field->palette();
     palette.setColor(QPalette::Text, Colours::Black);
@@ -131,17 +142,22 @@ GameWindow::GameWindow()
     QPalette text = palette();
     text.setColor(QPalette::WindowText, Colours::Black);
     setPalette(text);
-    setFont(Fonts::font(Fonts::Family::Casual, 13));
+    m_layout.setFont(this, Fonts::font(Fonts::Family::Casual, 13));
     move(240, 189);
     resize(800, 580);
 
     GameAccessibility::install();
     m_pictureRatio = devicePixelRatioF();
+    // Nothing reaches the window's children at a touch: taps become clicks
+    // there, and two fingers make a pinch here.
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    grabGesture(Qt::PinchGesture);
     m_boardFont = Fonts::font(Fonts::Family::Casual, Fonts::pixelsFromPoints(14));
     m_actions = new GameActions(this);
     createControls();
     connectControls();
     new GameKeys(*this, *m_actions);
+    new ZoomGestures(*this, *m_actions);
     updateActions();
 }
 
@@ -150,10 +166,12 @@ void GameWindow::createControls()
     using game_core::BoardPicture;
     // Created bottom-most first: the boards, then the arrows and labels, and
     // the fields, buttons and selector above them all.
-    m_nineRowBoard = named(new BoardImage(BoardPicture::NineRows, this), "nineRowBoard", rect());
+    m_nineRowBoard = named(new BoardImage(BoardPicture::NineRows, this), "nineRowBoard");
     m_nineRowBoard->hide();
-    m_sixRowBoard = named(new BoardImage(BoardPicture::SixRows, this), "sixRowBoard", rect());
+    m_sixRowBoard = named(new BoardImage(BoardPicture::SixRows, this), "sixRowBoard");
     for (BoardImage *board : {m_nineRowBoard, m_sixRowBoard}) {
+        // The whole window: beyond the picture it shows the window's colour.
+        board->setGeometry(rect());
         board->setAccessibleName(Texts::translated(Texts::Mountain));
         // The board in play takes the focus after a deal: a screen reader
         // then follows the skier from disc to disc.
@@ -161,36 +179,40 @@ void GameWindow::createControls()
     }
 
     m_redStepLeftButton =
-        arrowButton(this, "redStepLeftButton", {352, 80}, Pictures::Arrow::RedLeft);
+        arrowButton(this, m_layout, "redStepLeftButton", {352, 80}, Pictures::Arrow::RedLeft);
     m_redStepRightButton =
-        arrowButton(this, "redStepRightButton", {416, 80}, Pictures::Arrow::RedRight);
-    m_yourSumLabel =
-        labelPicture(this, "yourSumLabel", {0, 40}, Pictures::Label::YourSum, Texts::YourSum);
-    m_bestSumLabel =
-        labelPicture(this, "bestSumLabel", {2, 0}, Pictures::Label::BestSum, Texts::BestSum);
-    m_levelLabel = labelPicture(this, "levelLabel", {536, 0}, Pictures::Label::Level, Texts::Level);
+        arrowButton(this, m_layout, "redStepRightButton", {416, 80}, Pictures::Arrow::RedRight);
+    m_yourSumLabel = labelPicture(this, m_layout, "yourSumLabel", {0, 40}, Pictures::Label::YourSum,
+                                  Texts::YourSum);
+    m_bestSumLabel = labelPicture(this, m_layout, "bestSumLabel", {2, 0}, Pictures::Label::BestSum,
+                                  Texts::BestSum);
+    m_levelLabel =
+        labelPicture(this, m_layout, "levelLabel", {536, 0}, Pictures::Label::Level, Texts::Level);
     m_blueStepLeftButton =
-        arrowButton(this, "blueStepLeftButton", {352, 80}, Pictures::Arrow::BlueLeft);
+        arrowButton(this, m_layout, "blueStepLeftButton", {352, 80}, Pictures::Arrow::BlueLeft);
     m_blueStepRightButton =
-        arrowButton(this, "blueStepRightButton", {416, 80}, Pictures::Arrow::BlueRight);
+        arrowButton(this, m_layout, "blueStepRightButton", {416, 80}, Pictures::Arrow::BlueRight);
 
-    m_bestSumField = sumField(this, "bestSumField", {238, 0, 60, 32}, Texts::BestSum);
-    m_pathSumField = sumField(this, "pathSumField", {238, 40, 60, 34}, Texts::YourSum);
-    m_newGameButton = pictureButton(this, "newGameButton", {566, 123}, Pictures::Button::Start);
-    m_rulesButton = pictureButton(this, "rulesButton", {641, 74}, Pictures::Button::Rules);
-    m_quitButton = pictureButton(this, "quitButton", {632, 232}, Pictures::Button::Quit);
-    m_restartButton = pictureButton(this, "restartButton", {566, 173}, Pictures::Button::Restart);
+    m_bestSumField = sumField(this, m_layout, "bestSumField", {238, 0, 60, 32}, Texts::BestSum);
+    m_pathSumField = sumField(this, m_layout, "pathSumField", {238, 40, 60, 34}, Texts::YourSum);
+    m_newGameButton =
+        pictureButton(this, m_layout, "newGameButton", {566, 123}, Pictures::Button::Start);
+    m_rulesButton =
+        pictureButton(this, m_layout, "rulesButton", {641, 74}, Pictures::Button::Rules);
+    m_quitButton = pictureButton(this, m_layout, "quitButton", {632, 232}, Pictures::Button::Quit);
+    m_restartButton =
+        pictureButton(this, m_layout, "restartButton", {566, 173}, Pictures::Button::Restart);
     m_restartButton->hide();
 
-    m_levelSelector = named(new LevelSelector(this), "levelSelector", {640, 0, 145, 32});
-    m_levelSelector->setFont(Fonts::font(Fonts::Family::Sans, 21));
+    m_levelSelector = named(new LevelSelector(this), "levelSelector");
+    m_layout.place(m_levelSelector, {640, 0, 145, 32});
+    m_layout.setFont(m_levelSelector, Fonts::font(Fonts::Family::Sans, 21));
     m_levelSelector->setAccessibleName(Texts::translated(Texts::Level));
-    for (int level = 0; level < game_core::LevelCount; ++level) {
-        m_levelSelector->addItem(Texts::levelName(level));
-        m_levelSelector->setItemData(m_levelSelector->count() - 1, QSize(0, 24), Qt::SizeHintRole);
-    }
+    for (int level = 0; level < game_core::LevelCount; ++level)
+        m_levelSelector->addLevel(Texts::levelName(level));
     m_levelSelector->setCurrentIndex(-1);
     placeForTheirWords();
+    showLabelPictures();
 
     setTabOrder(m_bestSumField, m_pathSumField);
     setTabOrder(m_pathSumField, m_newGameButton);
@@ -227,22 +249,25 @@ void GameWindow::placeForTheirWords()
     // right of their labels.
     constexpr int RightEdge = 785;
     constexpr int Gap = 6;
+    // All at natural size, in the natural font: the zoom multiplies the result.
+    const auto natural = [this](const QWidget *control) { return m_layout.natural(control); };
     for (PictureButton *button : {m_newGameButton, m_rulesButton, m_quitButton, m_restartButton})
-        button->move(RightEdge - button->width(), button->y());
+        m_layout.move(button, {RightEdge - natural(button).width(), natural(button).y()});
 
-    const QFontMetrics metrics(m_levelSelector->font());
+    const QFontMetrics metrics(Fonts::font(Fonts::Family::Sans, 21));
     int widest = 0;
     for (int level = 0; level < m_levelSelector->count(); ++level)
         widest = std::max(widest, metrics.horizontalAdvance(m_levelSelector->itemText(level)));
     // Room for the drop-down arrow and the frame beside the longest name.
     const int selectorWidth = std::max(145, widest + 44);
-    m_levelSelector->setGeometry(RightEdge - selectorWidth, 0, selectorWidth, 32);
-    m_levelLabel->move(m_levelSelector->x() - 3 - m_levelLabel->width(), 0);
+    m_layout.place(m_levelSelector, {RightEdge - selectorWidth, 0, selectorWidth, 32});
+    m_layout.move(m_levelLabel,
+                  {natural(m_levelSelector).x() - 3 - natural(m_levelLabel).width(), 0});
 
     const int fieldsLeft =
-        std::max(m_bestSumLabel->geometry().right(), m_yourSumLabel->geometry().right()) + 1 + Gap;
-    m_bestSumField->move(std::max(238, fieldsLeft), m_bestSumField->y());
-    m_pathSumField->move(std::max(238, fieldsLeft), m_pathSumField->y());
+        std::max(natural(m_bestSumLabel).right(), natural(m_yourSumLabel).right()) + 1 + Gap;
+    for (QLineEdit *field : {m_bestSumField, m_pathSumField})
+        m_layout.move(field, {std::max(238, fieldsLeft), natural(field).y()});
 }
 
 void GameWindow::connectControls()
@@ -264,6 +289,10 @@ void GameWindow::connectControls()
     connect(a.action(Command::Quit), &QAction::triggered, this, &GameWindow::quit);
     connect(a.action(Command::ReadAloud), &QAction::triggered, m_readAloud, &ReadAloud::toggle);
     connect(a.action(Command::SayAgain), &QAction::triggered, this, &GameWindow::sayAgain);
+    connect(a.action(Command::ZoomIn), &QAction::triggered, m_zoom, &Zoom::zoomIn);
+    connect(a.action(Command::ZoomOut), &QAction::triggered, m_zoom, &Zoom::zoomOut);
+    connect(a.action(Command::ZoomReset), &QAction::triggered, m_zoom, &Zoom::reset);
+    connect(m_zoom, &Zoom::changed, this, &GameWindow::showZoom);
     // Only when the player changed the level: choosing the one already
     // selected goes on with the descent, and the program's own selection is
     // made with the signals blocked.
@@ -279,6 +308,8 @@ void GameWindow::setCompanions(BestPlayersWindow &bestPlayers, MessageWindow &me
     m_bestPlayersWindow = &bestPlayers;
     m_messageWindow = &message;
     m_rulesWindow = &rules;
+    m_messageWindow->followZoom(*m_zoom);
+    m_rulesWindow->followZoom(*m_zoom);
     connect(m_messageWindow, &QDialog::finished, this, &GameWindow::outcomeClosed);
     connect(m_rulesWindow, &QDialog::finished, this, &GameWindow::rulesClosed);
     // Closing either gives the keyboard back to the game window, whether or
@@ -332,12 +363,38 @@ void GameWindow::matchPixelRatio()
         return;
     m_pictureRatio = ratio;
     // The arrows and picture buttons redraw themselves when next painted.
-    showLabelPicture(m_yourSumLabel, Pictures::Label::YourSum);
-    showLabelPicture(m_bestSumLabel, Pictures::Label::BestSum);
-    showLabelPicture(m_levelLabel, Pictures::Label::Level);
+    showLabelPictures();
     m_sixRowBoard->reset();
     m_nineRowBoard->reset();
     repaintBoard();
+}
+
+void GameWindow::showLabelPictures()
+{
+    const qreal zoom = m_zoom->factor();
+    showLabelPicture(m_yourSumLabel, Pictures::Label::YourSum, zoom);
+    showLabelPicture(m_bestSumLabel, Pictures::Label::BestSum, zoom);
+    showLabelPicture(m_levelLabel, Pictures::Label::Level, zoom);
+}
+
+void GameWindow::setZoom(const game_core::ZoomRequest &request)
+{
+    m_zoom->request(request, size());
+}
+
+void GameWindow::showZoom()
+{
+    // Only what is drawn changes: the session is not asked anything.
+    const qreal zoom = m_zoom->factor();
+    m_layout.apply();
+    for (PictureButton *button : findChildren<PictureButton *>())
+        button->setZoom(zoom);
+    m_levelSelector->setZoom(zoom);
+    showLabelPictures();
+    m_sixRowBoard->setZoom(zoom);
+    m_nineRowBoard->setZoom(zoom);
+    repaintBoard();
+    emit zoomChanged();
 }
 
 void GameWindow::resizeEvent(QResizeEvent *event)
@@ -345,6 +402,7 @@ void GameWindow::resizeEvent(QResizeEvent *event)
     m_sixRowBoard->setGeometry(rect());
     m_nineRowBoard->setGeometry(rect());
     QWidget::resizeEvent(event);
+    m_zoom->areaChanged(size());
 }
 
 void GameWindow::newGame()
@@ -526,9 +584,9 @@ void GameWindow::showArrows()
     if (!arrows.shown)
         return; // hidden where they were, as the player last saw them
     for (PictureButton *left : {m_redStepLeftButton, m_blueStepLeftButton})
-        left->move(toPoint(arrows.left));
+        m_layout.move(left, toPoint(arrows.left));
     for (PictureButton *right : {m_redStepRightButton, m_blueStepRightButton})
-        right->move(toPoint(arrows.right));
+        m_layout.move(right, toPoint(arrows.right));
 }
 
 void GameWindow::updateActions()

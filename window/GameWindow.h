@@ -3,6 +3,8 @@
 
 #include "BoardDiscs.h"
 #include "GameSession.h"
+#include "Zoom.h"
+#include "ZoomedLayout.h"
 
 #include <QFont>
 #include <QWidget>
@@ -15,7 +17,7 @@ class BoardImage;
 class GameActions;
 class MessageWindow;
 class PictureButton;
-class QComboBox;
+class LevelSelector;
 class QLabel;
 class QLineEdit;
 class QScreen;
@@ -41,6 +43,10 @@ public:
     const game_core::GameSession &session() const { return m_session; }
     // Says what the screen reader is told, aloud, when turned on.
     ReadAloud &readAloud() const { return *m_readAloud; }
+    // How large the game is drawn; its dialogs follow it too.
+    const Zoom &zoom() const { return *m_zoom; }
+    // A step, or the largest step the window holds as it is resized.
+    void setZoom(const game_core::ZoomRequest &request);
 
 public slots:
     void newGame();
@@ -56,6 +62,8 @@ public slots:
 signals:
     // After the window has shown what an operation of the session changed.
     void sessionChanged(const game_core::Change &change);
+    // After everything was drawn again at a new zoom.
+    void zoomChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -70,6 +78,8 @@ private:
     void rulesClosed();
     void followScreen(QScreen *screen);
     void matchPixelRatio();
+    void showLabelPictures();
+    void showZoom();
 
     // Shows what the session changed, then tells whoever listens.
     void apply(const game_core::Change &change);
@@ -90,6 +100,8 @@ private:
 
     game_core::GameSession m_session;
     BoardDiscs m_discs{m_session};
+    Zoom *const m_zoom = new Zoom(this);
+    ZoomedLayout m_layout{*m_zoom};
     QFont m_boardFont;
 
     bool m_shownOnce = false;
@@ -117,7 +129,7 @@ private:
     PictureButton *m_rulesButton = nullptr;
     PictureButton *m_quitButton = nullptr;
     PictureButton *m_restartButton = nullptr;
-    QComboBox *m_levelSelector = nullptr;
+    LevelSelector *m_levelSelector = nullptr;
     QTimer *m_blinkTimer = nullptr;
     QTimer *m_restartTimer = nullptr;
     Announcer *m_announcer = nullptr;

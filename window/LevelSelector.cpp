@@ -13,6 +13,26 @@ LevelSelector::LevelSelector(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void LevelSelector::addLevel(const QString &name)
+{
+    addItem(name);
+    sizeItems();
+}
+
+void LevelSelector::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+    sizeItems();
+    update();
+}
+
+void LevelSelector::sizeItems()
+{
+    const QSize size(0, qRound(ItemHeight * m_zoom));
+    for (int item = 0; item < count(); ++item)
+        setItemData(item, size, Qt::SizeHintRole);
+}
+
 void LevelSelector::wheelEvent(QWheelEvent *event)
 {
     if (!hasFocus()) {
@@ -27,6 +47,6 @@ void LevelSelector::paintEvent(QPaintEvent *event)
     QComboBox::paintEvent(event);
     if (hasFocus()) {
         QPainter p(this);
-        FocusRing::paint(p, rect());
+        FocusRing::paint(p, rect(), FocusRing::width(m_zoom));
     }
 }

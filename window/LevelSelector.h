@@ -12,7 +12,19 @@ class LevelSelector : public QComboBox
 public:
     explicit LevelSelector(QWidget *parent);
 
+    // The levels' names, each a line of the list as tall as the zoom makes it.
+    void addLevel(const QString &name);
+    // Rows of the open list and the focus ring grow with the zoom; the
+    // words follow the font whoever places the selector gives it.
+    void setZoom(qreal zoom);
+
 protected:
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    static constexpr int ItemHeight = 24;
+    void sizeItems();
+
+    qreal m_zoom = 1;
 };

@@ -30,30 +30,45 @@ PictureButton::PictureButton(QSize size, Drawing drawing, QWidget *parent)
 
 QSize PictureButton::sizeHint() const
 {
-    return m_size;
+    return (QSizeF(m_size) * m_zoom).toSize();
+}
+
+void PictureButton::setZoom(qreal zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    update();
 }
 
 const QPixmap &PictureButton::picture(bool brighter)
 {
-    const qreal ratio = devicePixelRatioF();
-    if (m_picture.isNull() || m_picture.devicePixelRatio() != ratio) {
+    // Drawn for every device pixel it covers, then shown pixel for pixel.
+    const qreal screenRatio = devicePixelRatioF();
+    const qreal ratio = screenRatio * m_zoom;
+    if (m_picture.isNull() || m_pictureRatio != ratio) {
         m_picture = QPixmap::fromImage(m_drawing(ratio));
+        m_picture.setDevicePixelRatio(screenRatio);
+        m_pictureRatio = ratio;
         m_lit = QPixmap();
     }
     if (!brighter)
         return m_picture;
-    if (m_lit.isNull())
+    if (m_lit.isNull()) {
         m_lit = QPixmap::fromImage(lit(m_picture.toImage()));
+        m_lit.setDevicePixelRatio(m_picture.devicePixelRatio());
+    }
     return m_lit;
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QPoint offset = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    const int sink = std::max(1, qRound(m_zoom));
+    const QPoint offset = isDown() ? QPoint(sink, sink) : QPoint(0, 0);
     p.drawPixmap(offset, picture(m_hovered && !isDown()));
     if (hasFocus())
-        FocusRing::paint(p, rect());
+        FocusRing::paint(p, rect(), FocusRing::width(m_zoom));
 }
 
 void PictureButton::keyPressEvent(QKeyEvent *event)

@@ -16,11 +16,14 @@ public:
     // Draws the picture for a device pixel ratio.
     using Drawing = std::function<QImage(qreal ratio)>;
 
-    // size is the picture's size in the window; the picture is drawn when
-    // the button is first painted, and again if the screen's ratio changes.
+    // size is the picture's size in the window at natural size; the picture
+    // is drawn when the button is first painted, and again if the zoom or
+    // the screen's ratio changes.
     PictureButton(QSize size, Drawing drawing, QWidget *parent);
 
     QSize sizeHint() const override;
+    // Draws the picture this much larger; whoever places the button sizes it.
+    void setZoom(qreal zoom);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,6 +38,8 @@ private:
 
     QSize m_size;
     Drawing m_drawing;
+    qreal m_zoom = 1;
+    qreal m_pictureRatio = 0; // what the picture was drawn for
     QPixmap m_picture;
     QPixmap m_lit;
     bool m_hovered = false;

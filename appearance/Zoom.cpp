@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Zoom.h"
+
+#include <QtMath>
+
+#include <cmath>
+
+Zoom::Zoom(QObject *parent)
+    : QObject(parent)
+{}
+
+int Zoom::scaled(int natural) const
+{
+    // Whole numbers: 13 × 175 % is 22.75, rounded the same way every time.
+    return static_cast<int>(std::lround(natural * m_percent / 100.0));
+}
+
+QRect Zoom::scaled(const QRect &natural) const
+{
+    const int left = scaled(natural.left());
+    const int top = scaled(natural.top());
+    return QRect(left, top, scaled(natural.left() + natural.width()) - left,
+                 scaled(natural.top() + natural.height()) - top);
+}
+
+QSize Zoom::scaled(QSize natural) const
+{
+    return QSize(scaled(natural.width()), scaled(natural.height()));
+}
+
+QPoint Zoom::scaled(QPoint natural) const
+{
+    return QPoint(scaled(natural.x()), scaled(natural.y()));
+}
+
+QFont Zoom::scaled(const QFont &natural) const
+{
+    QFont font = natural;
+    if (natural.pixelSize() > 0)
+        font.setPixelSize(std::max(1, scaled(natural.pixelSize())));
+    else
+        font.setPointSizeF(natural.pointSizeF() * factor());
+    return font;
+}
+
+QPointF Zoom::natural(QPointF scaled) const
+{
+    return scaled / factor();
+}
+
+QRect Zoom::naturalCovering(const QRect &scaled) const
+{
+    const qreal f = factor();
+    const QPoint topLeft(qFloor(scaled.left() / f), qFloor(scaled.top() / f));
+    const QPoint end(qCeil((scaled.left() + scaled.width()) / f),
+                     qCeil((scaled.top() + scaled.height()) / f));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
+void Zoom::zoomIn()
+{
+    m_fitting = false;
+    take(game_core::zoomedIn(m_percent));
+}
+
+void Zoom::zoomOut()
+{
+    m_fitting = false;
+    take(game_core::zoomedOut(m_percent));
+}
+
+void Zoom::reset()
+{
+    setPercent(game_core::NaturalZoom);
+}
+
+void Zoom::setPercent(int percent)
+{
+    m_fitting = false;
+    // The step at or just below percent.
+    take(game_core::zoomedOut(percent + 1));
+}
+
+void Zoom::request(const game_core::ZoomRequest &request, QSize area)
+{
+    if (request.fit)
+        fit(area);
+    else
+        setPercent(request.percent);
+}
+
+void Zoom::fit(QSize area)
+{
+    m_fitting = true;
+    areaChanged(area);
+}
+
+void Zoom::areaChanged(QSize area)
+{
+    if (m_fitting)
+        take(game_core::fittingZoom(area.width(), area.height()));
+}
+
+void Zoom::take(int percent)
+{
+    if (percent == m_percent)
+        return;
+    m_percent = percent;
+    emit changed();
+}
