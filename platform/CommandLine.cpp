@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -44,11 +45,35 @@ void addQtOptions(QCommandLineParser &parser)
 }
 
 const QString ReadAloudOption = QStringLiteral("read-aloud");
+const QString FitZoom = QStringLiteral("fit");
+
+// The steps as --zoom takes them: "100, 125, …, 400".
+QString zoomSteps()
+{
+    QStringList steps;
+    for (int step : game_core::ZoomSteps)
+        steps << QString::number(step);
+    return steps.join(QStringLiteral(", "));
+}
+
+// A step, written as the help writes it with or without its "%", or "fit";
+// nothing for anything else, a step's neighbours included.
+std::optional<game_core::ZoomRequest> zoomRequest(const QString &value)
+{
+    if (value == FitZoom)
+        return game_core::ZoomRequest{true, game_core::NaturalZoom};
+    for (int step : game_core::ZoomSteps) {
+        const QString percent = QString::number(step);
+        if (value == percent || value == percent + QLatin1Char('%'))
+            return game_core::ZoomRequest{false, step};
+    }
+    return std::nullopt;
+}
 
 QString helpText(const QString &program, const QString &language)
 {
     return Language::translate(language, Texts::Help)
-        .arg(program, Language::codes().join(QStringLiteral(", ")));
+        .arg(program, Language::codes().join(QStringLiteral(", ")), zoomSteps());
 }
 
 // The locale messages are written in, as the C library decides it.
@@ -60,6 +85,20 @@ QString messagesLocale(const QProcessEnvironment &environment)
             return value;
     }
     return {};
+}
+
+// A request that ends the program before the game starts.
+CommandLine::Request ending(CommandLine::Answer answer, const QString &language = {})
+{
+    CommandLine::Request request;
+    request.answer = std::move(answer);
+    request.language = language;
+    return request;
+}
+
+CommandLine::Request usageError(const QString &line)
+{
+    return ending({CommandLine::UsageError, {}, line});
 }
 
 } // namespace
@@ -76,9 +115,11 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption lang(QStringLiteral("lang"), {}, QStringLiteral("code"));
+    const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("percent"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(lang);
+    parser.addOption(zoom);
     parser.addOption(QCommandLineOption(ReadAloudOption));
     addQtOptions(parser);
 
@@ -86,39 +127,40 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
         QString error = parser.errorText();
         if (error.endsWith(QLatin1Char('.')))
             error.chop(1);
-        return {Answer{UsageError,
-                       {},
-                       QStringLiteral("%1: %2 (try '%1 --help')\n").arg(program, error)},
-                {}};
+        return usageError(QStringLiteral("%1: %2 (try '%1 --help')\n").arg(program, error));
     }
     if (!parser.positionalArguments().isEmpty())
-        return {Answer{UsageError,
-                       {},
-                       QStringLiteral("%1: unexpected argument '%2' (try '%1 --help')\n")
-                           .arg(program, parser.positionalArguments().first())},
-                {}};
+        return usageError(QStringLiteral("%1: unexpected argument '%2' (try '%1 --help')\n")
+                              .arg(program, parser.positionalArguments().first()));
     const QString language =
         parser.isSet(lang) ? parser.value(lang)
                            : Language::fromDesktop(desktopLanguages, messagesLocale(environment));
     if (!Language::has(language))
-        return {Answer{UsageError,
-                       {},
-                       QStringLiteral("%1: no language '%2'; the languages are %3\n")
-                           .arg(program, language, Language::codes().join(QStringLiteral(", ")))},
-                {}};
+        return usageError(
+            QStringLiteral("%1: no language '%2'; the languages are %3\n")
+                .arg(program, language, Language::codes().join(QStringLiteral(", "))));
+    const std::optional<game_core::ZoomRequest> zoomAsked =
+        parser.isSet(zoom) ? zoomRequest(parser.value(zoom)) : game_core::ZoomRequest{};
+    if (!zoomAsked)
+        return usageError(QStringLiteral("%1: no zoom '%2'; the zooms are %3 and %4\n")
+                              .arg(program, parser.value(zoom), zoomSteps(), FitZoom));
     if (parser.isSet(help))
-        return {Answer{0, helpText(program, language), {}}, language};
+        return ending({0, helpText(program, language), {}}, language);
     if (parser.isSet(version))
-        return {
-            Answer{0, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(GLAVEUR_VERSION)), {}},
-            language};
+        return ending(
+            {0, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(GLAVEUR_VERSION)), {}},
+            language);
 
     const QString platform = parser.isSet(QStringLiteral("platform"))
                                  ? parser.value(QStringLiteral("platform"))
                                  : environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (!DisplayCheck::hasDisplay(platform, environment))
-        return {Answer{NoDisplay, {}, noDisplay(program)}, language};
-    return {std::nullopt, language, parser.isSet(ReadAloudOption)};
+        return ending({NoDisplay, {}, noDisplay(program)}, language);
+    Request request;
+    request.language = language;
+    request.readAloud = parser.isSet(ReadAloudOption);
+    request.zoom = *zoomAsked;
+    return request;
 }
 
 QString CommandLine::noDisplay(const QString &program)

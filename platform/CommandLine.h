@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Zoom.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -10,7 +12,7 @@
 // What the command line asks for before any window opens: --help and
 // --version answer and end the program, a mistake ends it with status 2,
 // and so does the lack of any display to open a window on (status 1);
-// otherwise it says the language to play in.
+// otherwise it says the language to play in and the zoom to start at.
 class CommandLine
 {
 public:
@@ -27,6 +29,8 @@ public:
         std::optional<Answer> answer;
         QString language;
         bool readAloud = false;
+        // Natural size unless --zoom asks otherwise; nothing is kept between runs.
+        game_core::ZoomRequest zoom;
     };
 
     static constexpr int UsageError = 2;

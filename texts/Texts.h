@@ -143,7 +143,9 @@ inline constexpr Text NumbersBelow = QT_TRANSLATE_NOOP("Texts", "En bas à gauch
 inline constexpr Text OutcomeSums =
     QT_TRANSLATE_NOOP("Texts", "Votre somme %1. Meilleure somme %2.");
 
-// The command line's help; %1 is the program's name, %2 the languages there are.
+// The command line's help; %1 is the program's name, %2 the languages there are,
+// %3 the zoom steps in percent.
+//: "fit" is a word the command line takes after --zoom: keep it as it is.
 inline constexpr Text Help = QT_TRANSLATE_NOOP(
     "Texts", "Utilisation : %1 [OPTION]\n"
              "Le glaveur, un jeu de calcul pour les enfants.\n"
@@ -153,6 +155,10 @@ inline constexpr Text Help = QT_TRANSLATE_NOOP(
              "  -v, --version    Affiche la version et s'arrête.\n"
              "  --lang=LANGUE    Joue dans cette langue (%2) au lieu de\n"
              "                   celle du bureau.\n"
+             "  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent\n"
+             "                   (%3), ou avec fit\n"
+             "                   aussi grand que la fenêtre le permet ;\n"
+             "                   100 par défaut.\n"
              "  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne\n"
              "                   savent pas encore lire (F3 l'active et la coupe,\n"
              "                   F4 répète) ; elle reste coupée quand un lecteur\n"

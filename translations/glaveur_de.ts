@@ -228,6 +228,10 @@ Options :
   -v, --version    Affiche la version et s&apos;arrête.
   --lang=LANGUE    Joue dans cette langue (%2) au lieu de
                    celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut.
   --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
                    savent pas encore lire (F3 l&apos;active et la coupe,
                    F4 répète) ; elle reste coupée quand un lecteur
@@ -236,6 +240,7 @@ Options :
 Le jeu prend aussi les options de tout programme Qt, comme
 -platform NOM ; voir la page de manuel glaveur(6).
 </source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
         <translation>Aufruf: %1 [OPTION]
 Le glaveur, ein Rechenspiel für Kinder.
 
@@ -244,6 +249,10 @@ Optionen:
   -v, --version    Die Version zeigen und beenden.
   --lang=SPRACHE   In dieser Sprache spielen (%2) statt in
                    der des Desktops.
+  --zoom=ZOOM      Das Spiel in dieser Größe zeigen, in Prozent
+                   (%3), oder mit fit
+                   so groß, wie es das Fenster erlaubt;
+                   standardmäßig 100.
   --read-aloud     Das Spiel vorlesen, für Kinder, die noch nicht
                    lesen können (F3 schaltet es ein und aus, F4
                    sagt es noch einmal); aus, solange ein

@@ -228,6 +228,10 @@ Options :
   -v, --version    Affiche la version et s&apos;arrête.
   --lang=LANGUE    Joue dans cette langue (%2) au lieu de
                    celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut.
   --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
                    savent pas encore lire (F3 l&apos;active et la coupe,
                    F4 répète) ; elle reste coupée quand un lecteur
@@ -236,6 +240,7 @@ Options :
 Le jeu prend aussi les options de tout programme Qt, comme
 -platform NOM ; voir la page de manuel glaveur(6).
 </source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
         <translation>Usage: %1 [OPTION]
 Le glaveur, an arithmetic game for children.
 
@@ -244,6 +249,10 @@ Options:
   -v, --version    Show the version and exit.
   --lang=LANGUAGE  Play in this language (%2) instead of
                    the desktop&apos;s.
+  --zoom=ZOOM      Show the game at this zoom, in percent
+                   (%3), or with fit
+                   as large as the window allows;
+                   100 by default.
   --read-aloud     Read the game aloud, for children who cannot
                    read yet (F3 turns it on and off, F4 says it
                    again); it stays off while a screen reader

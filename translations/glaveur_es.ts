@@ -228,6 +228,10 @@ Options :
   -v, --version    Affiche la version et s&apos;arrête.
   --lang=LANGUE    Joue dans cette langue (%2) au lieu de
                    celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut.
   --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
                    savent pas encore lire (F3 l&apos;active et la coupe,
                    F4 répète) ; elle reste coupée quand un lecteur
@@ -236,6 +240,7 @@ Options :
 Le jeu prend aussi les options de tout programme Qt, comme
 -platform NOM ; voir la page de manuel glaveur(6).
 </source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
         <translation>Uso: %1 [OPCIÓN]
 Le glaveur, un juego de cálculo para niños.
 
@@ -244,6 +249,10 @@ Opciones:
   -v, --version    Muestra la versión y termina.
   --lang=IDIOMA    Juega en este idioma (%2) en lugar del
                    idioma del escritorio.
+  --zoom=ZOOM      Muestra el juego con este zoom, en por ciento
+                   (%3), o con fit
+                   tan grande como lo permita la ventana;
+                   100 por defecto.
   --read-aloud     Lee el juego en voz alta, para los niños que aún
                    no saben leer (F3 la activa y la apaga, F4 lo
                    repite); sigue apagada mientras funciona un

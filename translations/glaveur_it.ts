@@ -228,6 +228,10 @@ Options :
   -v, --version    Affiche la version et s&apos;arrête.
   --lang=LANGUE    Joue dans cette langue (%2) au lieu de
                    celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut.
   --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
                    savent pas encore lire (F3 l&apos;active et la coupe,
                    F4 répète) ; elle reste coupée quand un lecteur
@@ -236,6 +240,7 @@ Options :
 Le jeu prend aussi les options de tout programme Qt, comme
 -platform NOM ; voir la page de manuel glaveur(6).
 </source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
         <translation>Uso: %1 [OPZIONE]
 Le glaveur, un gioco di calcolo per bambini.
 
@@ -244,6 +249,10 @@ Opzioni:
   -v, --version    Mostra la versione ed esce.
   --lang=LINGUA    Gioca in questa lingua (%2) invece che
                    in quella del desktop.
+  --zoom=ZOOM      Mostra il gioco a questo zoom, in percento
+                   (%3), o con fit
+                   grande quanto la finestra permette;
+                   100 se non indicato.
   --read-aloud     Legge il gioco ad alta voce, per i bambini che
                    non sanno ancora leggere (F3 la accende e la
                    spegne, F4 ripete); resta spenta mentre gira un

@@ -44,6 +44,9 @@ struct Case
     friend void PrintTo(const Case &c, std::ostream *os) { *os << c.what; }
 };
 
+// What a wrong zoom is answered with: every value --zoom takes.
+constexpr char ZoomsAre[] = "the zooms are 100, 125, 150, 175, 200, 250, 300, 400 and fit";
+
 const Case Cases[] = {
     {"version", {"--version"}, {}, 0, "glaveur 1.0\n"},
     {"short version", {"-v"}, {}, 0, "glaveur 1.0\n"},
@@ -80,6 +83,20 @@ const Case Cases[] = {
     {"help tells how to read aloud", {"--help"}, {}, 0, "--read-aloud"},
     {"reading aloud asked for", {"--read-aloud"}, {{"DISPLAY", ":0"}}, -1, ""},
     {"reading aloud asked for without a display", {"--read-aloud"}, {}, 1, "xvfb-run"},
+    {"help tells how to zoom", {"--help"}, {}, 0, "(100, 125, 150, 175, 200, 250, 300, 400)"},
+    {"a zoom between two steps", {"--zoom=110"}, {{"DISPLAY", ":0"}}, 2, ZoomsAre},
+    {"a zoom that is no number", {"--zoom=abc"}, {{"DISPLAY", ":0"}}, 2, "'abc'"},
+    {"zoom zero", {"--zoom=0"}, {{"DISPLAY", ":0"}}, 2, ZoomsAre},
+    {"a zoom far too large", {"--zoom=10000"}, {{"DISPLAY", ":0"}}, 2, ZoomsAre},
+    {"a negative zoom", {"--zoom=-50"}, {{"DISPLAY", ":0"}}, 2, "'-50'"},
+    {"a negative zoom apart", {"--zoom", "-50"}, {{"DISPLAY", ":0"}}, 2, "'-50'"},
+    {"an empty zoom", {"--zoom="}, {{"DISPLAY", ":0"}}, 2, "no zoom ''"},
+    {"no zoom after --zoom", {"--zoom"}, {{"DISPLAY", ":0"}}, 2, "zoom"},
+    {"a step with a sign", {"--zoom=+150"}, {{"DISPLAY", ":0"}}, 2, ZoomsAre},
+    {"a step with two percent signs", {"--zoom=150%%"}, {{"DISPLAY", ":0"}}, 2, ZoomsAre},
+    {"fit with a percent sign", {"--zoom=fit%"}, {{"DISPLAY", ":0"}}, 2, ZoomsAre},
+    {"a wrong zoom, even with --help", {"--help", "--zoom=3"}, {}, 2, ZoomsAre},
+    {"a wrong zoom, even without a display", {"--zoom=3"}, {}, 2, ZoomsAre},
     {"unknown option", {"--bogus"}, {{"DISPLAY", ":0"}}, 2, "bogus"},
     {"unknown single-dash option", {"-x"}, {{"DISPLAY", ":0"}}, 2, "'x'"},
     {"argument the game has no use for", {"puzzle.txt"}, {{"DISPLAY", ":0"}}, 2, "puzzle.txt"},
@@ -156,6 +173,63 @@ TEST(CommandLine, ReadsAloudOnlyWhenAsked)
     for (const auto &[given, asked] : cases)
         EXPECT_EQ(CommandLine::read(given, environment({{"DISPLAY", ":0"}}), {}).readAloud, asked)
             << given.join(u' ').toStdString();
+}
+
+TEST(CommandLine, StartsAtTheZoomAsked)
+{
+    struct Zoom
+    {
+        std::initializer_list<const char *> arguments;
+        bool fit;
+        int percent;
+    };
+    const Zoom cases[] = {
+        {{}, false, 100},
+        {{"--zoom=100"}, false, 100},
+        {{"--zoom=125"}, false, 125},
+        {{"--zoom=150"}, false, 150},
+        {{"--zoom=175"}, false, 175},
+        {{"--zoom=200"}, false, 200},
+        {{"--zoom=250"}, false, 250},
+        {{"--zoom=300"}, false, 300},
+        {{"--zoom=400"}, false, 400},
+        {{"--zoom=150%"}, false, 150},
+        {{"--zoom=400%"}, false, 400},
+        {{"--zoom", "250"}, false, 250},
+        {{"--zoom", "175%"}, false, 175},
+        {{"-zoom", "300"}, false, 300},
+        {{"--zoom=fit"}, true, 100},
+        {{"--zoom", "fit"}, true, 100},
+        {{"--zoom=fit", "--read-aloud", "--lang=de"}, true, 100},
+        // The last one given wins, as for every option QCommandLineParser reads.
+        {{"--zoom=fit", "--zoom=200"}, false, 200},
+        {{"-platform", "offscreen", "--zoom=125%"}, false, 125},
+    };
+    for (const Zoom &c : cases) {
+        const QStringList given = arguments(c.arguments);
+        const CommandLine::Request request =
+            CommandLine::read(given, environment({{"DISPLAY", ":0"}}), {});
+        const std::string shown = given.join(u' ').toStdString();
+        EXPECT_FALSE(request.answer.has_value()) << shown << request.answer->err.toStdString();
+        EXPECT_EQ(request.zoom.fit, c.fit) << shown;
+        EXPECT_EQ(request.zoom.percent, c.percent) << shown;
+    }
+}
+
+// Every translation of the help carries the zoom option with its steps (%3).
+TEST(CommandLine, HelpTellsTheZoomInEveryLanguage)
+{
+    for (const char *language : {"fr", "en", "es", "de", "it"}) {
+        const QStringList given = arguments({"--help"})
+                                  << QStringLiteral("--lang=%1").arg(QString::fromLatin1(language));
+        const auto answer = CommandLine::answer(given, environment({}));
+        ASSERT_TRUE(answer.has_value()) << language;
+        EXPECT_TRUE(
+            answer->out.contains(QStringLiteral("--zoom=")) &&
+            answer->out.contains(QStringLiteral("(100, 125, 150, 175, 200, 250, 300, 400)")) &&
+            answer->out.contains(QStringLiteral("fit")))
+            << language << answer->out.toStdString();
+    }
 }
 
 // Without WAYLAND_DISPLAY, Wayland clients look for wayland-0 in the runtime folder.

@@ -47,4 +47,18 @@ expect 1 err "xvfb-run" -- $nodisplay "$game"
 expect 1 err "desktop session" -- $nodisplay "$game" -platform xcb
 # Regression: a display named but not there made Qt abort with a core dump.
 expect 1 err "xvfb-run -a glaveur" -- $nodisplay DISPLAY=:4097 "$game"
+
+# Every zoom --zoom takes gets past the command line, to the missing display.
+for zoom in 100 125 150 175 200 250 300 400 fit 150% 400%; do
+    expect 1 err "xvfb-run" -- $nodisplay "$game" --zoom="$zoom"
+done
+expect 1 err "xvfb-run" -- $nodisplay "$game" --zoom 250
+# Any other is a mistake, said before the display is looked for.
+zooms="the zooms are 100, 125, 150, 175, 200, 250, 300, 400 and fit"
+for zoom in abc 0 10000 110 "" -50 fit% 150%%; do
+    expect 2 err "no zoom '$zoom'; $zooms\$" -- $nodisplay "$game" --zoom="$zoom"
+done
+expect 2 err "no zoom '-50'" -- $nodisplay "$game" --zoom -50
+expect 2 err "zoom" -- $nodisplay "$game" --zoom
+expect 0 out "--zoom=ZOOM" -- "$game" --help
 exit "$status"
