@@ -53,6 +53,7 @@ int main(int argc, char *argv[])
         reading.setOn(true);
     }
 
+    game.setZoom(start.zoom);
     if (qEnvironmentVariableIntValue("GLAVEUR_QUIT_AFTER_FIRST_FRAME") == 1)
         app.installEventFilter(new QuitAfterFirstFrame(&game));
     game.showMaximized();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Zoom.h"
+#include "ZoomSteps.h"
 
 #include <QProcessEnvironment>
 #include <QString>

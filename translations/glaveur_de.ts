@@ -280,5 +280,20 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
         <source>Lecture à voix haute désactivée</source>
         <translation>Vorlesen aus</translation>
     </message>
+    <message>
+        <source>Agrandir</source>
+        <extracomment>The command that draws the whole game one step larger.</extracomment>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Réduire</source>
+        <extracomment>The command that draws the whole game one step smaller.</extracomment>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Taille normale</source>
+        <extracomment>The command that draws the game at its natural size again.</extracomment>
+        <translation>Normale Größe</translation>
+    </message>
 </context>
 </TS>

@@ -280,5 +280,20 @@ The game also takes the options of every Qt program, such as
         <source>Lecture à voix haute désactivée</source>
         <translation>Reading aloud off</translation>
     </message>
+    <message>
+        <source>Agrandir</source>
+        <extracomment>The command that draws the whole game one step larger.</extracomment>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Réduire</source>
+        <extracomment>The command that draws the whole game one step smaller.</extracomment>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Taille normale</source>
+        <extracomment>The command that draws the game at its natural size again.</extracomment>
+        <translation>Normal size</translation>
+    </message>
 </context>
 </TS>

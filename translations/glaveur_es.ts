@@ -280,5 +280,20 @@ El juego acepta también las opciones de todo programa Qt, como
         <source>Lecture à voix haute désactivée</source>
         <translation>Lectura en voz alta desactivada</translation>
     </message>
+    <message>
+        <source>Agrandir</source>
+        <extracomment>The command that draws the whole game one step larger.</extracomment>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Réduire</source>
+        <extracomment>The command that draws the whole game one step smaller.</extracomment>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Taille normale</source>
+        <extracomment>The command that draws the game at its natural size again.</extracomment>
+        <translation>Tamaño normal</translation>
+    </message>
 </context>
 </TS>

@@ -280,5 +280,20 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
         <source>Lecture à voix haute désactivée</source>
         <translation>Lettura ad alta voce disattivata</translation>
     </message>
+    <message>
+        <source>Agrandir</source>
+        <extracomment>The command that draws the whole game one step larger.</extracomment>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Réduire</source>
+        <extracomment>The command that draws the whole game one step smaller.</extracomment>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Taille normale</source>
+        <extracomment>The command that draws the game at its natural size again.</extracomment>
+        <translation>Dimensione normale</translation>
+    </message>
 </context>
 </TS>
