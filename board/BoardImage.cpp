@@ -6,6 +6,7 @@
 #include "QtGeometry.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
@@ -188,6 +189,33 @@ void BoardImage::focusOutEvent(QFocusEvent *event)
 {
     updateRing();
     QWidget::focusOutEvent(event);
+}
+
+QPoint BoardImage::boardPoint(QPointF widgetPoint) const
+{
+    // Widget coordinates are board coordinates: the board is drawn unscaled
+    // at the widget's top-left corner.
+    return QPoint(qFloor(widgetPoint.x()), qFloor(widgetPoint.y()));
+}
+
+void BoardImage::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressedAt = boardPoint(event->position());
+}
+
+void BoardImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressedAt) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const QPoint pressedAt = *m_pressedAt;
+    m_pressedAt.reset();
+    emit tapped(pressedAt, boardPoint(event->position()));
 }
 
 void BoardImage::updateRing()

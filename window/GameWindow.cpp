@@ -81,6 +81,8 @@ PictureButton *arrowButton(QWidget *parent, const char *name, QPoint at, Picture
                   [arrow](qreal ratio) { return Pictures::arrow(arrow, ratio); }, parent),
               name, QRect(at, Pictures::ArrowSize));
     button->setFocusPolicy(Qt::NoFocus);
+    button->setTargetMargins(
+        QMargins(0, game_core::ArrowTargetAbove, 0, game_core::ArrowTargetBelow));
     return button;
 }
 
@@ -271,6 +273,33 @@ void GameWindow::connectControls()
     connect(m_blinkTimer, &QTimer::timeout, this, [this] { apply(m_session.blinkDue()); });
     connect(m_restartTimer, &QTimer::timeout, this, [this] { apply(m_session.restartDue()); });
     connect(this, &GameWindow::sessionChanged, this, &GameWindow::announce);
+    connectBoards();
+}
+
+void GameWindow::connectBoards()
+{
+    for (BoardImage *board : {m_sixRowBoard, m_nineRowBoard}) {
+        connect(board, &BoardImage::tapped, this, &GameWindow::boardTapped);
+        connect(board, &BoardImage::discChosen, this, &GameWindow::discChosen);
+    }
+}
+
+void GameWindow::boardTapped(QPoint pressedAt, QPoint releasedAt)
+{
+    stepTowards(m_session.directionOfTap(QtGeometry::toGamePoint(pressedAt),
+                                         QtGeometry::toGamePoint(releasedAt)));
+}
+
+void GameWindow::discChosen(int column, int row)
+{
+    stepTowards(m_session.directionTo(column, row));
+}
+
+void GameWindow::stepTowards(std::optional<Direction> direction)
+{
+    if (direction)
+        m_actions->action(*direction == Direction::Left ? Command::StepLeft : Command::StepRight)
+            ->trigger();
 }
 
 void GameWindow::setCompanions(BestPlayersWindow &bestPlayers, MessageWindow &message,
@@ -526,9 +555,9 @@ void GameWindow::showArrows()
     if (!arrows.shown)
         return; // hidden where they were, as the player last saw them
     for (PictureButton *left : {m_redStepLeftButton, m_blueStepLeftButton})
-        left->move(toPoint(arrows.left));
+        left->movePicture(toPoint(arrows.left));
     for (PictureButton *right : {m_redStepRightButton, m_blueStepRightButton})
-        right->move(toPoint(arrows.right));
+        right->movePicture(toPoint(arrows.right));
 }
 
 void GameWindow::updateActions()

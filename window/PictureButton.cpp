@@ -30,7 +30,14 @@ PictureButton::PictureButton(QSize size, Drawing drawing, QWidget *parent)
 
 QSize PictureButton::sizeHint() const
 {
-    return m_size;
+    return m_size.grownBy(m_margins);
+}
+
+void PictureButton::setTargetMargins(const QMargins &margins)
+{
+    const QRect picture = pictureGeometry();
+    m_margins = margins;
+    setGeometry(picture.marginsAdded(margins));
 }
 
 const QPixmap &PictureButton::picture(bool brighter)
@@ -50,7 +57,8 @@ const QPixmap &PictureButton::picture(bool brighter)
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QPoint offset = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    const QPoint offset =
+        QPoint(m_margins.left(), m_margins.top()) + (isDown() ? QPoint(1, 1) : QPoint(0, 0));
     p.drawPixmap(offset, picture(m_hovered && !isDown()));
     if (hasFocus())
         FocusRing::paint(p, rect());

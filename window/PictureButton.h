@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QMargins>
 #include <QPixmap>
 
 #include <functional>
@@ -22,6 +23,13 @@ public:
 
     QSize sizeHint() const override;
 
+    // A picture smaller than a finger answers around it too: the button
+    // grows by margins, and the picture stays where it was.
+    void setTargetMargins(const QMargins &margins);
+    // Where the picture itself lies in the parent.
+    QRect pictureGeometry() const { return geometry().marginsRemoved(m_margins); }
+    void movePicture(QPoint topLeft) { move(topLeft - QPoint(m_margins.left(), m_margins.top())); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -34,6 +42,7 @@ private:
     const QPixmap &picture(bool brighter);
 
     QSize m_size;
+    QMargins m_margins;
     Drawing m_drawing;
     QPixmap m_picture;
     QPixmap m_lit;
