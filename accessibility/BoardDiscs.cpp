@@ -46,6 +46,7 @@ Disc BoardDiscs::disc(int index) const
         r + 1,
         p.onDescent(j, r),
         skierHere,
+        m_session.directionTo(j, r).has_value(),
         skierHere ? Announcements::skierSituation(m_session) : QString(),
         QtGeometry::toRect(game_core::newPuzzleBox(m_session.geometry(), j, r)),
     };

@@ -67,6 +67,8 @@ QString DiscAccessible::text(QAccessible::Text t) const
             Texts::translated(Texts::DiscPlace).arg(disc.row).arg(disc.place).arg(disc.rowLength)};
         if (disc.onDescent)
             parts << Texts::translated(Texts::OnDescent);
+        if (disc.reachable)
+            parts << Texts::translated(Texts::CanGoThere);
         if (!disc.skierHere)
             return parts.join(QStringLiteral(", "));
         // The skier's disc tells the whole situation: it is what a screen
@@ -116,4 +118,44 @@ QAccessible::State DiscAccessible::state() const
         state.focused = m_board.board()->hasFocus();
     }
     return state;
+}
+
+void *DiscAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface *>(this);
+    return nullptr;
+}
+
+QStringList DiscAccessible::actionNames() const
+{
+    // Only while one step reaches it: the other discs have nothing to do.
+    if (!isValid() || !m_board.discs()->disc(m_index).reachable)
+        return {};
+    return {pressAction()};
+}
+
+QString DiscAccessible::localizedActionName(const QString &name) const
+{
+    return name == pressAction() ? Texts::translated(Texts::GoHere) : QString();
+}
+
+QString DiscAccessible::localizedActionDescription(const QString &name) const
+{
+    // What AT-SPI hands a screen reader for the action, the name being Qt's.
+    return localizedActionName(name);
+}
+
+void DiscAccessible::doAction(const QString &name)
+{
+    if (!actionNames().contains(name))
+        return;
+    const Disc disc = m_board.discs()->disc(m_index);
+    // The window decides and steps, as for a tap on the disc.
+    m_board.board()->chooseDisc(disc.place - 1, disc.row);
+}
+
+QStringList DiscAccessible::keyBindingsForAction(const QString &) const
+{
+    return {};
 }

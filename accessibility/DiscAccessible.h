@@ -6,8 +6,9 @@
 class BoardAccessible;
 
 // One disc of a board for a screen reader: its number as the name; its row,
-// its place and whether the descent reached it as the description.
-class DiscAccessible : public QAccessibleInterface
+// its place, whether the descent reached it and whether one step reaches it
+// as the description. A disc one step reaches has one action, the step.
+class DiscAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
     DiscAccessible(const BoardAccessible &board, int index);
@@ -25,6 +26,15 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    // The step to this disc, under the name screen readers know for
+    // pressing a thing, and said in the game's words.
+    QStringList actionNames() const override;
+    QString localizedActionName(const QString &name) const override;
+    QString localizedActionDescription(const QString &name) const override;
+    void doAction(const QString &name) override;
+    QStringList keyBindingsForAction(const QString &name) const override;
 
 private:
     const BoardAccessible &m_board;

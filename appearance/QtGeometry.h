@@ -20,6 +20,11 @@ inline QPoint toPoint(const game_core::Point &point)
     return QPoint(point.x, point.y);
 }
 
+inline game_core::Point toGamePoint(const QPoint &point)
+{
+    return {point.x(), point.y()};
+}
+
 // Device pixels are the window's pixels times the screen's ratio. A ratio
 // such as 1.5 puts some edges between two device pixels; these take the
 // whole pixels that an edge touches, so a box filled this way covers the

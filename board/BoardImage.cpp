@@ -6,6 +6,7 @@
 #include "QtGeometry.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
@@ -214,6 +215,32 @@ void BoardImage::focusOutEvent(QFocusEvent *event)
 {
     updateRing();
     QWidget::focusOutEvent(event);
+}
+
+QPoint BoardImage::boardPoint(QPointF widgetPoint) const
+{
+    // The board is drawn at the widget's top-left corner, zoomed.
+    return QPoint(qFloor(widgetPoint.x() / m_zoom), qFloor(widgetPoint.y() / m_zoom));
+}
+
+void BoardImage::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressedAt = boardPoint(event->position());
+}
+
+void BoardImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressedAt) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const QPoint pressedAt = *m_pressedAt;
+    m_pressedAt.reset();
+    emit tapped(pressedAt, boardPoint(event->position()));
 }
 
 void BoardImage::updateRing()

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class BoardDiscs;
@@ -57,9 +58,20 @@ public:
     // repaint of all of it, so that a handler's painting shows in one frame.
     void showPainted();
 
+    // The point of the board under a point of this widget. Every disc and
+    // box of the game is in board coordinates.
+    QPoint boardPoint(QPointF widgetPoint) const;
+
+    // A disc chosen without the pointer, by a screen reader's action.
+    void chooseDisc(int column, int row) { emit discChosen(column, row); }
+
 signals:
     // Numbers were painted and are about to be shown.
     void numbersShown();
+    // The left button, or a finger, went down and up again at these points
+    // of the board; whoever knows the discs decides what that chose.
+    void tapped(QPoint pressedAt, QPoint releasedAt);
+    void discChosen(int column, int row);
 
 public:
     // Drops the picture and what was painted on it, so that both are made
@@ -72,6 +84,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // Qt turns a tap of a finger into these too, once.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // A text as painted: its box filled and lettered, in device pixels.
@@ -103,7 +118,8 @@ private:
     mutable PackedBoard m_packed;
     mutable QImage m_picture;
     QImage m_surface;
-    QRect m_painted; // changed since the last showPainted()
+    QRect m_painted;                   // changed since the last showPainted()
+    std::optional<QPoint> m_pressedAt; // on the board, while the left button is down
     // Each number is painted over and over; shaping and drawing its text
     // once is enough.
     std::vector<Lettering> m_letterings;

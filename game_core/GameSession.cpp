@@ -97,6 +97,27 @@ Change GameSession::stepDown(Direction direction)
     return change;
 }
 
+std::optional<Direction> GameSession::directionTo(int column, int row) const
+{
+    if (!canStep() || !m_arrows.shown || m_restartPending)
+        return std::nullopt;
+    if (row != m_puzzle.pathRow + 1 || row > m_puzzle.rowCount)
+        return std::nullopt;
+    if (column == m_puzzle.pathColumn)
+        return Direction::Left;
+    if (column == m_puzzle.pathColumn + 1)
+        return Direction::Right;
+    return std::nullopt;
+}
+
+std::optional<Direction> GameSession::directionOfTap(Point pressed, Point released) const
+{
+    const std::optional<Cell> disc = discAt(geometry(), m_puzzle.rowCount, pressed);
+    if (!disc || discAt(geometry(), m_puzzle.rowCount, released) != disc)
+        return std::nullopt;
+    return directionTo(disc->column, disc->row);
+}
+
 Change GameSession::outcomeClosed()
 {
     Change change = offerRestart();

@@ -102,6 +102,13 @@ public:
 
     // Whether each command does anything now.
     bool canStep() const { return m_phase == Phase::Descending; }
+    // Which step reaches the disc at (column, row) now, if one does: only
+    // the two discs the arrows point to, and only while the arrows are shown
+    // and no restart is about to send the skier elsewhere first.
+    std::optional<Direction> directionTo(int column, int row) const;
+    // The step a press and release of the pointer choose, at these points of
+    // the board: both on the same disc, and that disc one a step reaches.
+    std::optional<Direction> directionOfTap(Point pressed, Point released) const;
     // Offered from the first step on, for the rest of the run.
     bool restartOffered() const { return m_restartOffered; }
     // Whether the restart clock is to send the skier back to the summit.

@@ -4,6 +4,8 @@
 #include "LevelTable.h"
 #include "Puzzle.h"
 
+#include <optional>
+
 namespace game_core {
 
 struct Point
@@ -22,7 +24,23 @@ struct Box
     int bottom = 0;
     constexpr int width() const { return right - left; }
     constexpr int height() const { return bottom - top; }
+    constexpr bool contains(Point p) const
+    {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
+    constexpr bool overlaps(const Box &other) const
+    {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
     friend constexpr bool operator==(const Box &, const Box &) = default;
+};
+
+// A disc of the board: place j of row r, as Puzzle::cells[j][r].
+struct Cell
+{
+    int column = 0;
+    int row = 0;
+    friend constexpr bool operator==(Cell, Cell) = default;
 };
 
 inline constexpr int CellBoxSize = 30;
@@ -40,6 +58,19 @@ constexpr Box newPuzzleBox(const LevelRow &g, int j, int r)
 {
     const Point p = cellPosition(g, j, r);
     return {p.x, p.y, p.x + CellBoxSize, p.y + CellBoxSize};
+}
+
+// The disc whose face holds point p of the board, among the rows 1 … rowCount
+// that carry numbers. The faces do not touch, so there is one at most.
+constexpr std::optional<Cell> discAt(const LevelRow &g, int rowCount, Point p)
+{
+    for (int r = 1; r <= rowCount; ++r) {
+        for (int j = 0; j <= r; ++j) {
+            if (newPuzzleBox(g, j, r).contains(p))
+                return Cell{j, r};
+        }
+    }
+    return std::nullopt;
 }
 
 // Large enough that painting every cell row by row also wipes the marks
@@ -62,6 +93,21 @@ constexpr Point textOrigin(const LevelRow &g, int selectedLevel, int j, int r)
 constexpr Point arrowStart(const LevelRow &g, Direction d)
 {
     return {d == Direction::Left ? g.arrowLeftX : g.arrowRightX, g.arrowTop};
+}
+
+// A finger or an unsteady hand needs a target of 24 × 24 at least; the
+// arrow's picture is 25 × 20, so its button also answers a little above and
+// below it. Only one pixel below: on the nine-row board the next row's discs
+// start one pixel under the picture.
+inline constexpr int ArrowTargetAbove = 3;
+inline constexpr int ArrowTargetBelow = 1;
+
+// Where an arrow whose picture has its top-left corner at corner answers a
+// click or a tap.
+constexpr Box arrowTarget(Point corner)
+{
+    return {corner.x, corner.y - ArrowTargetAbove, corner.x + ArrowWidth,
+            corner.y + ArrowHeight + ArrowTargetBelow};
 }
 
 // How far every arrow button moves after a step that does not finish the

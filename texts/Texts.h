@@ -125,6 +125,10 @@ inline constexpr Text DiscPlace = QT_TRANSLATE_NOOP("Texts", "Rangée %1, place 
 //: Said of a number the skier's descent went through.
 inline constexpr Text OnDescent = QT_TRANSLATE_NOOP("Texts", "sur la descente");
 inline constexpr Text SkierHere = QT_TRANSLATE_NOOP("Texts", "le glaveur est ici");
+//: Said of the two numbers the skier can go to with one step.
+inline constexpr Text CanGoThere = QT_TRANSLATE_NOOP("Texts", "on peut y aller");
+//: The action a screen reader offers on a number the skier can go to: one step there.
+inline constexpr Text GoHere = QT_TRANSLATE_NOOP("Texts", "Aller ici");
 
 // What a screen reader says as the game goes; %1, %2 are filled in with the
 // numbers as the screen writes them. One event, one utterance: the sentences

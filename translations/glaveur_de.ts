@@ -295,5 +295,15 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
         <extracomment>The command that draws the game at its natural size again.</extracomment>
         <translation>Normale Größe</translation>
     </message>
+    <message>
+        <source>on peut y aller</source>
+        <extracomment>Said of the two numbers the skier can go to with one step.</extracomment>
+        <translation>hier kannst du hin</translation>
+    </message>
+    <message>
+        <source>Aller ici</source>
+        <extracomment>The action a screen reader offers on a number the skier can go to: one step there.</extracomment>
+        <translation>Hierher</translation>
+    </message>
 </context>
 </TS>

@@ -295,5 +295,15 @@ The game also takes the options of every Qt program, such as
         <extracomment>The command that draws the game at its natural size again.</extracomment>
         <translation>Normal size</translation>
     </message>
+    <message>
+        <source>on peut y aller</source>
+        <extracomment>Said of the two numbers the skier can go to with one step.</extracomment>
+        <translation>you can go there</translation>
+    </message>
+    <message>
+        <source>Aller ici</source>
+        <extracomment>The action a screen reader offers on a number the skier can go to: one step there.</extracomment>
+        <translation>Go here</translation>
+    </message>
 </context>
 </TS>

@@ -295,5 +295,15 @@ El juego acepta también las opciones de todo programa Qt, como
         <extracomment>The command that draws the game at its natural size again.</extracomment>
         <translation>Tamaño normal</translation>
     </message>
+    <message>
+        <source>on peut y aller</source>
+        <extracomment>Said of the two numbers the skier can go to with one step.</extracomment>
+        <translation>puedes ir ahí</translation>
+    </message>
+    <message>
+        <source>Aller ici</source>
+        <extracomment>The action a screen reader offers on a number the skier can go to: one step there.</extracomment>
+        <translation>Ir aquí</translation>
+    </message>
 </context>
 </TS>

@@ -295,5 +295,15 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
         <extracomment>The command that draws the game at its natural size again.</extracomment>
         <translation>Dimensione normale</translation>
     </message>
+    <message>
+        <source>on peut y aller</source>
+        <extracomment>Said of the two numbers the skier can go to with one step.</extracomment>
+        <translation>ci puoi andare</translation>
+    </message>
+    <message>
+        <source>Aller ici</source>
+        <extracomment>The action a screen reader offers on a number the skier can go to: one step there.</extracomment>
+        <translation>Vai qui</translation>
+    </message>
 </context>
 </TS>

@@ -78,6 +78,10 @@ void standFor(PictureButton *button, QAction *action)
     QObject::connect(button, &PictureButton::clicked, action, &QAction::trigger);
 }
 
+// An arrow answers to a finger a little above and below its picture.
+constexpr QMargins ArrowTarget(0, game_core::ArrowTargetAbove, 0, game_core::ArrowTargetBelow);
+constexpr QPoint ArrowTargetCorner(ArrowTarget.left(), ArrowTarget.top());
+
 PictureButton *arrowButton(QWidget *parent, ZoomedLayout &layout, const char *name, QPoint at,
                            Pictures::Arrow arrow)
 {
@@ -86,7 +90,8 @@ PictureButton *arrowButton(QWidget *parent, ZoomedLayout &layout, const char *na
                   Pictures::ArrowSize,
                   [arrow](qreal ratio) { return Pictures::arrow(arrow, ratio); }, parent),
               name);
-    layout.place(button, QRect(at, Pictures::ArrowSize));
+    button->setTargetMargins(ArrowTarget);
+    layout.place(button, QRect(at, Pictures::ArrowSize).marginsAdded(ArrowTarget));
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -300,6 +305,33 @@ void GameWindow::connectControls()
     connect(m_blinkTimer, &QTimer::timeout, this, [this] { apply(m_session.blinkDue()); });
     connect(m_restartTimer, &QTimer::timeout, this, [this] { apply(m_session.restartDue()); });
     connect(this, &GameWindow::sessionChanged, this, &GameWindow::announce);
+    connectBoards();
+}
+
+void GameWindow::connectBoards()
+{
+    for (BoardImage *board : {m_sixRowBoard, m_nineRowBoard}) {
+        connect(board, &BoardImage::tapped, this, &GameWindow::boardTapped);
+        connect(board, &BoardImage::discChosen, this, &GameWindow::discChosen);
+    }
+}
+
+void GameWindow::boardTapped(QPoint pressedAt, QPoint releasedAt)
+{
+    stepTowards(m_session.directionOfTap(QtGeometry::toGamePoint(pressedAt),
+                                         QtGeometry::toGamePoint(releasedAt)));
+}
+
+void GameWindow::discChosen(int column, int row)
+{
+    stepTowards(m_session.directionTo(column, row));
+}
+
+void GameWindow::stepTowards(std::optional<Direction> direction)
+{
+    if (direction)
+        m_actions->action(*direction == Direction::Left ? Command::StepLeft : Command::StepRight)
+            ->trigger();
 }
 
 void GameWindow::setCompanions(BestPlayersWindow &bestPlayers, MessageWindow &message,
@@ -584,9 +616,9 @@ void GameWindow::showArrows()
     if (!arrows.shown)
         return; // hidden where they were, as the player last saw them
     for (PictureButton *left : {m_redStepLeftButton, m_blueStepLeftButton})
-        m_layout.move(left, toPoint(arrows.left));
+        m_layout.move(left, toPoint(arrows.left) - ArrowTargetCorner);
     for (PictureButton *right : {m_redStepRightButton, m_blueStepRightButton})
-        m_layout.move(right, toPoint(arrows.right));
+        m_layout.move(right, toPoint(arrows.right) - ArrowTargetCorner);
 }
 
 void GameWindow::updateActions()

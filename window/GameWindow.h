@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class Announcer;
 class BestPlayersWindow;
@@ -74,6 +75,12 @@ private:
     void createControls();
     void placeForTheirWords();
     void connectControls();
+    void connectBoards();
+    // A disc tapped or chosen: the step that reaches it, if one does, taken
+    // through the same action as its arrow and keys.
+    void boardTapped(QPoint pressedAt, QPoint releasedAt);
+    void discChosen(int column, int row);
+    void stepTowards(std::optional<game_core::Direction> direction);
     void outcomeClosed();
     void rulesClosed();
     void followScreen(QScreen *screen);

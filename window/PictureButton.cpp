@@ -30,7 +30,7 @@ PictureButton::PictureButton(QSize size, Drawing drawing, QWidget *parent)
 
 QSize PictureButton::sizeHint() const
 {
-    return (QSizeF(m_size) * m_zoom).toSize();
+    return (QSizeF(m_size.grownBy(m_margins)) * m_zoom).toSize();
 }
 
 void PictureButton::setZoom(qreal zoom)
@@ -39,6 +39,19 @@ void PictureButton::setZoom(qreal zoom)
         return;
     m_zoom = zoom;
     update();
+}
+
+void PictureButton::setTargetMargins(const QMargins &margins)
+{
+    m_margins = margins;
+    update();
+}
+
+QMargins PictureButton::shownMargins() const
+{
+    const auto scaled = [this](int natural) { return qRound(natural * m_zoom); };
+    return QMargins(scaled(m_margins.left()), scaled(m_margins.top()), scaled(m_margins.right()),
+                    scaled(m_margins.bottom()));
 }
 
 const QPixmap &PictureButton::picture(bool brighter)
@@ -65,7 +78,8 @@ void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const int sink = std::max(1, qRound(m_zoom));
-    const QPoint offset = isDown() ? QPoint(sink, sink) : QPoint(0, 0);
+    const QPoint offset = QPoint(shownMargins().left(), shownMargins().top()) +
+                          (isDown() ? QPoint(sink, sink) : QPoint(0, 0));
     p.drawPixmap(offset, picture(m_hovered && !isDown()));
     if (hasFocus())
         FocusRing::paint(p, rect(), FocusRing::width(m_zoom));

@@ -25,6 +25,13 @@ public:
     // Draws the picture this much larger; whoever places the button sizes it.
     void setZoom(qreal zoom);
 
+    // A picture smaller than a finger answers around it too: whoever places
+    // the button makes it larger by margins (at natural size), and the
+    // picture is drawn inside them.
+    void setTargetMargins(const QMargins &margins);
+    // Where the picture itself lies in the parent.
+    QRect pictureGeometry() const { return geometry().marginsRemoved(shownMargins()); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -35,8 +42,10 @@ protected:
 
 private:
     const QPixmap &picture(bool brighter);
+    QMargins shownMargins() const;
 
     QSize m_size;
+    QMargins m_margins;
     Drawing m_drawing;
     qreal m_zoom = 1;
     qreal m_pictureRatio = 0; // what the picture was drawn for

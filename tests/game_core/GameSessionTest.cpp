@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -380,4 +381,76 @@ TEST(GameSession, ExpertSumsAreKeptInTenths)
     EXPECT_EQ(session.values(), ValueKind::Tenths);
     EXPECT_EQ(session.currentPuzzle().cells[1][1], 22);
     EXPECT_EQ(session.currentPuzzle().pathSum, 22);
+}
+
+// What the session has been through before a disc is chosen.
+enum class Before { Nothing, Dealt, RulesClosed, OutcomeShown, OutcomeClosed };
+
+struct ReachCase
+{
+    const char *name;
+    Before before;
+    std::vector<Direction> route;
+    Cell disc;
+    std::optional<Direction> direction;
+    friend void PrintTo(const ReachCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class ReachingADisc : public testing::TestWithParam<ReachCase>
+{
+};
+
+TEST_P(ReachingADisc, OnlyTheTwoTheArrowsPointToAndOnlyWhileTheyAreShown)
+{
+    const ReachCase &c = GetParam();
+    GameSession session;
+    if (c.before != Before::Nothing)
+        session.newGame();
+    Descend(session, c.route);
+    if (c.before == Before::OutcomeShown || c.before == Before::OutcomeClosed)
+        Descend(session, LosingRoute(session.currentPuzzle()));
+    if (c.before == Before::OutcomeClosed)
+        session.outcomeClosed();
+    if (c.before == Before::RulesClosed)
+        session.rulesClosed();
+    EXPECT_EQ(session.directionTo(c.disc.column, c.disc.row), c.direction);
+
+    // A tap anywhere on that disc's face agrees; one that slips off does not.
+    const Box face = newPuzzleBox(session.geometry(), c.disc.column, c.disc.row);
+    const Point middle{face.left + 15, face.top + 15};
+    EXPECT_EQ(session.directionOfTap(middle, {face.right - 1, face.bottom - 1}), c.direction);
+    EXPECT_EQ(session.directionOfTap(middle, {face.right + 1, face.top}), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReachingADisc,
+    testing::Values(
+        ReachCase{"SummitDownLeft", Before::Dealt, {}, {0, 1}, L},
+        ReachCase{"SummitDownRight", Before::Dealt, {}, {1, 1}, R},
+        ReachCase{"TwoRowsDown", Before::Dealt, {}, {1, 2}, std::nullopt},
+        ReachCase{"AfterARightStepDownLeft", Before::Dealt, {R}, {1, 2}, L},
+        ReachCase{"AfterARightStepDownRight", Before::Dealt, {R}, {2, 2}, R},
+        ReachCase{"TheSkiersOwnDisc", Before::Dealt, {R}, {1, 1}, std::nullopt},
+        ReachCase{"ItsNeighbour", Before::Dealt, {R}, {0, 1}, std::nullopt},
+        ReachCase{"TwoColumnsAway", Before::Dealt, {R, R}, {0, 3}, std::nullopt},
+        ReachCase{"OneColumnLeftOfReach", Before::Dealt, {R, R}, {1, 3}, std::nullopt},
+        ReachCase{"OneColumnRightOfReach", Before::Dealt, {L}, {2, 2}, std::nullopt},
+        ReachCase{"AboveTheSkier", Before::Dealt, {L, L}, {0, 1}, std::nullopt},
+        ReachCase{"TheLastRowDownRight", Before::Dealt, {R, R, L, L, R}, {4, 6}, R},
+        ReachCase{"BeforeADeal", Before::Nothing, {}, {0, 1}, std::nullopt},
+        ReachCase{"WhileTheRulesRestartIsPending", Before::RulesClosed, {R}, {1, 2}, std::nullopt},
+        ReachCase{"WithTheOutcomeShown", Before::OutcomeShown, {}, {0, 1}, std::nullopt},
+        ReachCase{"AfterTheOutcomeClosed", Before::OutcomeClosed, {}, {0, 1}, std::nullopt}),
+    [](const auto &param) { return std::string(param.param.name); });
+
+TEST(GameSession, ATapReachesTheDiscsAtTheNineRowLevelsPlaces)
+{
+    GameSession session;
+    session.chooseLevel(1);
+    const Box left = newPuzzleBox(session.geometry(), 0, 1);
+    const Box right = newPuzzleBox(session.geometry(), 1, 1);
+    EXPECT_EQ(session.directionOfTap({left.left, left.top}, {left.left + 3, left.top + 3}), L);
+    EXPECT_EQ(session.directionOfTap({right.left, right.top}, {right.left, right.top}), R);
+    // Pressed on one reachable disc and released on the other: neither.
+    EXPECT_EQ(session.directionOfTap({left.left, left.top}, {right.left, right.top}), std::nullopt);
 }

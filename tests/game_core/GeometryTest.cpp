@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 using namespace game_core;
 
 TEST(LevelTable, HoldsTheThreeLevelsInSelectorOrder)
@@ -174,6 +177,90 @@ TEST(arrows, StraddleTheCellReachedAtEveryLevel)
                 << "level with " << g.rowCount << " rows, row " << r;
             ASSERT_EQ(left.y - cell.y, summitOffset.y)
                 << "level with " << g.rowCount << " rows, row " << r;
+        }
+    }
+}
+
+struct DiscAtCase
+{
+    const char *name;
+    int level;
+    Point point;
+    std::optional<Cell> disc;
+    friend void PrintTo(const DiscAtCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class DiscsUnderAPoint : public testing::TestWithParam<DiscAtCase>
+{
+};
+
+TEST_P(DiscsUnderAPoint, AreFoundByTheirFaceOnly)
+{
+    const DiscAtCase &c = GetParam();
+    const LevelRow &g = LevelTable[c.level];
+    EXPECT_EQ(discAt(g, g.rowCount, c.point), c.disc);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiscsUnderAPoint,
+    testing::Values(DiscAtCase{"FirstDiscTopLeft", 0, {322, 103}, Cell{0, 1}},
+                    DiscAtCase{"FirstDiscBottomRight", 0, {351, 132}, Cell{0, 1}},
+                    DiscAtCase{"JustRightOfTheFirstDisc", 0, {352, 110}, std::nullopt},
+                    DiscAtCase{"JustBelowTheFirstDisc", 0, {330, 133}, std::nullopt},
+                    DiscAtCase{"TheSummitHasNoNumber", 0, {390, 30}, std::nullopt},
+                    DiscAtCase{"BottomRightOfTheSixRowBoard", 0, {740, 510}, Cell{6, 6}},
+                    DiscAtCase{"NineRowMiddle", 1, {400, 260}, Cell{2, 4}},
+                    DiscAtCase{"NineRowBottomRight", 1, {764, 524}, Cell{9, 9}},
+                    DiscAtCase{"BetweenTwoNineRowDiscs", 1, {380, 110}, std::nullopt},
+                    DiscAtCase{"FarOutside", 0, {-5, 900}, std::nullopt}),
+    [](const auto &param) { return std::string(param.param.name); });
+
+TEST(discs, BelowTheRowsInPlayAreNotFound)
+{
+    // A six-row puzzle on the nine-row geometry would have no seventh row.
+    const LevelRow &g = LevelTable[1];
+    const Box seventh = newPuzzleBox(g, 3, 7);
+    EXPECT_EQ(discAt(g, 6, {seventh.left, seventh.top}), std::nullopt);
+    EXPECT_EQ(discAt(g, 7, {seventh.left, seventh.top}), (Cell{3, 7}));
+    EXPECT_EQ(discAt(g, 0, {330, 110}), std::nullopt) << "no puzzle, no disc";
+}
+
+TEST(arrows, AnswerOnAtLeast24By24AroundTheirWholePicture)
+{
+    const Point corner{352, 73};
+    const Box target = arrowTarget(corner);
+    EXPECT_GE(target.width(), 24);
+    EXPECT_GE(target.height(), 24);
+    const Box picture{corner.x, corner.y, corner.x + ArrowWidth, corner.y + ArrowHeight};
+    EXPECT_TRUE(target.contains({picture.left, picture.top}));
+    EXPECT_TRUE(target.contains({picture.right - 1, picture.bottom - 1}));
+}
+
+TEST(arrows, AnswerNowhereOnADiscAtAnyLevelAndStep)
+{
+    // A tap meant for a disc must never be taken by an arrow, nor the reverse.
+    for (int level = 0; level < LevelCount; ++level) {
+        const LevelRow &g = LevelTable[level];
+        const Point rightMove = arrowMove(g, Direction::Right);
+        const Point leftMove = arrowMove(g, Direction::Left);
+        // The skier on (j, r): j steps right and r − j steps left, in any order.
+        for (int r = 0; r < g.rowCount; ++r) {
+            for (int j = 0; j <= r; ++j) {
+                const Point move{j * rightMove.x + (r - j) * leftMove.x,
+                                 j * rightMove.y + (r - j) * leftMove.y};
+                for (Direction d : {Direction::Left, Direction::Right}) {
+                    const Point start = arrowStart(g, d);
+                    const Box target = arrowTarget({start.x + move.x, start.y + move.y});
+                    for (int dr = 0; dr <= g.rowCount; ++dr) {
+                        for (int dj = 0; dj <= dr; ++dj) {
+                            ASSERT_FALSE(target.overlaps(newPuzzleBox(g, dj, dr)))
+                                << "level " << level << ", skier on (" << j << "," << r
+                                << "), arrow " << (d == Direction::Left ? "left" : "right")
+                                << " over disc (" << dj << "," << dr << ")";
+                        }
+                    }
+                }
+            }
         }
     }
 }

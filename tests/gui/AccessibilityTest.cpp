@@ -291,6 +291,11 @@ TEST_F(Accessibility, TheDiscsTellTheDescentSoFar)
         {7, "Rangée 3, place 3 sur 4, sur la descente, le glaveur est ici. Votre somme 19. "
             "En bas à gauche 1, à droite 8."},
         {8, "Rangée 3, place 4 sur 4"},
+        // One step takes him to either disc below him, and to no other.
+        {11, "Rangée 4, place 3 sur 5, on peut y aller"},
+        {12, "Rangée 4, place 4 sur 5, on peut y aller"},
+        {10, "Rangée 4, place 2 sur 5"},
+        {13, "Rangée 4, place 5 sur 5"},
         {26, "Rangée 6, place 7 sur 7"},
     };
     for (const auto &[index, description] : described) {
@@ -340,8 +345,58 @@ TEST_F(Accessibility, AStepTellsTheNewSumAndTheReachedDisc)
     ASSERT_TRUE(waitUntil(
         [this] { return wasHeard(board("sixRowBoard"), QAccessible::DescriptionChanged, 1); }));
     EXPECT_TRUE(wasHeard(board("sixRowBoard"), QAccessible::DescriptionChanged, -1));
-    EXPECT_FALSE(wasHeard(board("sixRowBoard"), QAccessible::DescriptionChanged, 0))
+    // The discs one step now reaches, and the one it no longer does, changed;
+    // a disc neither reached nor reachable did not.
+    for (int disc : {0, 3, 4})
+        EXPECT_TRUE(wasHeard(board("sixRowBoard"), QAccessible::DescriptionChanged, disc)) << disc;
+    EXPECT_FALSE(wasHeard(board("sixRowBoard"), QAccessible::DescriptionChanged, 2))
         << "the disc left aside did not change";
+}
+
+TEST_F(Accessibility, OnlyTheTwoDiscsBelowTheSkierOfferTheStepThere)
+{
+    click(control("newGameButton"));
+    clickArrow(R);
+    QAccessibleInterface *board = boardOf("sixRowBoard");
+    // The skier on (1, 1): (1, 2) and (2, 2), discs 3 and 4, are one step away.
+    for (int index = 0; index < board->childCount(); ++index) {
+        QAccessibleActionInterface *actions = board->child(index)->actionInterface();
+        ASSERT_NE(actions, nullptr) << "disc " << index;
+        const bool reachable = index == 3 || index == 4;
+        EXPECT_EQ(actions->actionNames(),
+                  reachable ? QStringList{QAccessibleActionInterface::pressAction()}
+                            : QStringList())
+            << "disc " << index;
+    }
+    QAccessibleActionInterface *right = board->child(4)->actionInterface();
+    const QString press = QAccessibleActionInterface::pressAction();
+    EXPECT_EQ(right->localizedActionName(press), "Aller ici");
+    EXPECT_EQ(right->localizedActionDescription(press), "Aller ici");
+
+    // Pressing a disc out of reach does nothing; pressing one in reach steps there.
+    board->child(5)->actionInterface()->doAction(press);
+    board->child(1)->actionInterface()->doAction(press);
+    EXPECT_EQ(game->session().currentPuzzle().pathRow, 1);
+    right->doAction(press);
+    EXPECT_EQ(game->session().currentPuzzle().pathRow, 2);
+    EXPECT_EQ(game->session().currentPuzzle().pathColumn, 2) << "down to the right";
+    EXPECT_EQ(fieldText("pathSumField"), "15");
+    EXPECT_EQ(board->child(4)->text(QAccessible::Name), "7");
+    EXPECT_TRUE(board->child(4)->actionInterface()->actionNames().isEmpty())
+        << "the skier's own disc is no step away";
+}
+
+TEST_F(Accessibility, NoDiscOffersAStepBeforeADealNorOnceTheDescentIsOver)
+{
+    QAccessibleInterface *board = boardOf("sixRowBoard");
+    EXPECT_EQ(board->childCount(), 0);
+    loseADescent();
+    for (int index = 0; index < board->childCount(); ++index) {
+        EXPECT_TRUE(board->child(index)->actionInterface()->actionNames().isEmpty())
+            << "disc " << index;
+        EXPECT_FALSE(board->child(index)->text(QAccessible::Description).contains("aller"))
+            << "disc " << index;
+    }
 }
 
 TEST_F(Accessibility, EachWindowSaysWhatKindOfWindowItIs)

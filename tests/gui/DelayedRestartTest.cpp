@@ -136,7 +136,7 @@ protected:
                 game->session().currentPuzzle().pathRow,
                 game->session().currentPuzzle().pathColumn,
                 arrowsShown(),
-                control("redStepLeftButton")->pos(),
+                arrowPicture("redStepLeftButton"),
                 board(shownBoard)->surface().copy(),
                 game->isVisible()};
     }
@@ -180,7 +180,7 @@ TEST_P(DelayedRestart, WhatThePlayerDoesMeanwhileIsKept)
     if (closed == Closed::Message && action == Action::Step) {
         EXPECT_EQ(restarts.count(), 1);
         EXPECT_EQ(fieldText("pathSumField"), "0");
-        EXPECT_EQ(control("redStepLeftButton")->pos(), QPoint(352, 73));
+        EXPECT_EQ(arrowPicture("redStepLeftButton"), QPoint(352, 73));
         EXPECT_TRUE(arrowsShown());
     } else {
         EXPECT_EQ(restarts.count(), 0) << "a restart came after the player acted";

@@ -109,7 +109,7 @@ TEST_F(Dialogs, RulesMidDescentRestartTheDescentAfterOk)
     closeRulesWithOk();
     EXPECT_TRUE(timer("restartTimer")->isActive());
     ASSERT_TRUE(waitUntil([this] { return fieldText("pathSumField") == "0"; }));
-    EXPECT_EQ(control("redStepLeftButton")->pos(), QPoint(352, 73));
+    EXPECT_EQ(arrowPicture("redStepLeftButton"), QPoint(352, 73));
     EXPECT_EQ(board("sixRowBoard")->surface(), fresh);
     EXPECT_EQ(fieldText("bestSumField"), "37");
 }
@@ -135,7 +135,7 @@ TEST_F(Dialogs, ClosingTheRulesKeepsTheLevelItsBoardAndItsGeometry)
     EXPECT_EQ(control<QComboBox>("levelSelector")->currentIndex(), 1);
     EXPECT_TRUE(shown("nineRowBoard"));
     EXPECT_FALSE(shown("sixRowBoard"));
-    EXPECT_EQ(control("redStepLeftButton")->pos(), QPoint(359, 74));
+    EXPECT_EQ(arrowPicture("redStepLeftButton"), QPoint(359, 74));
     EXPECT_TRUE(shown("restartButton"));
     EXPECT_NE(board("nineRowBoard")->surface(), board("nineRowBoard")->picture());
 }

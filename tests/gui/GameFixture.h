@@ -5,6 +5,7 @@
 #include "BoardImage.h"
 #include "GameWindow.h"
 #include "MessageWindow.h"
+#include "PictureButton.h"
 #include "Puzzle.h"
 #include "RulesWindow.h"
 
@@ -47,6 +48,11 @@ protected:
         return object;
     }
     BoardImage *board(const char *name) const { return control<BoardImage>(name); }
+    // Where an arrow's picture lies: its button answers a little around it.
+    QPoint arrowPicture(const char *name) const
+    {
+        return control<PictureButton>(name)->pictureGeometry().topLeft();
+    }
 
     // Clicks the middle of a control the way the mouse would: the window
     // decides who gets it, and modal dialogs block it.

@@ -52,6 +52,8 @@ public:
     bool dealt() const { return m_dealt; }
     int level() const { return m_level; }
     int pathLength() const { return static_cast<int>(m_path.size()); }
+    // The column of the skier's cell in row pathLength().
+    int skierColumn() const { return m_path.empty() ? 0 : m_path.back(); }
     int rowCount() const { return m_rowCount; }
     // Whether the descent so far collects the best sum (at the bottom row).
     bool won() const { return pathSum() == bestSum(); }

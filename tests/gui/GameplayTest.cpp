@@ -20,7 +20,7 @@ class Gameplay : public GameFixture
 protected:
     QPoint arrowPlace(Direction d) const
     {
-        return control(d == L ? "redStepLeftButton" : "redStepRightButton")->pos();
+        return arrowPicture(d == L ? "redStepLeftButton" : "redStepRightButton");
     }
 
     // Exactly one pair of arrows shows, both of one colour, at one place each.
@@ -29,8 +29,8 @@ protected:
         const bool red = shown("redStepLeftButton") && shown("redStepRightButton");
         const bool blue = shown("blueStepLeftButton") && shown("blueStepRightButton");
         const bool samePlaces =
-            control("redStepLeftButton")->pos() == control("blueStepLeftButton")->pos() &&
-            control("redStepRightButton")->pos() == control("blueStepRightButton")->pos();
+            arrowPicture("redStepLeftButton") == arrowPicture("blueStepLeftButton") &&
+            arrowPicture("redStepRightButton") == arrowPicture("blueStepRightButton");
         return (red != blue) && samePlaces &&
                shown("redStepLeftButton") != shown("blueStepLeftButton");
     }

@@ -196,7 +196,7 @@ TEST_P(StepKeys, StepWhateverHasTheFocus)
     const StepKeyCase &c = GetParam();
     click(control("newGameButton"));
     focus(c.focus);
-    const QPoint before = control("redStepLeftButton")->pos();
+    const QPoint before = arrowPicture("redStepLeftButton");
     clearTriggered();
 
     press(c.keys);
@@ -204,7 +204,7 @@ TEST_P(StepKeys, StepWhateverHasTheFocus)
                                {c.direction == L ? "stepLeftAction" : "stepRightAction", 1}}));
     EXPECT_EQ(fieldText("pathSumField"), c.sum);
     EXPECT_TRUE(shown("restartButton"));
-    EXPECT_EQ(control("redStepLeftButton")->pos().y(), before.y() + 79)
+    EXPECT_EQ(arrowPicture("redStepLeftButton").y(), before.y() + 79)
         << "the arrows went down a row";
     EXPECT_EQ(fieldText("bestSumField"), "37") << "no new puzzle";
     EXPECT_EQ(control<QComboBox>("levelSelector")->currentIndex(), 0) << "the level stays";
@@ -396,7 +396,7 @@ TEST_F(Keyboard, ShortcutsRunTheirButtonsHandlers)
     press(Ctrl | Qt::Key_R);
     EXPECT_EQ(fieldText("pathSumField"), "0");
     EXPECT_EQ(fieldText("bestSumField"), "38") << "the same puzzle again";
-    EXPECT_EQ(control("redStepLeftButton")->pos(), QPoint(352, 73));
+    EXPECT_EQ(arrowPicture("redStepLeftButton"), QPoint(352, 73));
 
     press(Qt::Key_F1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
@@ -574,14 +574,14 @@ protected:
         clickArrow(R);
         clickArrow(R);
         ASSERT_EQ(fieldText("pathSumField"), "15");
-        arrowsBefore = control("redStepLeftButton")->pos();
+        arrowsBefore = arrowPicture("redStepLeftButton");
     }
 
     void expectTheDescentGoesOn()
     {
         EXPECT_EQ(fieldText("pathSumField"), "15");
         EXPECT_EQ(fieldText("bestSumField"), "37");
-        EXPECT_EQ(control("redStepLeftButton")->pos(), arrowsBefore);
+        EXPECT_EQ(arrowPicture("redStepLeftButton"), arrowsBefore);
         EXPECT_TRUE(shown("redStepLeftButton") || shown("blueStepLeftButton"));
         EXPECT_EQ(control<QComboBox>("levelSelector")->currentIndex(), 0);
     }
@@ -647,7 +647,7 @@ TEST_F(LevelSelectorByKeys, AnotherLevelByItsLetterDeals)
     EXPECT_EQ(control<QComboBox>("levelSelector")->currentIndex(), 2);
     EXPECT_EQ(fieldText("bestSumField").toStdString(), secondBestSum(2));
     EXPECT_EQ(fieldText("pathSumField"), "0");
-    EXPECT_EQ(control("redStepLeftButton")->pos(), QPoint(352, 75));
+    EXPECT_EQ(arrowPicture("redStepLeftButton"), QPoint(352, 75));
 }
 
 class RulesByKeys : public Keyboard

@@ -87,6 +87,11 @@ QStringList accessibleTexts(QObject *object)
     for (int i = 0; i < iface->childCount(); ++i) {
         QAccessibleInterface *child = iface->child(i);
         texts << child->text(QAccessible::Name) << child->text(QAccessible::Description);
+        if (QAccessibleActionInterface *actions = child->actionInterface()) {
+            for (const QString &action : actions->actionNames())
+                texts << actions->localizedActionName(action)
+                      << actions->localizedActionDescription(action);
+        }
     }
     return texts;
 }

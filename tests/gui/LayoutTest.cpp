@@ -4,7 +4,10 @@
 #include "GameFixture.h"
 #include "GameWindow.h"
 #include "PictureButton.h"
+#include "QtGeometry.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -91,6 +94,15 @@ const std::array<ControlCase, 16> Controls{{
 const std::array<const char *, 4> Arrows{"redStepLeftButton", "redStepRightButton",
                                          "blueStepLeftButton", "blueStepRightButton"};
 
+// Where a control is seen: a picture button's picture, which may be smaller
+// than the area it answers to.
+QRect seenPlace(QWidget *widget)
+{
+    if (auto *button = qobject_cast<PictureButton *>(widget))
+        return button->pictureGeometry();
+    return widget->geometry();
+}
+
 // The game window as the program creates it, never shown: showing it runs
 // the first activation, which hides the arrows and selects a level.
 class LayoutAtCreation : public testing::Test
@@ -122,7 +134,7 @@ TEST_P(LayoutOfEachControl, HasItsKindPlaceAndVisibility)
     EXPECT_TRUE(isKind(widget, c.kind)) << c.name << " is a " << widget->metaObject()->className()
                                         << ", not a " << kindName(c.kind);
     const QRect expected = c.geometry.isNull() ? game.rect() : c.geometry;
-    EXPECT_EQ(widget->geometry(), expected);
+    EXPECT_EQ(seenPlace(widget), expected);
     EXPECT_EQ(!widget->isHidden(), c.shownAtCreation);
 }
 
@@ -176,6 +188,18 @@ TEST_F(LayoutAtCreation, SelectorOffersTheThreeLevelsWithNoneChosen)
     EXPECT_EQ(selector->font().pixelSize(), 21);
     for (int i = 0; i < selector->count(); ++i)
         EXPECT_EQ(selector->itemData(i, Qt::SizeHintRole).toSize().height(), 24) << "item " << i;
+}
+
+TEST_F(LayoutAtCreation, ArrowsAnswerAroundTheirPictureAsTheGameSays)
+{
+    for (const char *name : Arrows) {
+        auto *arrow = control<PictureButton>(name);
+        const QRect picture = arrow->pictureGeometry();
+        EXPECT_EQ(picture.size(), QSize(game_core::ArrowWidth, game_core::ArrowHeight)) << name;
+        EXPECT_EQ(arrow->geometry(), QtGeometry::toRect(game_core::arrowTarget(
+                                         QtGeometry::toGamePoint(picture.topLeft()))))
+            << name;
+    }
 }
 
 TEST_F(LayoutAtCreation, ArrowsNeverTakeTheFocus)
@@ -249,7 +273,7 @@ TEST_F(LayoutOnScreen, BoardsFillTheWindowWhileEveryOtherControlKeepsItsPlace)
     ASSERT_NE(game->size(), QSize(800, 580)) << "the window did not open maximized";
     for (const ControlCase &c : Controls) {
         const QRect expected = c.geometry.isNull() ? game->rect() : c.geometry;
-        EXPECT_EQ(control(c.name)->geometry(), expected) << c.name;
+        EXPECT_EQ(seenPlace(control(c.name)), expected) << c.name;
     }
 }
 
@@ -300,6 +324,31 @@ TEST_F(LayoutOnScreen, TheMouseReachesFieldsButtonsAndSelectorThroughTheBoard)
         EXPECT_TRUE(hit == widget || widget->isAncestorOf(hit))
             << name << " is covered by " << hit->objectName().toStdString();
     }
+}
+
+TEST_F(LayoutOnScreen, EveryControlAFingerTapsIsAtLeast24By24)
+{
+    // A child's finger, or a hand that shakes, misses anything smaller.
+    game->findChild<QAction *>(QStringLiteral("rulesAction"))->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+    messageWindow->setText(QStringLiteral("Perdu"));
+    messageWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    bestPlayersWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bestPlayersWindow.get()));
+    int tappable = 0;
+    for (QWidget *window : std::initializer_list<QWidget *>{
+             game.get(), messageWindow.get(), rulesWindow.get(), bestPlayersWindow.get()}) {
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (!qobject_cast<QAbstractButton *>(control) && !qobject_cast<QComboBox *>(control))
+                continue;
+            ++tappable;
+            EXPECT_GE(control->width(), 24) << control->objectName().toStdString();
+            EXPECT_GE(control->height(), 24) << control->objectName().toStdString();
+        }
+    }
+    EXPECT_GE(tappable, 11)
+        << "the game window alone has eight buttons, four arrows and a selector";
 }
 
 } // namespace

@@ -397,7 +397,7 @@ Monkey::Event Monkey::clickGameAt(QPoint pos, const QString &what, const QString
     if (m_messageWindow->isVisible() || m_rulesWindow->isVisible()) {
         e.answers = {{Move::Nothing, -1}}; // a dialog holds the game window
     } else {
-        e.answers = answersFor(receiver);
+        e.answers = answersFor(receiver, pos);
         if (levelListOpen) {
             // The list lies over the window: the press may pick an item in
             // it, or close it and go through, or close it and stop there.
@@ -410,9 +410,27 @@ Monkey::Event Monkey::clickGameAt(QPoint pos, const QString &what, const QString
     return e;
 }
 
-std::vector<Monkey::Answer> Monkey::answersFor(const QWidget *receiver) const
+Monkey::Move Monkey::boardClicked(QPoint boardPos) const
+{
+    if (!m_model.dealt() || !m_model.arrowsShown() || m_model.restartPending())
+        return Move::Nothing;
+    const game_core::LevelRow &g = game_core::LevelTable[static_cast<std::size_t>(m_model.level())];
+    const int row = m_model.pathLength() + 1;
+    for (int right = 0; right < 2; ++right) {
+        const int column = m_model.skierColumn() + right;
+        const QPoint corner(g.originX - (row * g.stepX) / 2 + column * g.stepX,
+                            g.originY + row * g.stepY);
+        if (QRect(corner, QSize(30, 30)).contains(boardPos))
+            return right ? Move::StepRight : Move::StepLeft;
+    }
+    return Move::Nothing;
+}
+
+std::vector<Monkey::Answer> Monkey::answersFor(const QWidget *receiver, QPoint pos) const
 {
     const QString name = receiver ? receiver->objectName() : QString();
+    if (name == QLatin1String("sixRowBoard") || name == QLatin1String("nineRowBoard"))
+        return {{boardClicked(receiver->mapFrom(m_game.get(), pos)), -1}};
     if (name == QLatin1String("redStepLeftButton") || name == QLatin1String("blueStepLeftButton"))
         return {{Move::StepLeft, -1}};
     if (name == QLatin1String("redStepRightButton") || name == QLatin1String("blueStepRightButton"))

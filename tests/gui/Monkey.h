@@ -92,7 +92,10 @@ private:
     Event closeGameByItsCloseBox();
 
     // The moves a click on a control of the game window may cause.
-    std::vector<Answer> answersFor(const QWidget *receiver) const;
+    std::vector<Answer> answersFor(const QWidget *receiver, QPoint pos) const;
+    // A click on the board steps when it lands on one of the two discs below
+    // the skier while the arrows show.
+    Move boardClicked(QPoint boardPos) const;
     QString follow(const Event &event, const Sight &seen);
     QString report(long long index, const QString &problem) const;
     void remember(long long index, const Event &event, const QString &outcome);

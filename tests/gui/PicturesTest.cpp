@@ -6,6 +6,7 @@
 #include "DrawnBoards.h"
 #include "GameWindow.h"
 #include "Geometry.h"
+#include "PictureButton.h"
 #include "QtGeometry.h"
 
 #include <QIcon>
@@ -451,6 +452,9 @@ TEST_P(PicturesOnControls, EachControlShowsItsOwnPicture)
     QImage shown;
     if (auto *label = qobject_cast<QLabel *>(widget))
         shown = label->pixmap().toImage();
+    else if (auto *button = qobject_cast<PictureButton *>(widget))
+        // An arrow answers a little around its picture, where nothing is drawn.
+        shown = widget->grab(button->pictureGeometry().translated(-button->pos())).toImage();
     else
         shown = widget->grab().toImage();
     // A board is cut to the window; every other control is exactly its picture.

@@ -253,7 +253,7 @@ TEST_F(MovingToAFinerScreen, RedrawsEveryPictureAndKeepsEveryNumber)
     timer("blinkTimer")->stop();
     for (const Direction d : {Direction::Right, Direction::Right})
         clickArrow(d);
-    const QPoint arrows = control("redStepLeftButton")->pos();
+    const QPoint arrows = arrowPicture("redStepLeftButton");
     const game_core::Puzzle dealt = firstPuzzle(0);
 
     game->move(fine->geometry().topLeft() + QPoint(20, 20));
@@ -273,7 +273,7 @@ TEST_F(MovingToAFinerScreen, RedrawsEveryPictureAndKeepsEveryNumber)
             << "cell (" << c.j << "," << c.r << ")";
     }
     EXPECT_EQ(fieldText("pathSumField"), QString::number(dealt.cells[1][1] + dealt.cells[2][2]));
-    EXPECT_EQ(control("redStepLeftButton")->pos(), arrows);
+    EXPECT_EQ(arrowPicture("redStepLeftButton"), arrows);
 }
 
 } // namespace

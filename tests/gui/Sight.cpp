@@ -5,6 +5,7 @@
 #include "GameWindow.h"
 #include "LevelTable.h"
 #include "MessageWindow.h"
+#include "PictureButton.h"
 #include "ReadAloud.h"
 #include "RulesWindow.h"
 
@@ -77,7 +78,7 @@ Sight Sight::of(const GameWindow &game, const MessageWindow &messageWindow,
                                 "blueStepRightButton"};
     for (std::size_t k = 0; k < arrows.size(); ++k) {
         s.arrowShown[k] = shown(game, arrows[k]);
-        s.arrowPlace[k] = child(game, arrows[k])->pos();
+        s.arrowPlace[k] = child<PictureButton>(game, arrows[k])->pictureGeometry().topLeft();
     }
     s.recomShown = shown(game, "restartButton");
     s.messageShown = messageWindow.isVisible();
