@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zoom.h"
 
+#include "QtGeometry.h"
+
 #include <QtMath>
 
 #include <cmath>
@@ -17,15 +19,14 @@ int Zoom::scaled(int natural) const
 
 QRect Zoom::scaled(const QRect &natural) const
 {
-    const int left = scaled(natural.left());
-    const int top = scaled(natural.top());
-    return QRect(left, top, scaled(natural.left() + natural.width()) - left,
-                 scaled(natural.top() + natural.height()) - top);
+    return QRect(scaled(natural.topLeft()), scaled(natural.size()));
 }
 
 QSize Zoom::scaled(QSize natural) const
 {
-    return QSize(scaled(natural.width()), scaled(natural.height()));
+    // Rounded up, as pictures are drawn: a control holds every pixel of its picture.
+    const auto up = [this](int length) { return QtGeometry::deviceCeil(length, factor()); };
+    return QSize(up(natural.width()), up(natural.height()));
 }
 
 QPoint Zoom::scaled(QPoint natural) const

@@ -23,8 +23,8 @@ public:
     // Following the window's size rather than a step chosen by the player.
     bool fitting() const { return m_fitting; }
 
-    // Natural sizes in the window's pixels at this zoom. Edges are rounded,
-    // not sizes, so boxes that touch at natural size still touch.
+    // Natural sizes in the window's pixels at this zoom: places rounded,
+    // sizes rounded up, so that a picture drawn for the zoom fits whole.
     int scaled(int natural) const;
     QRect scaled(const QRect &natural) const;
     QSize scaled(QSize natural) const;

@@ -1,0 +1,497 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Zoom.h"
+#include "BoardReading.h"
+#include "GameFixture.h"
+#include "Pictures.h"
+#include "QtGeometry.h"
+#include "ZoomSteps.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+// The whole game drawn larger: every control at its natural place times the
+// zoom, every picture drawn afresh for it, and nothing of the game changed.
+// Run on a large screen, so that the board fits the window up to 300 %.
+
+namespace {
+
+using BoardReading::Cell;
+using BoardReading::cellsOf;
+using game_core::Direction;
+using game_core::LevelTable;
+using game_core::ZoomSteps;
+
+bool sameRgb(const QColor &a, const QColor &b)
+{
+    return a.red() == b.red() && a.green() == b.green() && a.blue() == b.blue();
+}
+
+// Everything of the session a zoom must leave alone, and the board as read.
+struct GameState
+{
+    game_core::Puzzle puzzle;
+    game_core::ArrowPlace arrows;
+    bool restartOffered;
+    QString bestSum;
+    QString pathSum;
+    std::vector<int> blackNumbers;
+    std::vector<int> redNumbers;
+};
+
+void expectSame(const GameState &a, const GameState &b)
+{
+    EXPECT_EQ(a.puzzle.cells, b.puzzle.cells);
+    EXPECT_EQ(a.puzzle.pathRow, b.puzzle.pathRow);
+    EXPECT_EQ(a.puzzle.pathColumns, b.puzzle.pathColumns);
+    EXPECT_EQ(a.puzzle.pathSum, b.puzzle.pathSum);
+    EXPECT_EQ(a.arrows.shown, b.arrows.shown);
+    EXPECT_EQ(a.arrows.left, b.arrows.left);
+    EXPECT_EQ(a.arrows.pair, b.arrows.pair);
+    EXPECT_EQ(a.restartOffered, b.restartOffered);
+    EXPECT_EQ(a.bestSum, b.bestSum);
+    EXPECT_EQ(a.pathSum, b.pathSum);
+    EXPECT_EQ(a.blackNumbers, b.blackNumbers) << "numbers as read off the board";
+    EXPECT_EQ(a.redNumbers, b.redNumbers) << "the red path as read off the board";
+}
+
+class Zooming : public GameFixture
+{
+protected:
+    Zoom &zoom() const { return const_cast<Zoom &>(game->zoom()); }
+    qreal ratio() const { return game->devicePixelRatioF(); }
+
+    void zoomTo(int percent)
+    {
+        zoom().setPercent(percent);
+        ASSERT_EQ(zoom().percent(), percent);
+    }
+
+    BoardImage *boardInPlay() const
+    {
+        return board(LevelTable[game->session().level()].picture ==
+                             game_core::BoardPicture::NineRows
+                         ? "nineRowBoard"
+                         : "sixRowBoard");
+    }
+
+    // Every number on the board read off its pixels, black and red: -1
+    // where a number is not of that colour.
+    GameState state() const
+    {
+        const game_core::GameSession &s = game->session();
+        GameState st{s.currentPuzzle(),
+                     s.arrows(),
+                     s.restartOffered(),
+                     fieldText("bestSumField"),
+                     fieldText("pathSumField"),
+                     {},
+                     {}};
+        const BoardImage *b = boardInPlay();
+        const int level = s.level();
+        for (const Cell &c : cellsOf(s.geometry())) {
+            const bool red = c.r <= st.puzzle.pathRow && st.puzzle.pathColumns[c.r] == c.j;
+            const int read = BoardReading::readNumber(b->surface(), b->picture(), s.geometry(),
+                                                      level, c, red ? Qt::red : Qt::black);
+            st.blackNumbers.push_back(red ? -1 : read);
+            st.redNumbers.push_back(red ? read : -1);
+        }
+        return st;
+    }
+
+    // The controls a child sees, by name, where they are at natural size.
+    std::map<QString, QRect> placesOfControls() const
+    {
+        std::map<QString, QRect> places;
+        for (QWidget *child : game->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && child->isVisible() && child->size() != QSize(1, 1) &&
+                !qobject_cast<BoardImage *>(child))
+                places[child->objectName()] = child->geometry();
+        }
+        return places;
+    }
+
+    // A step taken through the arrows, so that they stand somewhere new.
+    void dealAndStep()
+    {
+        click(control("newGameButton"));
+        clickArrow(Direction::Right);
+        clickArrow(Direction::Left);
+        ASSERT_EQ(game->session().currentPuzzle().pathRow, 2);
+    }
+};
+
+// Each edge of a control lands within a pixel of its natural edge times the zoom.
+void expectScaled(const QRect &shown, const QRect &natural, qreal zoom, const QString &name)
+{
+    EXPECT_NEAR(shown.left(), natural.left() * zoom, 1) << qPrintable(name);
+    EXPECT_NEAR(shown.top(), natural.top() * zoom, 1) << qPrintable(name);
+    EXPECT_NEAR(shown.width(), natural.width() * zoom, 1) << qPrintable(name);
+    EXPECT_NEAR(shown.height(), natural.height() * zoom, 1) << qPrintable(name);
+}
+
+TEST_F(Zooming, EveryControlSitsAtItsNaturalPlaceTimesTheZoom)
+{
+    dealAndStep();
+    const std::map<QString, QRect> natural = placesOfControls();
+    const int fieldLetters = control("pathSumField")->font().pixelSize();
+    const int selectorLetters = control("levelSelector")->font().pixelSize();
+    ASSERT_GE(natural.size(), 12u) << "labels, fields, buttons, selector and arrows";
+    for (int step : ZoomSteps) {
+        SCOPED_TRACE(testing::Message() << step << " %");
+        zoomTo(step);
+        const qreal z = step / 100.0;
+        for (const auto &[name, place] : placesOfControls())
+            expectScaled(place, natural.at(name), z, name);
+        EXPECT_NEAR(control("pathSumField")->font().pixelSize(), fieldLetters * z, 1);
+        EXPECT_NEAR(control("levelSelector")->font().pixelSize(), selectorLetters * z, 1);
+        EXPECT_EQ(boardInPlay()->geometry(), game->rect()) << "the board under everything";
+    }
+}
+
+// Guards against pictures drawn once and stretched: at every zoom the
+// window shows the pictures as drawn for that zoom, pixel for pixel.
+TEST_F(Zooming, EveryPictureIsDrawnForTheZoom)
+{
+    dealAndStep(); // the board takes the focus: no ring over the buttons
+    const struct
+    {
+        const char *name;
+        Pictures::Label label;
+    } labels[] = {{"bestSumLabel", Pictures::Label::BestSum},
+                  {"yourSumLabel", Pictures::Label::YourSum},
+                  {"levelLabel", Pictures::Label::Level}};
+    const struct
+    {
+        const char *name;
+        Pictures::Button button;
+    } buttons[] = {{"newGameButton", Pictures::Button::Start},
+                   {"rulesButton", Pictures::Button::Rules},
+                   {"quitButton", Pictures::Button::Quit}};
+    for (int step : ZoomSteps) {
+        SCOPED_TRACE(testing::Message() << step << " %");
+        zoomTo(step);
+        const qreal drawnFor = ratio() * step / 100.0;
+        for (const auto &l : labels) {
+            const QPixmap shown = control<QLabel>(l.name)->pixmap();
+            EXPECT_EQ(shown.deviceIndependentSize().toSize(), control(l.name)->size()) << l.name;
+            const QImage a = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage b =
+                Pictures::label(l.label, drawnFor).convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(a.size(), b.size()) << l.name;
+            int differing = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+            // Letters at fractional places may come out of Qt's glyph cache a
+            // shade apart between two drawings; a stretched picture differs
+            // nearly everywhere.
+            EXPECT_LE(differing, a.width() * a.height() / 200) << l.name;
+        }
+        for (const auto &b : buttons) {
+            const QImage drawn = Pictures::button(b.button, drawnFor);
+            const QImage shown = control(b.name)->grab().toImage();
+            ASSERT_EQ(shown.size(), drawn.size()) << b.name;
+            // Over the window's colour: only the opaque pixels are the picture's own.
+            int differing = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (qAlpha(drawn.pixel(x, y)) == 255 && drawn.pixel(x, y) != shown.pixel(x, y))
+                        ++differing;
+                }
+            }
+            EXPECT_EQ(differing, 0) << b.name;
+        }
+        const QImage &boardPicture = boardInPlay()->picture();
+        EXPECT_EQ(boardPicture.devicePixelRatio(), drawnFor);
+        EXPECT_EQ(boardPicture.size(), QtGeometry::deviceSize(Pictures::BoardSize, drawnFor));
+    }
+}
+
+// The measure of sharpness: at 200 % every window pixel of a disc's digits
+// and rim is drawn, so 2 × 2 blocks have detail, as at a screen scale of 2.
+TEST_F(Zooming, DigitsAndDiscsHaveDetailWithinEveryNaturalPixelAt200)
+{
+    if (ratio() != 1)
+        GTEST_SKIP() << "measured at screen scale 1";
+    click(control("newGameButton"));
+    zoomTo(200);
+    const QImage shown = game->grab().toImage();
+    const game_core::LevelRow &g = LevelTable[0];
+    for (const Cell &c : cellsOf(g)) {
+        const QRect box = BoardReading::boxOf(g, c);
+        int detailed = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QRgb corner = shown.pixel(2 * x, 2 * y);
+                if (shown.pixel(2 * x + 1, 2 * y) != corner ||
+                    shown.pixel(2 * x, 2 * y + 1) != corner ||
+                    shown.pixel(2 * x + 1, 2 * y + 1) != corner)
+                    ++detailed;
+            }
+        }
+        EXPECT_GT(detailed, 20) << "cell (" << c.j << "," << c.r << ")";
+    }
+}
+
+TEST_F(Zooming, ChangesNothingOfTheGame)
+{
+    dealAndStep();
+    const GameState before = state();
+    const QRect leftArrowNatural = control<PictureButton>("redStepLeftButton")->pictureGeometry();
+    for (int step : {125, 400, 175, 100, 300}) {
+        SCOPED_TRACE(testing::Message() << step << " %");
+        zoomTo(step);
+        expectSame(state(), before);
+        const QRect arrow = control<PictureButton>("redStepLeftButton")->pictureGeometry();
+        expectScaled(arrow, leftArrowNatural, step / 100.0, QStringLiteral("left arrow"));
+        EXPECT_TRUE(timer("blinkTimer")->isActive()) << "the arrows still blink";
+    }
+    // And the descent goes on where it was.
+    clickArrow(Direction::Right);
+    EXPECT_EQ(game->session().currentPuzzle().pathRow, 3);
+}
+
+TEST_F(Zooming, APendingRestartStillComes)
+{
+    loseADescent();
+    click(messageWindow->findChild<QPushButton *>());
+    ASSERT_TRUE(timer("restartTimer")->isActive());
+    const GameState pending = state();
+    zoomTo(250);
+    expectSame(state(), pending);
+    EXPECT_TRUE(timer("restartTimer")->isActive());
+    ASSERT_TRUE(waitUntil([this] { return game->session().currentPuzzle().pathRow == 0; }));
+    EXPECT_EQ(fieldText("pathSumField"), QStringLiteral("0"));
+}
+
+TEST_F(Zooming, AnOpenDialogStaysOpenAndGrowsWithTheGame)
+{
+    loseADescent();
+    const QSize messageNatural = messageWindow->size();
+    const QRect okNatural = messageWindow->findChild<QPushButton *>()->geometry();
+    const QString said = messageWindow->text();
+    const GameState lost = state();
+    zoomTo(200);
+    EXPECT_TRUE(messageWindow->isVisible());
+    EXPECT_EQ(messageWindow->text(), said);
+    expectSame(state(), lost);
+    EXPECT_NEAR(messageWindow->height(), messageNatural.height() * 2, 1);
+    // As wide as its words, which do not grow quite in proportion.
+    EXPECT_NEAR(messageWindow->width(), messageNatural.width() * 2, messageNatural.width() / 5);
+    expectScaled(messageWindow->findChild<QPushButton *>()->geometry(), okNatural, 2, "OK");
+    click(messageWindow->findChild<QPushButton *>());
+    EXPECT_TRUE(waitUntil([this] { return game->session().currentPuzzle().pathRow == 0; }))
+        << "the same puzzle, from the top";
+}
+
+TEST_F(Zooming, TheRulesWindowGrowsWithItsWords)
+{
+    click(control("rulesButton"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+    const QSize natural = rulesWindow->size();
+    auto *pane = rulesWindow->findChild<QPlainTextEdit *>();
+    const int letters = pane->font().pixelSize();
+    zoomTo(150);
+    EXPECT_TRUE(rulesWindow->isVisible());
+    EXPECT_NEAR(rulesWindow->width(), natural.width() * 1.5, 1);
+    EXPECT_NEAR(rulesWindow->height(), natural.height() * 1.5, 1);
+    EXPECT_NEAR(pane->font().pixelSize(), letters * 1.5, 1);
+}
+
+// A magnifier follows the focus to the disc a screen reader reports: it
+// must be told where the disc is drawn, not where it would be at 100 %.
+TEST_F(Zooming, ScreenReadersAreToldWhereEachDiscIsDrawn)
+{
+    QAccessible::setActive(true);
+    click(control("newGameButton"));
+    for (int step : {100, 175, 300}) {
+        SCOPED_TRACE(testing::Message() << step << " %");
+        zoomTo(step);
+        const QImage shown = game->grab().toImage();
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(boardInPlay());
+        ASSERT_NE(board, nullptr);
+        ASSERT_EQ(board->childCount(), static_cast<int>(cellsOf(LevelTable[0]).size()));
+        for (int i = 0; i < board->childCount(); ++i) {
+            const QRect told = board->child(i)->rect();
+            EXPECT_NEAR(told.width(), 30 * step / 100.0, 1);
+            const QPoint middle = game->mapFromGlobal(told.center());
+            // The disc's face is yellow where no digit is: its middle column's top.
+            const QPoint faceTop(middle.x(), told.top() - game->mapToGlobal(QPoint()).y() + 1);
+            EXPECT_TRUE(sameRgb(shown.pixelColor(faceTop * ratio()), BoardReading::DiscYellow))
+                << "disc " << i;
+            EXPECT_EQ(board->childAt(told.center().x(), told.center().y()), board->child(i));
+        }
+    }
+    QAccessible::setActive(false);
+}
+
+TEST_F(Zooming, ClickingANumberStepsAtEveryZoom)
+{
+    click(control("newGameButton"));
+    int row = 0;
+    for (int step : {150, 300, 125}) {
+        zoomTo(step);
+        const game_core::Puzzle &p = game->session().currentPuzzle();
+        const int column = p.pathColumns[row] + 1; // down to the right
+        const QRect face = QtGeometry::toRect(
+            game_core::newPuzzleBox(game->session().geometry(), column, row + 1));
+        clickAt(game.get(),
+                boardInPlay()->mapTo(game.get(), boardInPlay()->shownBox(face).center()));
+        ++row;
+        ASSERT_EQ(game->session().currentPuzzle().pathRow, row) << step << " %";
+        EXPECT_EQ(game->session().currentPuzzle().pathColumns[row], column) << step << " %";
+    }
+}
+
+// Client areas of maximized windows: the screen less a title bar and a panel.
+TEST_F(Zooming, FitTakesTheLargestStepTheWindowHoldsAndFollowsIt)
+{
+    const struct
+    {
+        QSize area;
+        int zoom;
+    } cases[] = {
+        {{1366, 700}, 100},  {{1920, 1017}, 150}, {{1920, 1080}, 175}, {{2560, 1377}, 200},
+        {{3840, 2097}, 300}, {{640, 480}, 100},   {{1000, 750}, 125},
+    };
+    game->showNormal();
+    game->resize(800, 580);
+    game->setZoom({true, 100});
+    for (const auto &c : cases) {
+        game->resize(c.area);
+        ASSERT_EQ(game->size(), c.area) << "the window could not take that size";
+        EXPECT_EQ(zoom().percent(), c.zoom) << c.area.width() << " × " << c.area.height();
+        EXPECT_TRUE(zoom().fitting());
+    }
+    // A zoom the player chooses ends fitting: the window's size no longer matters.
+    game->resize(1920, 1017);
+    press(Qt::ControlModifier | Qt::Key_Plus);
+    EXPECT_EQ(zoom().percent(), 175);
+    game->resize(640, 480);
+    EXPECT_EQ(zoom().percent(), 175);
+    EXPECT_FALSE(zoom().fitting());
+}
+
+TEST_F(Zooming, StartsAtTheZoomAsked)
+{
+    const QRect natural = control("quitButton")->geometry();
+    game->setZoom({false, 250});
+    EXPECT_EQ(zoom().percent(), 250);
+    expectScaled(control("quitButton")->geometry(), natural, 2.5, "quitButton");
+}
+
+using ZoomKeys = Zooming;
+
+// As keyboards deliver them: plus with Shift where it is a shifted key, the
+// equals key it shares on US keyboards, the keypad's keys.
+TEST_F(ZoomKeys, EveryWayOfPressingPlusMinusAndZero)
+{
+    const struct
+    {
+        QKeyCombination keys;
+        int zoom;
+    } cases[] = {
+        {Qt::ControlModifier | Qt::Key_Plus, 175},
+        {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Plus, 175},
+        {Qt::ControlModifier | Qt::Key_Equal, 175},
+        {Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus, 175},
+        {Qt::ControlModifier | Qt::Key_Minus, 125},
+        {Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus, 125},
+        {Qt::ControlModifier | Qt::Key_0, 100},
+        {Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0, 100},
+        {QKeyCombination(Qt::Key_Plus), 150},
+        {QKeyCombination(Qt::Key_Minus), 150},
+        {QKeyCombination(Qt::Key_0), 150},
+    };
+    click(control("newGameButton"));
+    for (const auto &c : cases) {
+        zoomTo(150);
+        press(c.keys);
+        EXPECT_EQ(zoom().percent(), c.zoom) << QKeySequence(c.keys).toString().toStdString();
+    }
+}
+
+TEST_F(ZoomKeys, StopAtTheSmallestAndTheLargest)
+{
+    zoomTo(400);
+    press(Qt::ControlModifier | Qt::Key_Plus);
+    EXPECT_EQ(zoom().percent(), 400);
+    zoomTo(100);
+    press(Qt::ControlModifier | Qt::Key_Minus);
+    EXPECT_EQ(zoom().percent(), 100);
+}
+
+TEST_F(ZoomKeys, TheWheelZoomsWithCtrlAndOnlyWithIt)
+{
+    const auto turn = [this](QWidget *over, int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at = over->rect().center();
+        QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    };
+    const struct
+    {
+        const char *over;
+        std::vector<int> deltas;
+        Qt::KeyboardModifiers modifiers;
+        int zoom;
+    } cases[] = {
+        {"sixRowBoard", {120}, Qt::ControlModifier, 175},
+        {"sixRowBoard", {-120}, Qt::ControlModifier, 125},
+        {"sixRowBoard", {40, 40, 40}, Qt::ControlModifier, 175},
+        {"sixRowBoard", {40, 40}, Qt::ControlModifier, 150},
+        {"sixRowBoard", {240}, Qt::ControlModifier, 200},
+        {"levelSelector", {120}, Qt::ControlModifier, 175},
+        {"sixRowBoard", {120}, Qt::NoModifier, 150},
+        {"levelSelector", {-120}, Qt::NoModifier, 150},
+    };
+    click(control("newGameButton"));
+    for (const auto &c : cases) {
+        zoomTo(150);
+        for (int delta : c.deltas)
+            turn(control(c.over), delta, c.modifiers);
+        EXPECT_EQ(zoom().percent(), c.zoom) << c.over << " " << c.deltas.size() << " turns";
+        EXPECT_EQ(game->session().level(), 0) << "the level selector did not turn";
+        // What a turn left over does not add to the next one's.
+        turn(control(c.over), 0, Qt::NoModifier);
+    }
+}
+
+TEST_F(ZoomKeys, APinchOnATouchScreenZooms)
+{
+    static QPointingDevice *screen = QTest::createTouchDevice();
+    const QPoint middle = game->rect().center();
+    const auto pinch = [this, middle](int from, int to) {
+        QTest::touchEvent(game->windowHandle(), screen)
+            .press(0, middle - QPoint(from, 0))
+            .press(1, middle + QPoint(from, 0));
+        for (int spread = from; spread != to; spread += (to > from ? 10 : -10)) {
+            QTest::touchEvent(game->windowHandle(), screen)
+                .move(0, middle - QPoint(spread, 0))
+                .move(1, middle + QPoint(spread, 0));
+        }
+        QTest::touchEvent(game->windowHandle(), screen)
+            .release(0, middle - QPoint(to, 0))
+            .release(1, middle + QPoint(to, 0));
+        QCoreApplication::processEvents();
+    };
+    zoomTo(150);
+    pinch(50, 120); // fingers spread: more than one step's worth
+    EXPECT_GT(zoom().percent(), 150);
+    const int spread = zoom().percent();
+    pinch(150, 60);
+    EXPECT_LT(zoom().percent(), spread);
+    EXPECT_FALSE(game->session().currentPuzzle().hasPuzzle()) << "two fingers are not a tap";
+}
+
+} // namespace
