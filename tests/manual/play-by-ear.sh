@@ -9,7 +9,8 @@
 # to 8 s), as a child would before closing the message, and it ends with
 # whether each outcome was heard.
 #
-# Usage: tests/manual/play-by-ear.sh [path to the game]   (default: build/bin/glaveur)
+# Usage: tests/manual/play-by-ear.sh [path to the game [its options]]
+#        (default: build/bin/glaveur), e.g. build/bin/glaveur --zoom=200
 # Needs the Debian packages listed in $packages below; not part of make test.
 # Everything it starts (X server, window manager, session bus, accessibility
 # bus, speech server, Orca, the game) lives in a temporary folder and is
@@ -18,6 +19,7 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 game=$(realpath "${1:-build/bin/glaveur}")
+[ $# -gt 0 ] && shift
 packages="orca speech-dispatcher speech-dispatcher-audio-plugins espeak-ng xvfb xdotool openbox at-spi2-core python3-pyatspi dbus locales"
 
 [ -x "$game" ] || { echo "no game at $game: build it first (make build)" >&2; exit 1; }
@@ -95,7 +97,7 @@ export GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0
 started $!
 orca_pid=$!
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$game" >"$tmp/game.out" 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$game" "$@" >"$tmp/game.out" 2>&1 &
 started $!
 
 status=0
