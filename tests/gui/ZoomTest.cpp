@@ -13,6 +13,7 @@
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QWheelEvent>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -200,7 +201,13 @@ TEST_F(Zooming, EveryPictureIsDrawnForTheZoom)
         for (const auto &b : buttons) {
             const QImage drawn = Pictures::button(b.button, drawnFor);
             const QImage shown = control(b.name)->grab().toImage();
-            ASSERT_EQ(shown.size(), drawn.size()) << b.name;
+            // The button is a whole number of window pixels: at a fractional
+            // ratio it may hold a device pixel more than its picture.
+            const int slack = qCeil(ratio()) - 1;
+            ASSERT_GE(shown.width(), drawn.width()) << b.name;
+            ASSERT_GE(shown.height(), drawn.height()) << b.name;
+            ASSERT_LE(shown.width(), drawn.width() + slack) << b.name;
+            ASSERT_LE(shown.height(), drawn.height() + slack) << b.name;
             // Over the window's colour: only the opaque pixels are the picture's own.
             int differing = 0;
             for (int y = 0; y < drawn.height(); ++y) {
