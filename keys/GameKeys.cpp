@@ -2,6 +2,7 @@
 #include "GameKeys.h"
 
 #include "KeyBindings.h"
+#include "WholeWindow.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -12,11 +13,7 @@ GameKeys::GameKeys(QWidget &window, const GameActions &actions)
     , m_window(window)
     , m_actions(actions)
 {
-    // A key press goes to the control with the focus first: watch them all.
-    window.installEventFilter(this);
-    const QList<QWidget *> controls = window.findChildren<QWidget *>();
-    for (QWidget *control : controls)
-        control->installEventFilter(this);
+    watchWholeWindow(window, this);
 }
 
 std::optional<Command> GameKeys::commandFor(QKeyCombination keys)

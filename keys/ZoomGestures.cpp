@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZoomGestures.h"
 
+#include "WholeWindow.h"
+
 #include <QAction>
 #include <QGestureEvent>
 #include <QNativeGestureEvent>
@@ -13,11 +15,7 @@ ZoomGestures::ZoomGestures(QWidget &window, const GameActions &actions)
     , m_window(window)
     , m_actions(actions)
 {
-    // The wheel reaches the control under the pointer first: watch them all.
-    window.installEventFilter(this);
-    const QList<QWidget *> controls = window.findChildren<QWidget *>();
-    for (QWidget *control : controls)
-        control->installEventFilter(this);
+    watchWholeWindow(window, this);
 }
 
 bool ZoomGestures::eventFilter(QObject *watched, QEvent *event)
