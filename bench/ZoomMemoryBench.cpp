@@ -12,12 +12,14 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 // Allocators keep a little of what was freed for the next request.
 constexpr double SlackMiB = 4;
+constexpr int WaitMs = 2000;
 
 double residentMiB()
 {
@@ -42,11 +44,13 @@ void printHeap(const char *when)
                 info.hblkhd / 1048576.0);
 }
 
+// Zooms, and waits while the player would look at the result: the game
+// gives memory back once zooming has stopped.
 void zoomTo(GameWindow &game, int percent)
 {
     game.setZoom({false, percent});
     game.repaint();
-    QCoreApplication::processEvents();
+    QTest::qWait(WaitMs);
 }
 
 } // namespace
@@ -75,21 +79,23 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     printHeap("at 100 %");
     const double before = residentMiB();
+    // The worst of the rounds: what the allocator keeps depends on the order
+    // blocks were freed in.
     double largest = 0;
-    double back = 0;
+    double kept = 0;
     for (int round = 1; round <= 2; ++round) {
         zoomTo(game, 400);
-        largest = residentMiB();
+        largest = std::max(largest, residentMiB());
         printHeap("at 400 %");
         zoomTo(game, game_core::NaturalZoom);
-        back = residentMiB();
+        kept = std::max(kept, residentMiB() - before);
         printHeap("back at 100 %");
     }
+    // What the program could have given back but did not.
     malloc_trim(0);
     printHeap("after malloc_trim(0)");
 
-    const double kept = back - before;
-    std::printf("  400 %% adds %.1f MiB; back at 100 %% %+.1f MiB of it is kept "
+    std::printf("  400 %% adds up to %.1f MiB; back at 100 %% up to %+.1f MiB of it is kept "
                 "(goal <= %.0f MiB): %s\n",
                 largest - before, kept, SlackMiB, kept <= SlackMiB ? "meets" : "MISSES");
     return 0;
