@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the game against the floor window: time from starting the
-// program to its first painted frame, and its peak resident memory. Both
-// programs quit right after that frame; the kernel reports their peak memory
-// when they end. Runs alternate between the two so that both meet the same
-// load on the machine.
+// program to its first painted frame, and its peak resident memory. Every
+// program quits right after that frame; the kernel reports its peak memory
+// when it ends. The game starts at natural size, fitting the screen, and at
+// the largest zoom; runs take turns, each round in a different order, so that
+// all meet the same load on the machine.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -41,15 +42,29 @@ double now()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-std::optional<Run> runOnce(const char *program, const std::vector<std::string> &extraEnv)
+// A program as started: the floor takes no arguments, the game a zoom.
+struct Start
 {
+    const char *name;
+    const char *program;
+    std::vector<std::string> arguments;
+    std::vector<std::string> env;
+};
+
+std::optional<Run> runOnce(const Start &start)
+{
+    const char *program = start.program;
+    const std::vector<std::string> &extraEnv = start.env;
     std::vector<char *> env;
     for (char **e = environ; *e; ++e)
         env.push_back(*e);
     for (const std::string &e : extraEnv)
         env.push_back(const_cast<char *>(e.c_str()));
     env.push_back(nullptr);
-    char *argv[] = {const_cast<char *>(program), nullptr};
+    std::vector<char *> argv{const_cast<char *>(program)};
+    for (const std::string &a : start.arguments)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
 
     // Qt's chatter about the session would drown the results; a failing
     // run is reported below, and can be repeated by hand to see why.
@@ -58,9 +73,9 @@ std::optional<Run> runOnce(const char *program, const std::vector<std::string> &
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
 
-    const double start = now();
+    const double started = now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &quiet, nullptr, argv, env.data());
+    const int spawned = posix_spawn(&pid, program, &quiet, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) {
         std::fprintf(stderr, "cannot start %s: %s\n", program, std::strerror(spawned));
@@ -72,16 +87,18 @@ std::optional<Run> runOnce(const char *program, const std::vector<std::string> &
     int status = 0;
     rusage usage{};
     const pid_t ended = wait4(pid, &status, 0, &usage);
-    const double elapsed = now() - start;
+    const double elapsed = now() - started;
     alarm(0);
     if (ended != pid) {
         kill(pid, SIGKILL);
         wait4(pid, &status, 0, &usage);
-        std::fprintf(stderr, "%s showed no frame within %u s\n", program, TimeoutSeconds);
+        std::fprintf(stderr, "%s (%s) showed no frame within %u s\n", program, start.name,
+                     TimeoutSeconds);
         return std::nullopt;
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not exit cleanly (wait status %d)\n", program, status);
+        std::fprintf(stderr, "%s (%s) did not exit cleanly (wait status %d)\n", program, start.name,
+                     status);
         return std::nullopt;
     }
     return Run{elapsed, usage.ru_maxrss / 1024.0};
@@ -106,6 +123,15 @@ struct Series
     }
 };
 
+// What a start must not exceed, against the floor's start in the same run.
+constexpr double FitTimeRatio = 1.2;
+constexpr double LargestZoomExtraMiB = 24;
+
+const char *verdict(bool met)
+{
+    return met ? "meets" : "MISSES";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -119,38 +145,53 @@ int main(int argc, char **argv)
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     const char *scale = std::getenv("QT_SCALE_FACTOR");
 
+    // The floor first: every ratio is taken against it.
+    const std::vector<Start> starts{
+        {"floor", floor, {}, {}},
+        {"game", game, {}, gameEnv},
+        {"game --zoom=fit", game, {"--zoom=fit"}, gameEnv},
+        {"game --zoom=400", game, {"--zoom=400"}, gameEnv},
+    };
+    const std::size_t n = starts.size();
+
     // Without SA_RESTART, the alarm ends a wait that takes too long.
     struct sigaction onAlarm = {};
     onAlarm.sa_handler = [](int) {};
     sigaction(SIGALRM, &onAlarm, nullptr);
 
     // One of each first, unmeasured: the page cache and the font cache settle.
-    if (!runOnce(floor, {}) || !runOnce(game, gameEnv))
-        return 1;
+    for (const Start &start : starts) {
+        if (!runOnce(start))
+            return 1;
+    }
 
-    Series gameRuns;
-    Series floorRuns;
+    std::vector<Series> series(n);
     for (int i = 0; i < runs; ++i) {
-        const bool floorFirst = i % 2 == 0;
-        for (int k = 0; k < 2; ++k) {
-            const bool isFloor = (k == 0) == floorFirst;
-            const auto run = isFloor ? runOnce(floor, {}) : runOnce(game, gameEnv);
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t which = (i + k) % n;
+            const auto run = runOnce(starts[which]);
             if (!run)
                 return 1;
-            (isFloor ? floorRuns : gameRuns).add(*run);
+            series[which].add(*run);
         }
     }
 
-    const double gameMs = median(gameRuns.ms);
-    const double floorMs = median(floorRuns.ms);
-    const double gameMiB = median(gameRuns.peakMiB);
-    const double floorMiB = median(floorRuns.peakMiB);
     std::printf("Start to first painted frame, QT_QPA_PLATFORM=%s, device pixel ratio %s, "
                 "median of %d runs each\n",
                 platform ? platform : "(default)", scale ? scale : "1", runs);
-    std::printf("  game   %7.1f ms   peak RSS %6.1f MiB\n", gameMs, gameMiB);
-    std::printf("  floor  %7.1f ms   peak RSS %6.1f MiB\n", floorMs, floorMiB);
-    std::printf("  game/floor: time %.2fx, peak RSS %.2fx (%+.1f MiB)\n", gameMs / floorMs,
-                gameMiB / floorMiB, gameMiB - floorMiB);
+    const double floorMs = median(series[0].ms);
+    const double floorMiB = median(series[0].peakMiB);
+    for (std::size_t k = 0; k < n; ++k) {
+        const double ms = median(series[k].ms);
+        const double mib = median(series[k].peakMiB);
+        std::printf("  %-16s %7.1f ms %5.2fx   peak RSS %6.1f MiB %+6.1f MiB\n", starts[k].name, ms,
+                    ms / floorMs, mib, mib - floorMiB);
+    }
+    const double fitRatio = median(series[2].ms) / floorMs;
+    const double largestExtra = median(series[3].peakMiB) - floorMiB;
+    std::printf("  first frame fitting the screen: %.2fx the floor's (goal <= %.1fx): %s\n",
+                fitRatio, FitTimeRatio, verdict(fitRatio <= FitTimeRatio));
+    std::printf("  peak RSS at 400 %%: floor %+.1f MiB (goal <= %+.0f MiB): %s\n", largestExtra,
+                LargestZoomExtraMiB, verdict(largestExtra <= LargestZoomExtraMiB));
     return 0;
 }

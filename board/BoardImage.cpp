@@ -58,9 +58,13 @@ const PackedBoard &BoardImage::packed() const
 const QImage &BoardImage::picture() const
 {
     // Unpacked whole only once numbers are painted, which needs it to wipe
-    // them; until then it is shown straight from its packed bands.
+    // them; until then it is shown straight from its packed bands. Needed
+    // before it was ever shown, at a zoom for instance, it is drawn straight
+    // to its pixels: packing it only to unpack it again would cost half as
+    // much again as drawing it.
     if (m_picture.isNull())
-        m_picture = packed().unpacked();
+        m_picture =
+            m_packed.isNull() ? Pictures::board(m_which, pictureRatio()) : m_packed.unpacked();
     return m_picture;
 }
 

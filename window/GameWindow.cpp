@@ -33,6 +33,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using game_core::ArrowPair;
 using game_core::BoardPaint;
 using game_core::Change;
@@ -241,6 +245,8 @@ void GameWindow::createControls()
     m_blinkTimer->start();
     m_restartTimer = clock(this, "restartTimer", game_core::GameSession::RestartDelay);
     m_restartTimer->setSingleShot(true);
+    m_giveBackTimer = clock(this, "giveBackTimer", GiveBackDelay);
+    m_giveBackTimer->setSingleShot(true);
 
     m_announcer = new Announcer(this);
     m_readAloud = new ReadAloud(this);
@@ -304,6 +310,7 @@ void GameWindow::connectControls()
     connect(m_levelSelector, &QComboBox::currentIndexChanged, this, &GameWindow::chooseLevel);
     connect(m_blinkTimer, &QTimer::timeout, this, [this] { apply(m_session.blinkDue()); });
     connect(m_restartTimer, &QTimer::timeout, this, [this] { apply(m_session.restartDue()); });
+    connect(m_giveBackTimer, &QTimer::timeout, this, &GameWindow::giveBackFreedPictures);
     connect(this, &GameWindow::sessionChanged, this, &GameWindow::announce);
     connectBoards();
 }
@@ -426,7 +433,24 @@ void GameWindow::showZoom()
     m_sixRowBoard->setZoom(zoom);
     m_nineRowBoard->setZoom(zoom);
     repaintBoard();
+    // Smaller than before: the larger pictures are freed, and can go back.
+    if (zoom < m_zoomDrawn)
+        m_giveBackTimer->start();
+    m_zoomDrawn = zoom;
     emit zoomChanged();
+}
+
+void GameWindow::giveBackFreedPictures()
+{
+#ifdef __GLIBC__
+    // The pictures of a larger zoom are freed, tens of megabytes at 400 %;
+    // glibc keeps freed blocks, even large ones once its mmap threshold has
+    // grown past them, so without this the program would stay as large as
+    // the largest zoom it has been at. Later, not within the step: pages
+    // given back must be faulted in again, and trimming at once doubles the
+    // time a step takes.
+    malloc_trim(0);
+#endif
 }
 
 void GameWindow::resizeEvent(QResizeEvent *event)

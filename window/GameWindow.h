@@ -87,6 +87,8 @@ private:
     void matchPixelRatio();
     void showLabelPictures();
     void showZoom();
+    // Returns to the system the memory the pictures of a larger zoom held.
+    static void giveBackFreedPictures();
 
     // Shows what the session changed, then tells whoever listens.
     void apply(const game_core::Change &change);
@@ -139,6 +141,10 @@ private:
     LevelSelector *m_levelSelector = nullptr;
     QTimer *m_blinkTimer = nullptr;
     QTimer *m_restartTimer = nullptr;
+    // Gives memory back once the player has stopped zooming out.
+    QTimer *m_giveBackTimer = nullptr;
+    static constexpr int GiveBackDelay = 1000; // ms
+    qreal m_zoomDrawn = 1;
     Announcer *m_announcer = nullptr;
     ReadAloud *m_readAloud = nullptr;
 };
