@@ -78,10 +78,36 @@ QImage coverage(const QPainterPath &letters, QSize deviceSize, qreal ratio)
     return mask;
 }
 
+// Each x of a row of width w takes the largest of from[x - k .. x + k]
+// (what lies beyond the row counts as nothing), in time independent of k:
+// blocks of 2k + 1 with their running maxima from either end.
+void widestOfRow(const uchar *from, uchar *to, int w, int k, std::vector<uchar> &row,
+                 std::vector<uchar> &ahead, std::vector<uchar> &behind)
+{
+    const int span = 2 * k + 1;
+    const int padded = w + 2 * k;
+    row.assign(static_cast<std::size_t>(padded), 0);
+    std::copy(from, from + w, row.begin() + k);
+    ahead.resize(row.size());
+    behind.resize(row.size());
+    for (int start = 0; start < padded; start += span) {
+        const int end = std::min(start + span, padded);
+        ahead[start] = row[start];
+        for (int i = start + 1; i < end; ++i)
+            ahead[i] = std::max(ahead[i - 1], row[i]);
+        behind[end - 1] = row[end - 1];
+        for (int i = end - 2; i >= start; --i)
+            behind[i] = std::max(behind[i + 1], row[i]);
+    }
+    for (int x = 0; x < w; ++x)
+        to[x] = std::max(behind[x], ahead[x + span - 1]);
+}
+
 // The coverage grown by radius device pixels all round: what a round pen
 // twice as wide would cover stroking the outline, at a fraction of the cost
 // of stroking glyph curves. Offsets at the rim count in part, so the edge
-// stays smooth.
+// stays smooth. Within the rim every offset of a row counts whole: those
+// are taken a row at a time, the rim's few offsets one by one.
 QImage grown(const QImage &mask, qreal radius)
 {
     QImage out(mask.size(), QImage::Format_Alpha8);
@@ -89,9 +115,31 @@ QImage grown(const QImage &mask, qreal radius)
     const int reach = qCeil(radius + 0.5);
     const int w = mask.width();
     const int h = mask.height();
+    const auto partAt = [radius](int dx, int dy) {
+        return std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+    };
+    std::vector<uchar> widest(static_cast<std::size_t>(w));
+    std::vector<uchar> row;
+    std::vector<uchar> ahead;
+    std::vector<uchar> behind;
     for (int dy = -reach; dy <= reach; ++dy) {
+        // Offsets 0 .. whole of this row count whole, either side.
+        int whole = -1;
+        while (whole < reach && partAt(whole + 1, dy) >= 1)
+            ++whole;
+        for (int y = std::max(0, -dy); y < std::min(h, h - dy); ++y) {
+            const uchar *from = mask.constScanLine(y + dy);
+            uchar *to = out.scanLine(y);
+            if (whole >= 0) {
+                widestOfRow(from, widest.data(), w, whole, row, ahead, behind);
+                for (int x = 0; x < w; ++x)
+                    to[x] = std::max(to[x], widest[x]);
+            }
+        }
         for (int dx = -reach; dx <= reach; ++dx) {
-            const qreal part = std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+            if (std::abs(dx) <= whole)
+                continue;
+            const qreal part = partAt(dx, dy);
             if (part <= 0)
                 continue;
             const int weight = qRound(part * 256);
