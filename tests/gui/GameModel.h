@@ -19,7 +19,6 @@
 // What the game should show a child, followed move by move from what the
 // child did and worked out afresh from the dealt numbers alone: it shares no
 // bookkeeping with the game window.
-
 class GameModel
 {
 public:

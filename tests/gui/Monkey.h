@@ -28,8 +28,9 @@ class TestSpeechEngine;
 
 // A seeded random player. It plays the four windows as a restless child
 // would, with real mouse, key and wheel input delivered through the windows,
-// resizes, dialogs closed every way there is, pauses that let the timers
-// tick, QUITTER and a fresh start. After every event it checks what a child
+// resizes, zooms (keys, Ctrl+wheel, a launch zoomed or fitting the window),
+// dialogs closed every way there is, pauses that let the timers tick,
+// QUITTER and a fresh start. After every event it checks what a child
 // sees against a model of the game of its own (GameModel).
 class Monkey
 {
