@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -279,6 +280,46 @@ game_core::Value GameModel::pathSum() const
     return sum;
 }
 
+void GameModel::zoom(const Zoom &zoom)
+{
+    int percent = zoomPercent();
+    if (zoom.reset) {
+        percent = game_core::NaturalZoom;
+    } else if (zoom.steps == 0) {
+        return; // nothing asked: a fitting zoom goes on fitting
+    }
+    for (int k = 0; k < zoom.steps; ++k)
+        percent = game_core::zoomedIn(percent);
+    for (int k = 0; k > zoom.steps; --k)
+        percent = game_core::zoomedOut(percent);
+    m_fitting = false;
+    m_zoomPercent = percent;
+}
+
+void GameModel::startZoom(const game_core::ZoomRequest &request)
+{
+    m_fitting = request.fit;
+    m_zoomPercent = game_core::zoomedOut(request.percent + 1);
+}
+
+int GameModel::zoomPercent() const
+{
+    return m_fitting ? game_core::fittingZoom(m_area.width(), m_area.height()) : m_zoomPercent;
+}
+
+int GameModel::zoomed(int natural) const
+{
+    return static_cast<int>(std::lround(natural * zoomPercent() / 100.0));
+}
+
+QRect GameModel::zoomed(const QRect &natural) const
+{
+    const QPoint topLeft(zoomed(natural.left()), zoomed(natural.top()));
+    const QPoint end(zoomed(natural.left() + natural.width()),
+                     zoomed(natural.top() + natural.height()));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
 QPoint GameModel::arrowPlace(bool right) const
 {
     const game_core::LevelRow &g = rowOf(m_level);
@@ -334,10 +375,16 @@ QString GameModel::mismatch(const Sight &seen) const
                                 .arg(int(a[1]))
                                 .arg(int(a[2]))
                                 .arg(int(a[3])));
-        const QPoint left = arrowPlace(false);
-        const QPoint right = arrowPlace(true);
+        // The picture's corner and its target's edges are rounded apart:
+        // a pixel either way is the rounding, more is a misplaced arrow.
+        const QPoint left(zoomed(arrowPlace(false).x()), zoomed(arrowPlace(false).y()));
+        const QPoint right(zoomed(arrowPlace(true).x()), zoomed(arrowPlace(true).y()));
         const auto &p = seen.arrowPlace;
-        expect(p[0] == left && p[2] == left && p[1] == right && p[3] == right,
+        const auto near = [](QPoint seenAt, QPoint expected) {
+            return std::abs(seenAt.x() - expected.x()) <= 1 &&
+                   std::abs(seenAt.y() - expected.y()) <= 1;
+        };
+        expect(near(p[0], left) && near(p[2], left) && near(p[1], right) && near(p[3], right),
                QStringLiteral("arrows at (%1,%2) (%3,%4), expected (%5,%6) (%7,%8) below the "
                               "skier's cell")
                    .arg(p[0].x())
@@ -348,6 +395,37 @@ QString GameModel::mismatch(const Sight &seen) const
                    .arg(left.y())
                    .arg(right.x())
                    .arg(right.y()));
+        if (m_layout) {
+            const QRect &around = m_layout->arrowAroundPicture;
+            const auto seenAt = [&seen](const char *arrow) {
+                return seen.controls.at(QStringLiteral("game/") + QLatin1String(arrow));
+            };
+            const QRect leftBox = zoomed(around.translated(arrowPlace(false)));
+            const QRect rightBox = zoomed(around.translated(arrowPlace(true)));
+            expect(seenAt("redStepLeftButton") == leftBox &&
+                       seenAt("blueStepLeftButton") == leftBox &&
+                       seenAt("redStepRightButton") == rightBox &&
+                       seenAt("blueStepRightButton") == rightBox,
+                   QStringLiteral("the arrows answer at (%1,%2 %3x%4) (%5,%6 %7x%8), expected "
+                                  "(%9,%10 %11x%12) and (%13,%14 %15x%16) at %17 %")
+                       .arg(seenAt("redStepLeftButton").x())
+                       .arg(seenAt("redStepLeftButton").y())
+                       .arg(seenAt("redStepLeftButton").width())
+                       .arg(seenAt("redStepLeftButton").height())
+                       .arg(seenAt("redStepRightButton").x())
+                       .arg(seenAt("redStepRightButton").y())
+                       .arg(seenAt("redStepRightButton").width())
+                       .arg(seenAt("redStepRightButton").height())
+                       .arg(leftBox.x())
+                       .arg(leftBox.y())
+                       .arg(leftBox.width())
+                       .arg(leftBox.height())
+                       .arg(rightBox.x())
+                       .arg(rightBox.y())
+                       .arg(rightBox.width())
+                       .arg(rightBox.height())
+                       .arg(zoomPercent()));
+        }
     }
     expect(seen.recomShown == m_recomShown,
            QStringLiteral("RECOMMENCER shown: %1").arg(yesNo(seen.recomShown)));
@@ -386,8 +464,70 @@ QString GameModel::mismatch(const Sight &seen) const
                                                   .arg(r)
                                                   .arg(seen.ink[j][r])
                                                   .arg(ink));
+                const int shown = seen.shownInk[j][r];
+                expect(shown == ink || shown == Sight::Unseen,
+                       QStringLiteral("cell (%1,%2) shows %3 on screen, expected %4 at %5 %")
+                           .arg(j)
+                           .arg(r)
+                           .arg(shown)
+                           .arg(ink)
+                           .arg(zoomPercent()));
             }
         }
     }
+    zoomMismatch(seen, wrong);
     return wrong.join(QStringLiteral("; "));
+}
+
+void GameModel::zoomMismatch(const Sight &seen, QStringList &wrong) const
+{
+    const auto expect = [&wrong](bool holds, const QString &what) {
+        if (!holds)
+            wrong << what;
+    };
+    const int percent = zoomPercent();
+    expect(seen.zoomPercent == percent && seen.zoomFitting == m_fitting,
+           QStringLiteral("the zoom is %1 %%2, expected %3 %%4 (window %5 x %6)")
+               .arg(seen.zoomPercent)
+               .arg(seen.zoomFitting ? QStringLiteral(", fitting") : QString())
+               .arg(percent)
+               .arg(m_fitting ? QStringLiteral(", fitting") : QString())
+               .arg(seen.area.width())
+               .arg(seen.area.height()));
+    const qreal factor = percent / 100.0;
+    const qreal ratio = factor * seen.screenRatio;
+    const QSize surface(static_cast<int>(std::ceil(800 * ratio - 1e-6)),
+                        static_cast<int>(std::ceil(600 * ratio - 1e-6)));
+    expect(qFuzzyCompare(seen.boardZoom, factor) && qFuzzyCompare(seen.boardRatio, ratio) &&
+               seen.boardSurfaceSize == surface,
+           QStringLiteral("the board is drawn at zoom %1, %2 device pixels a pixel, %3 x %4; "
+                          "expected %5, %6, %7 x %8")
+               .arg(seen.boardZoom)
+               .arg(seen.boardRatio)
+               .arg(seen.boardSurfaceSize.width())
+               .arg(seen.boardSurfaceSize.height())
+               .arg(factor)
+               .arg(ratio)
+               .arg(surface.width())
+               .arg(surface.height()));
+    if (!m_layout)
+        return;
+    for (const auto &[name, natural] : m_layout->controls) {
+        const auto found = seen.controls.find(name);
+        const QRect expected = zoomed(natural);
+        if (found == seen.controls.end())
+            continue;
+        expect(found->second == expected,
+               QStringLiteral("%1 at (%2,%3 %4x%5), expected (%6,%7 %8x%9) at %10 %")
+                   .arg(name)
+                   .arg(found->second.x())
+                   .arg(found->second.y())
+                   .arg(found->second.width())
+                   .arg(found->second.height())
+                   .arg(expected.x())
+                   .arg(expected.y())
+                   .arg(expected.width())
+                   .arg(expected.height())
+                   .arg(percent));
+    }
 }

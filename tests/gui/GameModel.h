@@ -3,11 +3,17 @@
 
 #include "Puzzle.h"
 #include "Sight.h"
+#include "ZoomSteps.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <vector>
 
 // What the game should show a child, followed move by move from what the
@@ -35,10 +41,40 @@ public:
                                          Move::Quit,      Move::RestartTick};
     static const char *name(Move move);
 
+    // What a zoom event may do: steps in (or out, below zero), or back to
+    // natural size. A zoom changes how large the game is drawn, nothing else.
+    struct Zoom
+    {
+        int steps = 0;
+        bool reset = false;
+    };
+
+    // Where the controls sit at natural size, learnt once from a window at
+    // 100 %: at every zoom they must sit there times the zoom. The arrows
+    // move with the skier; for them, their box around the picture's corner.
+    struct NaturalLayout
+    {
+        std::map<QString, QRect> controls;
+        QRect arrowAroundPicture;
+    };
+
     // Makes a move; false when the game could not make it from here. A deal
     // takes its numbers from what the window dealt (seen), and fails unless
     // they are new and fit the level.
     bool apply(Move move, int level, const Sight &seen);
+    // Follows a zoom event, from the zoom shown before it.
+    void zoom(const Zoom &zoom);
+    // How the game was launched: a step, or fitting its window.
+    void startZoom(const game_core::ZoomRequest &request);
+    // The window's size seen after an event, which a fitting zoom follows.
+    void seeArea(QSize area) { m_area = area; }
+    void knowLayout(std::shared_ptr<const NaturalLayout> layout) { m_layout = std::move(layout); }
+    // The zoom the game should show now, in percent.
+    int zoomPercent() const;
+    // A length at natural size as the window shows it at the zoom in play,
+    // edges rounded as a child's ruler would find them.
+    int zoomed(int natural) const;
+    QRect zoomed(const QRect &natural) const;
 
     // What differs between the model and what is seen; empty when nothing does.
     QString mismatch(const Sight &seen) const;
@@ -90,6 +126,12 @@ private:
     // screen readers alike, written out here from the model's numbers.
     QString m_said;
 
+    bool m_fitting = false;
+    int m_zoomPercent = game_core::NaturalZoom;
+    QSize m_area;
+    std::shared_ptr<const NaturalLayout> m_layout;
+
+    void zoomMismatch(const Sight &seen, QStringList &wrong) const;
     QString numbersBelow() const;
     QString dealSaid() const;
     QString stepSaid() const;

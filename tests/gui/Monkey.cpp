@@ -5,6 +5,7 @@
 #include "GameWindow.h"
 #include "LevelTable.h"
 #include "MessageWindow.h"
+#include "PictureButton.h"
 #include "ReadAloud.h"
 #include "RulesWindow.h"
 #include "Sight.h"
@@ -17,11 +18,13 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -47,6 +50,37 @@ constexpr std::array Keys{
 constexpr std::array Modifiers{Qt::NoModifier, Qt::NoModifier,    Qt::NoModifier,
                                Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
                                Qt::AltModifier};
+
+// The zoom keys as keyboards deliver them, each with what it asks for.
+struct ZoomKey
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    GameModel::Zoom zoom;
+};
+constexpr std::array ZoomIns{
+    ZoomKey{Qt::Key_Plus, Qt::ControlModifier, {1, false}},
+    ZoomKey{Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, {1, false}},
+    ZoomKey{Qt::Key_Equal, Qt::ControlModifier, {1, false}},
+    ZoomKey{Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, {1, false}},
+};
+constexpr std::array ZoomOuts{
+    ZoomKey{Qt::Key_Minus, Qt::ControlModifier, {-1, false}},
+    ZoomKey{Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, {-1, false}},
+};
+constexpr std::array ZoomResets{
+    ZoomKey{Qt::Key_0, Qt::ControlModifier, {0, true}},
+    ZoomKey{Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier, {0, true}},
+};
+
+// The controls a wheel may turn over, the board's among them.
+constexpr std::array Controls{
+    "bestSumField",       "pathSumField",        "yourSumLabel",      "bestSumLabel",
+    "levelLabel",         "newGameButton",       "restartButton",     "rulesButton",
+    "quitButton",         "levelSelector",       "redStepLeftButton", "redStepRightButton",
+    "blueStepLeftButton", "blueStepRightButton", "sixRowBoard",       "nineRowBoard"};
+
+constexpr int DiscBox = 30;
 
 // Letters, digits and punctuation a child types, all of them plain keys.
 constexpr char Typed[] =
@@ -93,12 +127,90 @@ void Monkey::launch()
                      m_game.get(), [this] { ++m_blinks; });
     QObject::connect(m_game->findChild<QTimer *>(QStringLiteral("restartTimer")), &QTimer::timeout,
                      m_game.get(), [this] { ++m_restarts; });
+    QObject::connect(m_game.get(), &GameWindow::zoomChanged, m_game.get(),
+                     [this] { ++m_zoomsShown; });
+    // The first launch is at natural size, to learn it; later ones now and
+    // then start zoomed, as a child's settings would have it.
+    game_core::ZoomRequest start;
+    if (m_naturalLayout && chance(0.5)) {
+        start.fit = chance(0.3);
+        start.percent = game_core::ZoomSteps[static_cast<std::size_t>(
+            below(static_cast<int>(game_core::ZoomSteps.size())))];
+        m_game->setZoom(start);
+        ++m_tally.zoomedLaunches;
+    }
     m_game->showMaximized();
     if (!QTest::qWaitForWindowExposed(m_game.get()))
         qWarning("monkey: the game window never showed");
     m_game->activateWindow();
+    if (!m_naturalLayout)
+        learnLayout();
     m_model = GameModel{};
+    m_model.startZoom(start);
+    m_model.seeArea(m_game->size());
+    m_model.knowLayout(m_naturalLayout);
     ++m_tally.launches;
+}
+
+void Monkey::learnLayout()
+{
+    const Sight seen = Sight::of(*m_game, *m_messageWindow, *m_rulesWindow);
+    auto layout = std::make_shared<GameModel::NaturalLayout>();
+    layout->controls = seen.controls;
+    for (const char *arrow : Arrows)
+        layout->controls.erase(QStringLiteral("game/") + QLatin1String(arrow));
+    const auto *arrow = m_game->findChild<PictureButton *>(QLatin1String(Arrows[0]));
+    layout->arrowAroundPicture = arrow->geometry().translated(-arrow->pictureGeometry().topLeft());
+    m_naturalLayout = layout;
+}
+
+Monkey::Untouched Monkey::untouched() const
+{
+    const game_core::GameSession &session = m_game->session();
+    const game_core::Puzzle &puzzle = session.currentPuzzle();
+    Untouched u;
+    u.level = session.level();
+    u.phase = static_cast<int>(session.currentPhase());
+    u.cells = puzzle.cells;
+    u.rowCount = puzzle.rowCount;
+    u.path = puzzle.pathColumns;
+    u.pathRow = puzzle.pathRow;
+    u.pathSum = puzzle.pathSum;
+    u.bestSum = puzzle.bestSum;
+    u.arrowsShown = session.arrows().shown;
+    u.arrowLeft = QPoint(session.arrows().left.x, session.arrows().left.y);
+    u.arrowRight = QPoint(session.arrows().right.x, session.arrows().right.y);
+    u.restartOffered = session.restartOffered();
+    u.restartPending = session.restartIsPending();
+    u.messageShown = m_messageWindow->isVisible();
+    u.messageText = m_messageWindow->text();
+    u.rulesShown = m_rulesWindow->isVisible();
+    u.rulesText =
+        m_rulesWindow->findChild<QPlainTextEdit *>(QStringLiteral("rulesPane"))->toPlainText();
+    return u;
+}
+
+QString Monkey::differences(const Untouched &before, const Untouched &after)
+{
+    QStringList changed;
+    const auto compare = [&changed](bool same, const char *what) {
+        if (!same)
+            changed << QLatin1String(what);
+    };
+    compare(before.level == after.level, "level");
+    compare(before.phase == after.phase, "phase");
+    compare(before.cells == after.cells && before.rowCount == after.rowCount, "numbers");
+    compare(before.path == after.path && before.pathRow == after.pathRow, "path");
+    compare(before.pathSum == after.pathSum && before.bestSum == after.bestSum, "sums");
+    compare(before.arrowsShown == after.arrowsShown && before.arrowLeft == after.arrowLeft &&
+                before.arrowRight == after.arrowRight,
+            "arrows");
+    compare(before.restartOffered == after.restartOffered, "restart offered");
+    compare(before.restartPending == after.restartPending, "restart pending");
+    compare(before.messageShown == after.messageShown && before.messageText == after.messageText,
+            "message");
+    compare(before.rulesShown == after.rulesShown && before.rulesText == after.rulesText, "rules");
+    return changed.join(QStringLiteral(", "));
 }
 
 void Monkey::land()
@@ -115,6 +227,8 @@ QString Monkey::play(long long count)
         const long long index = m_tally.events;
         m_blinks = 0;
         m_restarts = 0;
+        m_zoomsShown = 0;
+        const Untouched before = untouched();
         QElapsedTimer clock;
         clock.start();
         const Event event = playOne();
@@ -137,6 +251,24 @@ QString Monkey::play(long long count)
         const QString problem = follow(event, Sight::of(*m_game, *m_messageWindow, *m_rulesWindow));
         if (!problem.isEmpty())
             return report(index, problem);
+        const int percent = m_game->zoom().percent();
+        ++m_tally.atZoom[percent];
+        m_tally.eventsZoomed += percent != game_core::NaturalZoom ? 1 : 0;
+        if (m_zoomsShown > 0) {
+            ++m_tally.zoomChanges;
+            // Only what is drawn changes: not the game, nor an open dialog.
+            // (An event that may also be a move, or during which the
+            // restart ticked, is the model's to judge.)
+            const bool onlyZoom =
+                !event.anyAnswer && m_restarts == 0 &&
+                std::all_of(event.answers.begin(), event.answers.end(),
+                            [](const Answer &a) { return a.first == Move::Nothing; });
+            const QString changed = onlyZoom ? differences(before, untouched()) : QString();
+            if (!changed.isEmpty())
+                return report(index, QStringLiteral("a zoom to %1 % changed the game: %2")
+                                         .arg(percent)
+                                         .arg(changed));
+        }
         if (!m_model.alive()) {
             land();
             launch();
@@ -163,16 +295,24 @@ QString Monkey::follow(const Event &event, const Sight &seen)
         }
     }
     const auto ticks = static_cast<int>(m_restarts);
+    std::vector<GameModel::Zoom> zooms = event.zooms;
+    if (zooms.empty())
+        zooms.emplace_back();
     QString closest;
     int closestCount = INT_MAX;
     for (const auto &[move, level] : answers) {
-        for (int before = 0; before <= ticks; ++before) {
+        const int tries = (ticks + 1) * static_cast<int>(zooms.size());
+        for (int before = 0; before < tries; ++before) {
+            // The zoom happens alongside the move: it must change nothing of it.
             GameModel trial = m_model;
+            trial.zoom(zooms[static_cast<std::size_t>(before) % zooms.size()]);
+            trial.seeArea(seen.area);
             bool possible = true;
-            for (int k = 0; k < before && possible; ++k)
+            const int ticksBefore = before / static_cast<int>(zooms.size());
+            for (int k = 0; k < ticksBefore && possible; ++k)
                 possible = trial.apply(Move::RestartTick, -1, seen);
             possible = possible && trial.apply(move, level, seen);
-            for (int k = before; k < ticks && possible; ++k)
+            for (int k = ticksBefore; k < ticks && possible; ++k)
                 possible = trial.apply(Move::RestartTick, -1, seen);
             if (!possible)
                 continue;
@@ -253,11 +393,13 @@ Monkey::Event Monkey::playWhileMessageOpen()
         return clickPlaceOf(Arrows[static_cast<std::size_t>(below(Arrows.size()))]);
     if (pick < 82)
         return clickAnywhere();
-    if (pick < 92)
+    if (pick < 90)
         return pressKey(QGuiApplication::focusWindow(), QStringLiteral("key"));
+    if (pick < 93)
+        return pressZoomKey();
     if (pick < 96)
         return pause();
-    return turnWheel();
+    return chance(0.5) ? turnWheel() : turnWheelWithCtrl();
 }
 
 Monkey::Event Monkey::playWhileRulesOpen()
@@ -277,11 +419,13 @@ Monkey::Event Monkey::playWhileRulesOpen()
     }
     if (pick < 80)
         return clickPlaceOf(chance(0.5) ? "newGameButton" : "rulesButton");
-    if (pick < 90)
+    if (pick < 87)
         return pressKey(QGuiApplication::focusWindow(), QStringLiteral("key"));
+    if (pick < 90)
+        return pressZoomKey();
     if (pick < 95)
         return pause();
-    return turnWheel();
+    return chance(0.5) ? turnWheel() : turnWheelWithCtrl();
 }
 
 Monkey::Event Monkey::playWhileLevelListOpen()
@@ -299,10 +443,12 @@ Monkey::Event Monkey::playWhileLevelListOpen()
                      {Move::chooseLevel, 2}};
         return e;
     }
-    if (pick < 92)
+    if (pick < 88)
         return clickAnywhere();
+    if (pick < 92)
+        return pressZoomKey();
     if (pick < 96)
-        return turnWheel();
+        return chance(0.5) ? turnWheel() : turnWheelWithCtrl();
     return pause();
 }
 
@@ -314,8 +460,14 @@ Monkey::Event Monkey::playOnGameWindow()
         pick -= weight;
         return pick < 0;
     };
-    if (within(520))
+    if (within(430))
         return clickAnArrowsPlace();
+    if (within(60))
+        return clickADisc();
+    if (within(50))
+        return pressZoomKey();
+    if (within(25))
+        return turnWheelWithCtrl();
     if (within(40))
         return clickPlaceOf("newGameButton");
     if (within(30))
@@ -410,17 +562,21 @@ Monkey::Event Monkey::clickGameAt(QPoint pos, const QString &what, const QString
     return e;
 }
 
-Monkey::Move Monkey::boardClicked(QPoint boardPos) const
+Monkey::Move Monkey::boardClicked(QPoint widgetPos) const
 {
     if (!m_model.dealt() || !m_model.arrowsShown() || m_model.restartPending())
         return Move::Nothing;
+    // The board is drawn at the zoom the model expects, from its top-left
+    // corner: a board pixel covers the window pixels that divide down to it.
+    const int percent = m_model.zoomPercent();
+    const QPoint boardPos(widgetPos.x() * 100 / percent, widgetPos.y() * 100 / percent);
     const game_core::LevelRow &g = game_core::LevelTable[static_cast<std::size_t>(m_model.level())];
     const int row = m_model.pathLength() + 1;
     for (int right = 0; right < 2; ++right) {
         const int column = m_model.skierColumn() + right;
         const QPoint corner(g.originX - (row * g.stepX) / 2 + column * g.stepX,
                             g.originY + row * g.stepY);
-        if (QRect(corner, QSize(30, 30)).contains(boardPos))
+        if (QRect(corner, QSize(DiscBox, DiscBox)).contains(boardPos))
             return right ? Move::StepRight : Move::StepLeft;
     }
     return Move::Nothing;
@@ -444,6 +600,96 @@ std::vector<Monkey::Answer> Monkey::answersFor(const QWidget *receiver, QPoint p
     if (name == QLatin1String("restartButton"))
         return {{Move::Restart, -1}};
     return {{Move::Nothing, -1}};
+}
+
+Monkey::Event Monkey::clickADisc()
+{
+    // Mostly the two discs the arrows point to; now and then any disc.
+    const game_core::LevelRow &g = game_core::LevelTable[static_cast<std::size_t>(m_model.level())];
+    int row = 1 + below(g.rowCount);
+    int column = below(row + 1);
+    if (m_model.arrowsShown() && m_model.pathLength() < g.rowCount && chance(0.8)) {
+        row = m_model.pathLength() + 1;
+        column = m_model.skierColumn() + below(2);
+    }
+    const QPoint corner(g.originX - (row * g.stepX) / 2 + column * g.stepX,
+                        g.originY + row * g.stepY);
+    // The window pixels whose board pixel lies in the disc's box, at the
+    // zoom the model expects.
+    const int percent = m_model.zoomPercent();
+    const auto first = [percent](int board) { return (board * percent + 99) / 100; };
+    const QRect shown(QPoint(first(corner.x()), first(corner.y())),
+                      QPoint(first(corner.x() + DiscBox) - 1, first(corner.y() + DiscBox) - 1));
+    return clickGameAt(somewhereIn(shown),
+                       QStringLiteral("disc (%1,%2) at %3 % ").arg(column).arg(row).arg(percent),
+                       QStringLiteral("click-disc"));
+}
+
+Monkey::Event Monkey::pressZoomKey()
+{
+    // In more often than out or back to natural size, so that much of the
+    // play happens zoomed.
+    const int pick = below(100);
+    const ZoomKey &z = pick < 55   ? ZoomIns[static_cast<std::size_t>(below(ZoomIns.size()))]
+                       : pick < 85 ? ZoomOuts[static_cast<std::size_t>(below(ZoomOuts.size()))]
+                                   : ZoomResets[static_cast<std::size_t>(below(ZoomResets.size()))];
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window || !window->isVisible())
+        window = m_game->windowHandle();
+    Event e{QStringLiteral("zoom-key"),
+            keyName(z.key, z.modifiers) + QStringLiteral(" to ") + window->objectName(),
+            {{Move::Nothing, -1}}};
+    const bool levelListOpen = m_game->findChild<QComboBox *>(QStringLiteral("levelSelector"))
+                                   ->view()
+                                   ->window()
+                                   ->isVisible();
+    // A dialog takes the keys for itself; the open level list may too.
+    if (m_messageWindow->isVisible() || m_rulesWindow->isVisible())
+        e.zooms = {GameModel::Zoom{}};
+    else if (levelListOpen)
+        e.zooms = {GameModel::Zoom{}, z.zoom};
+    else
+        e.zooms = {z.zoom};
+    QTest::keyClick(window, z.key, z.modifiers);
+    return e;
+}
+
+Monkey::Event Monkey::turnWheelWithCtrl()
+{
+    const auto *control = m_game->findChild<QWidget *>(
+        QLatin1String(Controls[static_cast<std::size_t>(below(Controls.size()))]));
+    const QRect area = control->geometry().intersected(onScreen());
+    const QPoint pos = somewhereIn(area.isEmpty() ? onScreen() : area);
+    const int pick = below(100);
+    const int notches = pick < 55 ? 1 : pick < 85 ? -1 : below(7) - 3;
+    Event e{QStringLiteral("zoom-wheel"),
+            QStringLiteral("Ctrl+%1 notches at %2 over %3")
+                .arg(notches)
+                .arg(where(pos), control->objectName()),
+            {{Move::Nothing, -1}}};
+    const bool levelListOpen = m_game->findChild<QComboBox *>(QStringLiteral("levelSelector"))
+                                   ->view()
+                                   ->window()
+                                   ->isVisible();
+    const GameModel::Zoom zoom{notches, false};
+    QWindow *window = m_game->windowHandle();
+    if (QGuiApplication::modalWindow() && QGuiApplication::modalWindow() != window) {
+        e.zooms = {GameModel::Zoom{}}; // a window a dialog holds gets no wheel
+    } else {
+        if (levelListOpen) {
+            // The open list may scroll instead, and pick as it scrolls.
+            e.zooms = {GameModel::Zoom{}, zoom};
+            for (int level = 0; level < game_core::LevelCount; ++level)
+                e.answers.emplace_back(Move::chooseLevel, level);
+        } else {
+            e.zooms = {zoom};
+        }
+        QWheelEvent wheel(pos, m_game->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &wheel);
+    }
+    QCoreApplication::processEvents();
+    return e;
 }
 
 Monkey::Event Monkey::pressKey(QWindow *window, const QString &kind)

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "GameModel.h"
+#include "Puzzle.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -26,8 +28,9 @@ class TestSpeechEngine;
 
 // A seeded random player. It plays the four windows as a restless child
 // would, with real mouse, key and wheel input delivered through the windows,
-// resizes, dialogs closed every way there is, pauses that let the timers
-// tick, QUITTER and a fresh start. After every event it checks what a child
+// resizes, zooms (keys, Ctrl+wheel, a launch zoomed or fitting the window),
+// dialogs closed every way there is, pauses that let the timers tick,
+// QUITTER and a fresh start. After every event it checks what a child
 // sees against a model of the game of its own (GameModel).
 class Monkey
 {
@@ -41,6 +44,10 @@ public:
         long long wins = 0;
         long long losses = 0;
         long long launches = 0;
+        long long zoomedLaunches = 0;    // launched at a zoom or fitting the window
+        long long zoomChanges = 0;       // events after which the game was drawn at a new zoom
+        long long eventsZoomed = 0;      // events played at a zoom other than 100 %
+        std::map<int, long long> atZoom; // events played, by the zoom they ended at
     };
 
     explicit Monkey(std::uint64_t seed);
@@ -65,9 +72,39 @@ private:
         QString what;
         std::vector<Answer> answers; // the moves this event may cause
         bool anyAnswer = false;      // a key: whatever the game binds it to
+        // The zooms this event may take the game to; none, when empty.
+        std::vector<GameModel::Zoom> zooms{};
     };
 
+    // What a zoom must leave alone: the game as the session holds it, and
+    // the dialogs as a child sees them.
+    struct Untouched
+    {
+        int level = 0;
+        int phase = 0;
+        game_core::Grid cells{};
+        int rowCount = 0;
+        std::array<int, game_core::GridSize> path{};
+        int pathRow = 0;
+        game_core::Value pathSum = 0;
+        game_core::Value bestSum = 0;
+        bool arrowsShown = false;
+        QPoint arrowLeft;
+        QPoint arrowRight;
+        bool restartOffered = false;
+        bool restartPending = false;
+        bool messageShown = false;
+        QString messageText;
+        bool rulesShown = false;
+        QString rulesText;
+        bool operator==(const Untouched &) const = default;
+    };
+    Untouched untouched() const;
+    static QString differences(const Untouched &before, const Untouched &after);
+
     void launch();
+    // A natural-size look at the windows, once, for the zoomed ones to match.
+    void learnLayout();
     void land();
 
     Event playOne();
@@ -82,6 +119,9 @@ private:
     Event clickGameAt(QPoint pos, const QString &what, const QString &kind);
     Event pressKey(QWindow *window, const QString &kind);
     Event turnWheel();
+    Event pressZoomKey();
+    Event turnWheelWithCtrl();
+    Event clickADisc();
     Event resizeWindow();
     Event pause();
     Event awaitRestart();
@@ -109,10 +149,12 @@ private:
     std::uint64_t m_seed;
     std::mt19937_64 m_random;
     GameModel m_model;
+    std::shared_ptr<const GameModel::NaturalLayout> m_naturalLayout;
     Tally m_tally;
     std::deque<QString> m_lastEvents;
     long long m_blinks = 0;
     long long m_restarts = 0;
+    long long m_zoomsShown = 0; // the game's zoomChanged during the event
     bool m_closedByCloseBox = false;
 
     std::unique_ptr<GameWindow> m_game;

@@ -44,6 +44,10 @@ void print(std::uint64_t seed, const Monkey::Tally &t, double seconds)
     std::printf("  events:");
     for (const auto &[kind, count] : t.kinds)
         std::printf(" %s %lld (%.1f s)", qPrintable(kind), count, t.nanoseconds.at(kind) / 1e9);
+    std::printf("\n  zoom: %lld launches zoomed, %lld zoom changes, %lld events zoomed; by zoom:",
+                t.zoomedLaunches, t.zoomChanges, t.eventsZoomed);
+    for (const auto &[percent, count] : t.atZoom)
+        std::printf(" %d%% %lld", percent, count);
     std::printf("\n  moves:");
     for (const auto &[move, count] : t.moves)
         std::printf(" %s %lld", qPrintable(move), count);
@@ -68,6 +72,8 @@ TEST(Monkey, PlaysAtRandomWithoutBreakingWhatAChildSees)
     long long deals = 0;
     long long rules = 0;
     long long launches = 0;
+    long long zoomChanges = 0;
+    long long eventsZoomed = 0;
     for (const std::uint64_t seed : seeds) {
         QElapsedTimer clock;
         clock.start();
@@ -88,16 +94,20 @@ TEST(Monkey, PlaysAtRandomWithoutBreakingWhatAChildSees)
                      ? t.moves.at(QStringLiteral("rules-closed"))
                      : 0;
         launches += t.launches;
+        zoomChanges += t.zoomChanges;
+        eventsZoomed += t.eventsZoomed;
     }
     qInstallMessageHandler(passOn);
     EXPECT_TRUE(unexpectedWarnings.isEmpty())
         << unexpectedWarnings.size()
         << " warnings, the first: " << unexpectedWarnings.value(0).toStdString();
 
-    // A run that never dealt, finished a descent, read the rules or started
-    // again would prove little.
+    // A run that never dealt, finished a descent, read the rules, started
+    // again or played zoomed would prove little.
     EXPECT_GT(deals, 0);
     EXPECT_GT(descents, 0);
     EXPECT_GT(rules, 0);
     EXPECT_GT(launches, static_cast<long long>(seeds.size()));
+    EXPECT_GT(zoomChanges, 0);
+    EXPECT_GT(eventsZoomed, events / 4);
 }

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 constexpr int CellBox = 30;
@@ -38,14 +40,22 @@ QPoint cellCorner(const game_core::LevelRow &g, int j, int r)
     return {g.originX - (r * g.stepX) / 2 + j * g.stepX, g.originY + r * g.stepY};
 }
 
-int inkIn(const QImage &surface, const QRect &logicalBox)
+// The device pixels a box of window pixels touches at ratio; the slack
+// absorbs rounding in products such as 1.1 × 10.
+QRect devicePixelsOf(const QRect &box, qreal ratio)
 {
-    const qreal ratio = surface.devicePixelRatio();
-    const QRect box =
-        QRect(logicalBox.topLeft() * ratio, logicalBox.size() * ratio).intersected(surface.rect());
+    const auto low = [ratio](int x) { return static_cast<int>(std::floor(x * ratio + 1e-6)); };
+    const auto high = [ratio](int x) { return static_cast<int>(std::ceil(x * ratio - 1e-6)); };
+    return QRect(QPoint(low(box.left()), low(box.top())),
+                 QPoint(high(box.left() + box.width()) - 1, high(box.top() + box.height()) - 1));
+}
+
+int inkIn(const QImage &image, const QRect &pixels)
+{
+    const QRect box = pixels.intersected(image.rect());
     int ink = Sight::NoInk;
     for (int y = box.top(); y <= box.bottom(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(surface.constScanLine(y));
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = box.left(); x <= box.right(); ++x) {
             const QRgb c = line[x];
             if (qGreen(c) < 60 && qBlue(c) < 60) {
@@ -58,6 +68,29 @@ int inkIn(const QImage &surface, const QRect &logicalBox)
     }
     return ink;
 }
+
+QImage inRgb32(QImage image)
+{
+    if (image.depth() != 32 || image.format() == QImage::Format_RGBA8888 ||
+        image.format() == QImage::Format_RGBA8888_Premultiplied)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    return image;
+}
+
+// The ink of a box of the board as the widget draws it, in view or not.
+int shownInkIn(BoardImage &board, const QRect &box)
+{
+    if (!board.rect().contains(box))
+        return Sight::Unseen;
+    const QImage shown = inRgb32(board.grab(box).toImage());
+    return inkIn(shown, shown.rect());
+}
+
+constexpr std::array GameControls{"bestSumField",       "pathSumField",       "yourSumLabel",
+                                  "bestSumLabel",       "levelLabel",         "newGameButton",
+                                  "restartButton",      "rulesButton",        "quitButton",
+                                  "levelSelector",      "redStepLeftButton",  "redStepRightButton",
+                                  "blueStepLeftButton", "blueStepRightButton"};
 
 } // namespace
 
@@ -92,18 +125,33 @@ Sight Sight::of(const GameWindow &game, const MessageWindow &messageWindow,
     s.cells = game.session().currentPuzzle().cells;
     s.rowCount = game.session().currentPuzzle().rowCount;
 
-    const BoardImage *board =
+    for (const char *name : GameControls)
+        s.controls[QStringLiteral("game/") + QLatin1String(name)] = child(game, name)->geometry();
+    s.controls[QStringLiteral("message/okButton")] = child(messageWindow, "okButton")->geometry();
+    s.controls[QStringLiteral("rules/okButton")] = child(rulesWindow, "okButton")->geometry();
+    s.controls[QStringLiteral("rules/rulesPane")] = child(rulesWindow, "rulesPane")->geometry();
+    s.zoomPercent = game.zoom().percent();
+    s.zoomFitting = game.zoom().fitting();
+    s.area = game.size();
+    s.screenRatio = game.devicePixelRatioF();
+
+    BoardImage *board =
         child<BoardImage>(game, s.nineRowBoardShown ? "nineRowBoard" : "sixRowBoard");
-    QImage surface = board->surface();
-    if (surface.depth() != 32 || surface.format() == QImage::Format_RGBA8888 ||
-        surface.format() == QImage::Format_RGBA8888_Premultiplied)
-        surface = surface.convertToFormat(QImage::Format_RGB32);
+    s.boardZoom = board->zoom();
+    const QImage surface = inRgb32(board->surface());
+    s.boardRatio = surface.devicePixelRatio();
+    s.boardSurfaceSize = surface.size();
+    // The boxes where the zoom the game says it is at puts them, not where
+    // the board itself would look: a board left behind a zoom shows here.
+    const qreal zoom = s.zoomPercent / 100.0;
     const game_core::LevelRow &g =
         game_core::LevelTable[game_core::isLevel(s.level) ? static_cast<std::size_t>(s.level) : 0];
     bool anyInk = false;
     for (int r = 1; r <= g.rowCount; ++r) {
         for (int j = 0; j <= r; ++j) {
-            s.ink[j][r] = inkIn(surface, QRect(cellCorner(g, j, r), QSize(CellBox, CellBox)));
+            const QRect box(cellCorner(g, j, r), QSize(CellBox, CellBox));
+            s.ink[j][r] = inkIn(surface, devicePixelsOf(box, zoom * s.screenRatio));
+            s.shownInk[j][r] = shownInkIn(*board, devicePixelsOf(box, zoom));
             anyInk = anyInk || s.ink[j][r] != NoInk;
         }
     }

@@ -4,9 +4,12 @@
 #include "Puzzle.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
+#include <map>
 
 class MessageWindow;
 class RulesWindow;
@@ -34,6 +37,17 @@ public:
     bool nineRowBoardShown = false;
     std::array<bool, 4> arrowShown{}; // redStepLeftButton to blueStepRightButton
     std::array<QPoint, 4> arrowPlace{};
+    // Where each named control of the three windows lies, "window/control".
+    std::map<QString, QRect> controls;
+
+    // The zoom the game says it is at, and the window it may be fitting.
+    int zoomPercent = 0;
+    bool zoomFitting = false;
+    QSize area;
+    qreal screenRatio = 1;
+    qreal boardZoom = 0;    // what the board shown was told
+    qreal boardRatio = 0;   // the device pixels per board pixel of its surface
+    QSize boardSurfaceSize; // in device pixels
     bool recomShown = false;
     bool messageShown = false;
     QString messageText;
@@ -47,6 +61,11 @@ public:
 
     game_core::Grid cells{};
     int rowCount = 0;
-    InkGrid ink{};       // the ink in each cell's box on the board shown
+    // The ink in each cell's box on the board shown, sampled where the zoom
+    // the game says it is at puts the box: on the board's painted copy, and
+    // on the board as it is drawn on screen (Unseen where the window ends).
+    static constexpr int Unseen = -1;
+    InkGrid ink{};
+    InkGrid shownInk{};
     bool boardAsDrawn{}; // the board shown is its bare picture
 };
