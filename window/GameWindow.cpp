@@ -221,6 +221,7 @@ void GameWindow::createControls()
         m_levelSelector->addLevel(Texts::levelName(level));
     m_levelSelector->setCurrentIndex(-1);
     placeForTheirWords();
+    showLabelPictures();
 
     setTabOrder(m_bestSumField, m_pathSumField);
     setTabOrder(m_pathSumField, m_newGameButton);
@@ -376,8 +377,6 @@ void GameWindow::setUpOnFirstShow()
 {
     Colours::setWindowColour(m_messageWindow, Colours::DialogBlue);
     Colours::setWindowColour(m_bestPlayersWindow, Colours::DialogBlue);
-    m_pictureRatio = devicePixelRatioF();
-    showLabelPictures();
     showArrows();
     showLevel();
 }
@@ -430,9 +429,7 @@ void GameWindow::showZoom()
     for (PictureButton *button : findChildren<PictureButton *>())
         button->setZoom(zoom);
     m_levelSelector->setZoom(zoom);
-    // Drawn when first shown, at whatever zoom it starts at, and not before.
-    if (m_shownOnce)
-        showLabelPictures();
+    showLabelPictures();
     m_sixRowBoard->setZoom(zoom);
     m_nineRowBoard->setZoom(zoom);
     repaintBoard();

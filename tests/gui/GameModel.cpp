@@ -314,10 +314,12 @@ int GameModel::zoomed(int natural) const
 
 QRect GameModel::zoomed(const QRect &natural) const
 {
-    const QPoint topLeft(zoomed(natural.left()), zoomed(natural.top()));
-    const QPoint end(zoomed(natural.left() + natural.width()),
-                     zoomed(natural.top() + natural.height()));
-    return QRect(topLeft, end - QPoint(1, 1));
+    // Places rounded, sizes rounded up: a control holds its zoomed picture whole.
+    const auto up = [this](int length) {
+        return static_cast<int>(std::ceil(length * zoomPercent() / 100.0 - 1e-6));
+    };
+    return QRect(zoomed(natural.left()), zoomed(natural.top()), up(natural.width()),
+                 up(natural.height()));
 }
 
 QPoint GameModel::arrowPlace(bool right) const
