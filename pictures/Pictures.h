@@ -25,7 +25,8 @@ public:
     static constexpr QSize BoardSize = BoardDrawing::BoardSize;
     static constexpr QSize ArrowSize{game_core::ArrowWidth, game_core::ArrowHeight};
 
-    // As BoardDrawing draws it; at ratios 1 and 2 drawn by the build already.
+    // As BoardDrawing draws it; at ratios 1, 1.25, 1.5, 1.75 and 2 drawn by the
+    // build already.
     static QImage board(game_core::BoardPicture picture, qreal ratio);
     // The same, packed: what a board holds until it is painted on.
     static PackedBoard packedBoard(game_core::BoardPicture picture, qreal ratio);

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct DrawnBoardCase
 {
     game_core::BoardPicture picture;
-    int ratio;
+    qreal ratio;
     const char *resource;
 
     friend void PrintTo(const DrawnBoardCase &c, std::ostream *os) { *os << c.resource; }
@@ -208,10 +208,14 @@ TEST_P(PicturesOfBoardsFromTheBuild, AreTheBoardsAsDrawnTodayReadInPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SixAndNineRowsAtOneAndTwo, PicturesOfBoardsFromTheBuild,
+    SixAndNineRowsAtEachDrawnRatio, PicturesOfBoardsFromTheBuild,
     testing::Values(
         DrawnBoardCase{game_core::BoardPicture::SixRows, 1, ":/pictures/drawn/six-rows@1"},
         DrawnBoardCase{game_core::BoardPicture::NineRows, 1, ":/pictures/drawn/nine-rows@1"},
+        DrawnBoardCase{game_core::BoardPicture::SixRows, 1.25, ":/pictures/drawn/six-rows@1.25"},
+        DrawnBoardCase{game_core::BoardPicture::NineRows, 1.5, ":/pictures/drawn/nine-rows@1.5"},
+        DrawnBoardCase{game_core::BoardPicture::SixRows, 1.75, ":/pictures/drawn/six-rows@1.75"},
+        DrawnBoardCase{game_core::BoardPicture::NineRows, 1.75, ":/pictures/drawn/nine-rows@1.75"},
         DrawnBoardCase{game_core::BoardPicture::SixRows, 2, ":/pictures/drawn/six-rows@2"},
         DrawnBoardCase{game_core::BoardPicture::NineRows, 2, ":/pictures/drawn/nine-rows@2"}));
 
