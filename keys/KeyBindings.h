@@ -21,8 +21,9 @@ struct KeyBinding
 // keys arrive as End and Page Down. The rest of the keypad is left to screen
 // readers, which review the screen with it, and so the keypad is never told.
 // Zooming in takes plus as keyboards deliver it: with Shift where plus is a
-// shifted key, and as the equals key it shares with the US layout.
-inline constexpr std::array<KeyBinding, 21> KeyBindings{{
+// shifted key, and as the equals key it shares with the US layout; zero
+// comes with Shift where digits are shifted keys (French keyboards).
+inline constexpr std::array<KeyBinding, 22> KeyBindings{{
     {QKeyCombination(Qt::Key_Left), Command::StepLeft, true},
     {Qt::KeypadModifier | Qt::Key_1, Command::StepLeft, false},
     {Qt::KeypadModifier | Qt::Key_End, Command::StepLeft, false},
@@ -43,5 +44,6 @@ inline constexpr std::array<KeyBinding, 21> KeyBindings{{
     {Qt::ControlModifier | Qt::Key_Minus, Command::ZoomOut, true},
     {Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus, Command::ZoomOut, false},
     {Qt::ControlModifier | Qt::Key_0, Command::ZoomReset, true},
+    {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_0, Command::ZoomReset, false},
     {Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0, Command::ZoomReset, false},
 }};

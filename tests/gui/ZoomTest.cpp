@@ -415,6 +415,7 @@ TEST_F(ZoomKeys, EveryWayOfPressingPlusMinusAndZero)
         {Qt::ControlModifier | Qt::Key_Minus, 125},
         {Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus, 125},
         {Qt::ControlModifier | Qt::Key_0, 100},
+        {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_0, 100},
         {Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0, 100},
         {QKeyCombination(Qt::Key_Plus), 150},
         {QKeyCombination(Qt::Key_Minus), 150},
