@@ -3,8 +3,6 @@
 
 #include "QtGeometry.h"
 
-#include <QtMath>
-
 #include <cmath>
 
 Zoom::Zoom(QObject *parent)
@@ -42,20 +40,6 @@ QFont Zoom::scaled(const QFont &natural) const
     else
         font.setPointSizeF(natural.pointSizeF() * factor());
     return font;
-}
-
-QPointF Zoom::natural(QPointF scaled) const
-{
-    return scaled / factor();
-}
-
-QRect Zoom::naturalCovering(const QRect &scaled) const
-{
-    const qreal f = factor();
-    const QPoint topLeft(qFloor(scaled.left() / f), qFloor(scaled.top() / f));
-    const QPoint end(qCeil((scaled.left() + scaled.width()) / f),
-                     qCeil((scaled.top() + scaled.height()) / f));
-    return QRect(topLeft, end - QPoint(1, 1));
 }
 
 void Zoom::zoomIn()

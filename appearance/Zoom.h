@@ -30,10 +30,6 @@ public:
     QSize scaled(QSize natural) const;
     QPoint scaled(QPoint natural) const;
     QFont scaled(const QFont &natural) const;
-    // A point of the window back at natural size.
-    QPointF natural(QPointF scaled) const;
-    // The smallest natural box whose zoomed box covers scaled.
-    QRect naturalCovering(const QRect &scaled) const;
 
 public slots:
     void zoomIn();

@@ -13,11 +13,6 @@ void ZoomedLayout::follow(const Zoom &zoom)
     apply();
 }
 
-qreal ZoomedLayout::factor() const
-{
-    return m_zoom ? m_zoom->factor() : 1.0;
-}
-
 int ZoomedLayout::scaled(int natural) const
 {
     return m_zoom ? m_zoom->scaled(natural) : natural;

@@ -22,7 +22,6 @@ public:
     explicit ZoomedLayout(const Zoom &zoom);
 
     void follow(const Zoom &zoom);
-    qreal factor() const;
     int scaled(int natural) const;
     QSize scaled(QSize natural) const;
 

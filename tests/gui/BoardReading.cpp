@@ -15,6 +15,26 @@
 
 namespace BoardReading {
 
+bool sameRgb(const QColor &a, const QColor &b)
+{
+    return a.red() == b.red() && a.green() == b.green() && a.blue() == b.blue();
+}
+
+int blocksWithDetail(const QImage &image, const QRect &logical)
+{
+    int count = 0;
+    for (int y = logical.top(); y <= logical.bottom(); ++y) {
+        for (int x = logical.left(); x <= logical.right(); ++x) {
+            const QRgb corner = image.pixel(2 * x, 2 * y);
+            if (image.pixel(2 * x + 1, 2 * y) != corner ||
+                image.pixel(2 * x, 2 * y + 1) != corner ||
+                image.pixel(2 * x + 1, 2 * y + 1) != corner)
+                ++count;
+        }
+    }
+    return count;
+}
+
 std::vector<Cell> cellsOf(const game_core::LevelRow &g)
 {
     std::vector<Cell> cells;

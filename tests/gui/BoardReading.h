@@ -28,6 +28,13 @@ std::vector<Cell> cellsOf(const game_core::LevelRow &g);
 // A cell's 30 × 30 box, in window pixels.
 QRect boxOf(const game_core::LevelRow &g, Cell c);
 
+// Whether two colours show the same, whatever their alpha.
+bool sameRgb(const QColor &a, const QColor &b);
+
+// Blocks of 2 × 2 device pixels, one per window pixel at ratio 2, that are
+// not all one colour: a picture drawn for ratio 1 and doubled has none.
+int blocksWithDetail(const QImage &image, const QRect &logical);
+
 // The device pixels that a rectangle of the window touches at a ratio.
 QRect touched(const QRect &logical, qreal ratio);
 

@@ -2,6 +2,7 @@
 #include "Pictures.h"
 #include "BoardDrawing.h"
 #include "BoardImage.h"
+#include "BoardReading.h"
 #include "Colours.h"
 #include "DrawnBoards.h"
 #include "GameWindow.h"
@@ -34,10 +35,7 @@ using game_core::LevelTable;
 const QColor DiscYellow(251, 245, 69);
 const QColor Cyan(0, 255, 255);
 
-bool sameRgb(const QColor &a, const QColor &b)
-{
-    return a.red() == b.red() && a.green() == b.green() && a.blue() == b.blue();
-}
+using BoardReading::sameRgb;
 
 bool near(const QColor &c, const QColor &target, int tolerance)
 {

@@ -19,20 +19,17 @@
 
 namespace {
 
+using BoardReading::blocksWithDetail;
 using BoardReading::boxOf;
 using BoardReading::Cell;
 using BoardReading::cellsOf;
 using BoardReading::DiscYellow;
 using BoardReading::readNumber;
+using BoardReading::sameRgb;
 using BoardReading::touched;
 using game_core::Direction;
 using game_core::LevelRow;
 using game_core::LevelTable;
-
-bool sameRgb(const QColor &a, const QColor &b)
-{
-    return a.red() == b.red() && a.green() == b.green() && a.blue() == b.blue();
-}
 
 int pixelsNotYellow(const QImage &image, const QRect &area)
 {
@@ -40,23 +37,6 @@ int pixelsNotYellow(const QImage &image, const QRect &area)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)
             count += sameRgb(image.pixelColor(x, y), DiscYellow) ? 0 : 1;
-    }
-    return count;
-}
-
-// Blocks of 2 × 2 device pixels, one per window pixel at ratio 2, that are
-// not all one colour: a picture drawn for ratio 1 and doubled has none.
-int blocksWithDetail(const QImage &image, const QRect &logical)
-{
-    int count = 0;
-    for (int y = logical.top(); y <= logical.bottom(); ++y) {
-        for (int x = logical.left(); x <= logical.right(); ++x) {
-            const QRgb corner = image.pixel(2 * x, 2 * y);
-            if (image.pixel(2 * x + 1, 2 * y) != corner ||
-                image.pixel(2 * x, 2 * y + 1) != corner ||
-                image.pixel(2 * x + 1, 2 * y + 1) != corner)
-                ++count;
-        }
     }
     return count;
 }

@@ -28,14 +28,10 @@ namespace {
 
 using BoardReading::Cell;
 using BoardReading::cellsOf;
+using BoardReading::sameRgb;
 using game_core::Direction;
 using game_core::LevelTable;
 using game_core::ZoomSteps;
-
-bool sameRgb(const QColor &a, const QColor &b)
-{
-    return a.red() == b.red() && a.green() == b.green() && a.blue() == b.blue();
-}
 
 // Everything of the session a zoom must leave alone, and the board as read.
 struct GameState
@@ -236,16 +232,7 @@ TEST_F(Zooming, DigitsAndDiscsHaveDetailWithinEveryNaturalPixelAt200)
     const game_core::LevelRow &g = LevelTable[0];
     for (const Cell &c : cellsOf(g)) {
         const QRect box = BoardReading::boxOf(g, c);
-        int detailed = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x) {
-                const QRgb corner = shown.pixel(2 * x, 2 * y);
-                if (shown.pixel(2 * x + 1, 2 * y) != corner ||
-                    shown.pixel(2 * x, 2 * y + 1) != corner ||
-                    shown.pixel(2 * x + 1, 2 * y + 1) != corner)
-                    ++detailed;
-            }
-        }
+        const int detailed = BoardReading::blocksWithDetail(shown, box);
         EXPECT_GT(detailed, 20) << "cell (" << c.j << "," << c.r << ")";
     }
 }
