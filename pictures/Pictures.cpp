@@ -28,9 +28,14 @@ namespace {
 // works in device pixels, scaled to window pixels where it draws shapes,
 // and can also be reset to device pixels, which a painter on an image
 // that carries its ratio cannot.
-QImage blank(QSize logical, qreal ratio, QImage::Format format)
+// Every device pixel starts as ground: at a fractional ratio the last row
+// or column is only partly covered by what is drawn, and a new image's
+// pixels are whatever the memory held.
+QImage blank(QSize logical, qreal ratio, QImage::Format format, const QColor &ground)
 {
-    return QImage(QtGeometry::deviceSize(logical, ratio), format);
+    QImage image(QtGeometry::deviceSize(logical, ratio), format);
+    image.fill(ground);
+    return image;
 }
 
 QImage finished(QImage image, qreal ratio)
@@ -278,8 +283,7 @@ QImage Pictures::arrow(Arrow arrow, qreal ratio)
     const bool red = arrow == Arrow::RedLeft || arrow == Arrow::RedRight;
     const bool left = arrow == Arrow::RedLeft || arrow == Arrow::BlueLeft;
 
-    QImage image = blank(ArrowSize, ratio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blank(ArrowSize, ratio, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(ratio, ratio);
@@ -317,12 +321,12 @@ QImage Pictures::label(Label label, qreal ratio)
     const Fit words = fit(label);
     const QSize size = words.size;
     const QRect rect(QPoint(0, 0), size);
-    QImage image = blank(size, ratio, QImage::Format_RGB32);
+    const QColor frame(160, 178, 212);
+    QImage image = blank(size, ratio, QImage::Format_RGB32, frame);
     QPainter p(&image);
     p.scale(ratio, ratio);
-    // A one-pixel frame, filled rather than stroked so it stays one window
-    // pixel wide at every ratio.
-    p.fillRect(rect, QColor(160, 178, 212));
+    // A one-pixel frame: the ground, with the inside filled, so that it stays
+    // one window pixel wide at every ratio.
     p.fillRect(rect.adjusted(1, 1, -1, -1),
                label == Label::Level ? QColor(194, 210, 234) : QColor(190, 206, 234));
 
@@ -353,8 +357,7 @@ QImage Pictures::button(Button button, qreal ratio)
 {
     const Fit words = fit(button);
     const QSize size = words.size;
-    QImage image = blank(size, ratio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blank(size, ratio, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(ratio, ratio);

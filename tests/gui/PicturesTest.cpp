@@ -367,6 +367,27 @@ TEST_P(PicturesOfLabels, AreDarkWordsOnAPaleBlueGround)
     EXPECT_EQ(countPixels(picture, isCyan), 0);
 }
 
+// Guards against device pixels left as whatever the memory held: at a
+// fractional ratio the frame only partly covers the last column, which then
+// came out different from one drawing to the next.
+TEST_P(PicturesOfLabels, EveryDevicePixelOfTheEdgeIsTheFrameAtEveryRatio)
+{
+    const QColor frame(160, 178, 212);
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.5, 3.0, 3.5, 5.0}) {
+        const QImage picture = Pictures::label(GetParam().label, ratio);
+        const int right = picture.width() - 1;
+        const int bottom = picture.height() - 1;
+        int astray = 0;
+        for (int x = 0; x <= right; ++x)
+            astray +=
+                !sameRgb(picture.pixel(x, 0), frame) + !sameRgb(picture.pixel(x, bottom), frame);
+        for (int y = 0; y <= bottom; ++y)
+            astray +=
+                !sameRgb(picture.pixel(0, y), frame) + !sameRgb(picture.pixel(right, y), frame);
+        EXPECT_EQ(astray, 0) << "at ratio " << ratio;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ThreeLabels, PicturesOfLabels,
     testing::Values(LabelCase{"BestSum", Pictures::Label::BestSum, {230, 32}, {190, 206, 234}},

@@ -189,10 +189,9 @@ TEST_F(Zooming, EveryPictureIsDrawnForTheZoom)
             for (int y = 0; y < a.height(); ++y)
                 for (int x = 0; x < a.width(); ++x)
                     differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-            // Letters at fractional places may come out of Qt's glyph cache a
-            // shade apart between two drawings; a stretched picture differs
-            // nearly everywhere.
-            EXPECT_LE(differing, a.width() * a.height() / 200) << l.name;
+            // The same drawing for the same zoom, pixel for pixel; a stretched
+            // picture differs nearly everywhere.
+            EXPECT_EQ(differing, 0) << l.name;
         }
         for (const auto &b : buttons) {
             const QImage drawn = Pictures::button(b.button, drawnFor);
