@@ -2,6 +2,7 @@
 #include "BestPlayersWindow.h"
 #include "CommandLine.h"
 #include "DisplayFailureGuard.h"
+#include "FreedMemory.h"
 #include "GameWindow.h"
 #include "Language.h"
 #include "MessageWindow.h"
@@ -15,10 +16,13 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // A speech service that dies under a write would otherwise end the game with it.
+    std::signal(SIGPIPE, SIG_IGN);
     CommandLine::Request start;
     if (const std::optional<int> status = CommandLine::endsBeforeStart(argc, argv, start))
         return *status;
@@ -53,7 +57,8 @@ int main(int argc, char *argv[])
         reading.setOn(true);
     }
 
-    game.setZoom(start.zoom);
+    game.requestZoom(start.zoom);
+    const FreedMemory freedMemory(game.zoom(), &game);
     if (qEnvironmentVariableIntValue("GLAVEUR_QUIT_AFTER_FIRST_FRAME") == 1)
         app.installEventFilter(new QuitAfterFirstFrame(&game));
     game.showMaximized();

@@ -66,3 +66,44 @@ QString Announcements::numbersBelow(const GameSession &session)
         .arg(Numbers::cell(session, puzzle.pathColumn, below),
              Numbers::cell(session, puzzle.pathColumn + 1, below));
 }
+
+QString Announcements::outcome(const GameSession &session, game_core::Outcome outcome)
+{
+    return joined({Texts::translated(outcome == game_core::Outcome::Won ? Texts::Won : Texts::Lost),
+                   outcomeSums(session)});
+}
+
+QString Announcements::board(const GameSession &session)
+{
+    const game_core::Puzzle &puzzle = session.currentPuzzle();
+    if (!puzzle.hasPuzzle())
+        return Texts::translated(Texts::NoNumbersYet);
+    // While a new puzzle is being dealt the old descent may still stand,
+    // deeper than the new board.
+    if (puzzle.pathRow == 0 || puzzle.pathRow > puzzle.rowCount)
+        return Texts::translated(Texts::SkierAtSummit);
+    return Texts::translated(Texts::SkierOnDisc)
+        .arg(Numbers::cell(session, puzzle.pathColumn, puzzle.pathRow))
+        .arg(puzzle.pathRow);
+}
+
+QString Announcements::disc(const GameSession &session, int j, int r)
+{
+    const game_core::Puzzle &puzzle = session.currentPuzzle();
+    QStringList parts = {Texts::translated(Texts::DiscPlace).arg(r).arg(j + 1).arg(r + 1)};
+    if (puzzle.onDescent(j, r))
+        parts << Texts::translated(Texts::OnDescent);
+    if (session.directionTo(j, r))
+        parts << Texts::translated(Texts::CanGoThere);
+    if (puzzle.pathRow != r || puzzle.pathColumn != j)
+        return parts.join(QStringLiteral(", "));
+    // The skier's disc tells the whole situation: it is what a screen
+    // reader says after each step, and again when asked where he is.
+    parts << Texts::translated(Texts::SkierHere);
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(". ") + skierSituation(session);
+}
+
+QString Announcements::again(const QString &last, const GameSession &session)
+{
+    return joined({last, board(session)});
+}

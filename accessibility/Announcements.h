@@ -31,4 +31,17 @@ public:
     // The numbers below the skier: "En bas à gauche 3, à droite 5."; empty
     // on the bottom row or with no puzzle.
     static QString numbersBelow(const game_core::GameSession &session);
+
+    // The outcome of a descent as it is heard: the message, then the sums.
+    static QString outcome(const game_core::GameSession &session, game_core::Outcome outcome);
+
+    // Where the skier stands, as the board in play describes itself.
+    static QString board(const game_core::GameSession &session);
+
+    // A disc of the board: its place, whether the descent went through it
+    // or can go there, and with the skier on it the whole situation.
+    static QString disc(const game_core::GameSession &session, int j, int r);
+
+    // Asked to say it again: the last sentence, then where the skier stands.
+    static QString again(const QString &last, const game_core::GameSession &session);
 };

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardAccessible.h"
 
+#include "Announcements.h"
 #include "BoardDiscs.h"
 #include "BoardImage.h"
 #include "DiscAccessible.h"
-#include "Texts.h"
+#include "SpokenBoard.h"
 
 #include <QTimer>
 
@@ -12,14 +13,7 @@
 
 BoardAccessible::BoardAccessible(BoardImage *board)
     : QAccessibleWidget(board, QAccessible::List)
-{
-    // Listened to from the first time assistive technology asks for the
-    // board; interfaces come and go, the board stays.
-    if (!board->property(Listened).toBool()) {
-        board->setProperty(Listened, true);
-        QObject::connect(board, &BoardImage::numbersShown, board, [board] { numbersDrawn(board); });
-    }
-}
+{}
 
 BoardAccessible::~BoardAccessible()
 {
@@ -36,7 +30,8 @@ BoardImage *BoardAccessible::board() const
 
 const BoardDiscs *BoardAccessible::discs() const
 {
-    return board()->discs();
+    const SpokenBoard *spoken = SpokenBoard::of(widget());
+    return spoken ? &spoken->discs() : nullptr;
 }
 
 int BoardAccessible::childCount() const
@@ -88,19 +83,11 @@ QString BoardAccessible::text(QAccessible::Text t) const
 {
     if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty())
         return QAccessibleWidget::text(t);
-    const BoardDiscs *shown = discs();
-    if (!shown)
-        return {}; // not the board in play
-    if (shown->count() == 0)
-        return Texts::translated(Texts::NoNumbersYet);
-    const int skier = shown->skierIndex();
-    if (skier < 0)
-        return Texts::translated(Texts::SkierAtSummit);
-    const Disc disc = shown->disc(skier);
-    return Texts::translated(Texts::SkierOnDisc).arg(disc.text).arg(disc.row);
+    const SpokenBoard *spoken = SpokenBoard::of(widget());
+    return spoken ? Announcements::board(spoken->session()) : QString(); // not the board in play
 }
 
-void BoardAccessible::numbersDrawn(BoardImage *board)
+void BoardAccessible::numbersDrawn(QWidget *board)
 {
     if (!QAccessible::isActive())
         return; // nobody listens: do not even build the interfaces

@@ -16,10 +16,10 @@ public:
     explicit BoardAccessible(BoardImage *board);
     ~BoardAccessible() override;
 
-    // Called whenever numbers are shown on board. Once the handler that drew
-    // them is done, assistive technology is told which discs changed: a new
-    // deal, a step, the descent set back.
-    static void numbersDrawn(BoardImage *board);
+    // Called whenever the session changed what board shows. Once the handler
+    // is done, assistive technology is told which discs changed: a new deal,
+    // a step, the descent set back.
+    static void numbersDrawn(QWidget *board);
 
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
@@ -38,7 +38,6 @@ private:
     // About the board itself, or about one of its discs.
     void send(QAccessible::Event event, int disc = -1);
 
-    static constexpr const char *Listened = "glaveurAccessibilityListens";
     // The largest board: rows of 2 to 12 discs.
     static constexpr int MaxDiscs = 77;
     mutable std::array<QAccessible::Id, MaxDiscs> m_discIds{};

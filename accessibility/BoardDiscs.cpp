@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardDiscs.h"
 
-#include "Announcements.h"
 #include "Geometry.h"
 #include "Numbers.h"
 #include "QtGeometry.h"
@@ -47,7 +46,6 @@ Disc BoardDiscs::disc(int index) const
         p.onDescent(j, r),
         skierHere,
         m_session.directionTo(j, r).has_value(),
-        skierHere ? Announcements::skierSituation(m_session) : QString(),
         QtGeometry::toRect(game_core::newPuzzleBox(m_session.geometry(), j, r)),
     };
 }

@@ -17,8 +17,6 @@ struct Disc
     bool skierHere = false;
     // One step takes the skier there now: one of the two discs below him.
     bool reachable = false;
-    // Where the descent stands, told with the skier's disc only.
-    QString situation;
     QRect box; // its face, in the board's coordinates
 };
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiscAccessible.h"
 
+#include "Announcements.h"
 #include "BoardAccessible.h"
 #include "BoardDiscs.h"
 #include "BoardImage.h"
+#include "SpokenBoard.h"
 #include "Texts.h"
 
 #include <QStringList>
@@ -62,20 +64,9 @@ QString DiscAccessible::text(QAccessible::Text t) const
     switch (t) {
     case QAccessible::Name:
         return disc.text;
-    case QAccessible::Description: {
-        QStringList parts = {
-            Texts::translated(Texts::DiscPlace).arg(disc.row).arg(disc.place).arg(disc.rowLength)};
-        if (disc.onDescent)
-            parts << Texts::translated(Texts::OnDescent);
-        if (disc.reachable)
-            parts << Texts::translated(Texts::CanGoThere);
-        if (!disc.skierHere)
-            return parts.join(QStringLiteral(", "));
-        // The skier's disc tells the whole situation: it is what a screen
-        // reader says after each step, and again when asked where he is.
-        parts << Texts::translated(Texts::SkierHere);
-        return parts.join(QStringLiteral(", ")) + QStringLiteral(". ") + disc.situation;
-    }
+    case QAccessible::Description:
+        return Announcements::disc(SpokenBoard::of(m_board.board())->session(), disc.place - 1,
+                                   disc.row);
     default:
         return {};
     }
@@ -152,7 +143,7 @@ void DiscAccessible::doAction(const QString &name)
         return;
     const Disc disc = m_board.discs()->disc(m_index);
     // The window decides and steps, as for a tap on the disc.
-    m_board.board()->chooseDisc(disc.place - 1, disc.row);
+    SpokenBoard::of(m_board.board())->choose(disc.place - 1, disc.row);
 }
 
 QStringList DiscAccessible::keyBindingsForAction(const QString &) const

@@ -2,15 +2,31 @@
 #include "ZoomedLayout.h"
 
 #include "Zoom.h"
+#include "Zoomable.h"
 
-ZoomedLayout::ZoomedLayout(const Zoom &zoom)
-    : m_zoom(&zoom)
-{}
+#include <QEvent>
+#include <QScreen>
+#include <QWindow>
+
+ZoomedLayout::ZoomedLayout(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+    , m_ratio(window->devicePixelRatioF())
+{
+    // The window's screen is known once it is shown; its size always.
+    window->installEventFilter(this);
+}
 
 void ZoomedLayout::follow(const Zoom &zoom)
 {
     m_zoom = &zoom;
+    connect(&zoom, &Zoom::changed, this, &ZoomedLayout::apply);
     apply();
+}
+
+qreal ZoomedLayout::factor() const
+{
+    return m_zoom ? m_zoom->factor() : 1.0;
 }
 
 int ZoomedLayout::scaled(int natural) const
@@ -29,13 +45,20 @@ ZoomedLayout::Placed &ZoomedLayout::entry(QWidget *control)
         if (placed.control == control)
             return placed;
     }
-    return m_placed.emplace_back(Placed{control, {}, {}});
+    return m_placed.emplace_back(Placed{control, {}, {}, false});
 }
 
 void ZoomedLayout::place(QWidget *control, const QRect &natural)
 {
     Placed &placed = entry(control);
     placed.geometry = natural;
+    show(placed);
+}
+
+void ZoomedLayout::fill(QWidget *control)
+{
+    Placed &placed = entry(control);
+    placed.fills = true;
     show(placed);
 }
 
@@ -62,19 +85,64 @@ QRect ZoomedLayout::natural(const QWidget *control) const
     return {};
 }
 
-void ZoomedLayout::apply() const
+void ZoomedLayout::apply()
 {
+    m_ratio = m_window->devicePixelRatioF();
     for (const Placed &placed : m_placed)
         show(placed);
+    emit applied();
 }
 
 void ZoomedLayout::show(const Placed &placed) const
 {
-    if (!placed.control)
+    QWidget *control = placed.control;
+    if (!control)
         return;
     // The font first: a control that sizes itself to its words then fits them.
     if (placed.font)
-        placed.control->setFont(m_zoom ? m_zoom->scaled(*placed.font) : *placed.font);
-    if (placed.geometry)
-        placed.control->setGeometry(m_zoom ? m_zoom->scaled(*placed.geometry) : *placed.geometry);
+        control->setFont(m_zoom ? m_zoom->scaled(*placed.font) : *placed.font);
+    if (placed.fills)
+        control->setGeometry(m_window->rect());
+    else if (placed.geometry)
+        control->setGeometry(m_zoom ? m_zoom->scaled(*placed.geometry) : *placed.geometry);
+    if (auto *drawn = dynamic_cast<Zoomable *>(control))
+        drawn->drawFor(factor());
+}
+
+bool ZoomedLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        if (event->type() == QEvent::Resize) {
+            for (const Placed &placed : m_placed) {
+                if (placed.fills && placed.control)
+                    placed.control->setGeometry(m_window->rect());
+            }
+        } else if (event->type() == QEvent::Show && !m_watchingScreen) {
+            m_watchingScreen = true;
+            QWindow *shown = m_window->windowHandle();
+            connect(shown, &QWindow::screenChanged, this, &ZoomedLayout::followScreen);
+            followScreen(shown->screen());
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ZoomedLayout::followScreen(QScreen *screen)
+{
+    for (const QMetaObject::Connection &c : m_screenChanges)
+        disconnect(c);
+    // Queued: Qt settles the new scale before the window is asked for it.
+    if (screen) {
+        m_screenChanges = {connect(screen, &QScreen::physicalDotsPerInchChanged, this,
+                                   &ZoomedLayout::ratioMayHaveChanged, Qt::QueuedConnection),
+                           connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                                   &ZoomedLayout::ratioMayHaveChanged, Qt::QueuedConnection)};
+    }
+    ratioMayHaveChanged();
+}
+
+void ZoomedLayout::ratioMayHaveChanged()
+{
+    if (m_window->devicePixelRatioF() != m_ratio)
+        apply();
 }

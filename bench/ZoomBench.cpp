@@ -10,6 +10,7 @@
 
 #include "FloorWindow.h"
 #include "GameWindows.h"
+#include "Zoom.h"
 
 #include <QApplication>
 
@@ -42,7 +43,7 @@ void BM_ZoomStep(benchmark::State &state)
     for (int i = 0; i < 3; ++i)
         game.game.stepLeft();
     const game_core::ZoomRequest from{false, 150};
-    game.game.setZoom(from);
+    game.game.requestZoom(from);
     game.game.repaint();
     for (auto _ : state) {
         QWidget *focused = QApplication::focusWidget();
@@ -58,7 +59,7 @@ void BM_ZoomStep(benchmark::State &state)
             state.SkipWithError("Ctrl+plus did not zoom from 150 % to 175 %");
             break;
         }
-        game.game.setZoom(from);
+        game.game.requestZoom(from);
         game.game.repaint();
     }
     state.SetLabel(QStringLiteral("%1 × %2, 150 % → 175 %")

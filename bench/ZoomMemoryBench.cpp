@@ -5,7 +5,9 @@
 // kept for every zoom: back at 100 % the program is as large as it was there.
 // Also says which zoom fitting the window picks on this screen.
 
+#include "FreedMemory.h"
 #include "GameWindows.h"
+#include "Zoom.h"
 
 #include <QApplication>
 
@@ -48,7 +50,7 @@ void printHeap(const char *when)
 // gives memory back once zooming has stopped.
 void zoomTo(GameWindow &game, int percent)
 {
-    game.setZoom({false, percent});
+    game.requestZoom({false, percent});
     game.repaint();
     QTest::qWait(WaitMs);
 }
@@ -63,8 +65,9 @@ int main(int argc, char **argv)
 
     GameWindows windows;
     GameWindow &game = windows.game;
+    const FreedMemory freedMemory(game.zoom(), &game);
 
-    game.setZoom({true, game_core::NaturalZoom});
+    game.requestZoom({true, game_core::NaturalZoom});
     QCoreApplication::processEvents();
     std::printf("Fitting the %d x %d window picks %d %%\n", game.width(), game.height(),
                 game.zoom().percent());

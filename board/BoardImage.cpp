@@ -24,9 +24,9 @@ BoardImage::BoardImage(game_core::BoardPicture picture, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardImage::setZoom(qreal zoom)
+void BoardImage::drawFor(qreal zoom)
 {
-    if (zoom == m_zoom)
+    if (zoom == m_zoom && devicePixelRatioF() == m_drawnForRatio)
         return;
     m_zoom = zoom;
     reset();
@@ -138,7 +138,6 @@ void BoardImage::showPainted()
     // than copying the pixels between them.
     update(shownBox(m_painted));
     m_painted = QRect();
-    emit numbersShown();
 }
 
 const BoardImage::Lettering &BoardImage::lettering(const QPoint &origin, const QString &text,
@@ -178,7 +177,9 @@ void BoardImage::reset()
     m_surface = QImage();
     m_letterings.clear();
     m_painted = QRect();
+    m_drawnForRatio = devicePixelRatioF();
     update();
+    emit cleared();
 }
 
 void BoardImage::paintEvent(QPaintEvent *event)

@@ -3,6 +3,7 @@
 
 #include "LevelTable.h"
 #include "PackedBoard.h"
+#include "Zoomable.h"
 
 #include <QFont>
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <optional>
 #include <vector>
 
-class BoardDiscs;
 class QPainter;
 
 // A board picture with the numbers painted over it. Painting goes to an
@@ -23,21 +23,16 @@ class QPainter;
 // Both are kept at the zoom times the window's device pixel ratio, and made
 // only when first needed: a board that is never shown costs nothing, and one
 // that has only been shown has no copy yet.
-class BoardImage : public QWidget
+class BoardImage : public QWidget, public Zoomable
 {
     Q_OBJECT
 
 public:
-    // The discs this board shows a screen reader: none unless it is the
-    // board in play.
-    void setDiscs(const BoardDiscs *discs) { m_discs = discs; }
-    const BoardDiscs *discs() const { return m_discs; }
-
     BoardImage(game_core::BoardPicture picture, QWidget *parent);
 
     // Drops what was painted, as reset() does, to draw it again this much
-    // larger.
-    void setZoom(qreal zoom);
+    // larger or for a new screen ratio.
+    void drawFor(qreal zoom) override;
     qreal zoom() const { return m_zoom; }
     // A box of the board's coordinates where it is shown in the widget.
     QRect shownBox(const QRect &board) const;
@@ -62,21 +57,16 @@ public:
     // box of the game is in board coordinates.
     QPoint boardPoint(QPointF widgetPoint) const;
 
-    // A disc chosen without the pointer, by a screen reader's action.
-    void chooseDisc(int column, int row) { emit discChosen(column, row); }
-
 signals:
-    // Numbers were painted and are about to be shown.
-    void numbersShown();
     // The left button, or a finger, went down and up again at these points
     // of the board; whoever knows the discs decides what that chose.
     void tapped(QPoint pressedAt, QPoint releasedAt);
-    void discChosen(int column, int row);
+    // What was painted is gone; whoever painted it paints it again.
+    void cleared();
 
 public:
     // Drops the picture and what was painted on it, so that both are made
-    // afresh for the window's pixel ratio; the caller paints the numbers
-    // again.
+    // afresh for the zoom and the window's pixel ratio.
     void reset();
 
 protected:
@@ -114,7 +104,7 @@ private:
 
     game_core::BoardPicture m_which;
     qreal m_zoom = 1;
-    const BoardDiscs *m_discs = nullptr;
+    qreal m_drawnForRatio = 0; // the screen's ratio the pictures were made for
     mutable PackedBoard m_packed;
     mutable QImage m_picture;
     QImage m_surface;

@@ -4,33 +4,32 @@
 #include "Colours.h"
 #include "Fonts.h"
 #include "Texts.h"
-#include "Zoom.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
 MessageWindow::MessageWindow(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : ZoomedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("messageWindow"));
     setWindowTitle(Texts::translated(Texts::MessageTitle));
-    m_layout.setFont(this, Fonts::font(Fonts::Family::Dialog, 11));
+    zoomedLayout().setFont(this, Fonts::font(Fonts::Family::Dialog, 11));
     Colours::setWindowColour(this, palette().color(QPalette::Button));
     move(683, 377);
     resize(435, 179);
 
     m_textLabel = new QLabel(this);
     m_textLabel->setObjectName(QStringLiteral("textLabel"));
-    m_layout.setFont(m_textLabel, Fonts::font(Fonts::Family::Casual, 16));
+    zoomedLayout().setFont(m_textLabel, Fonts::font(Fonts::Family::Casual, 16));
     m_textLabel->setAutoFillBackground(true);
-    m_layout.move(m_textLabel, {10, 48});
+    zoomedLayout().move(m_textLabel, {10, 48});
     m_textLabel->adjustSize();
 
     m_okButton = new QPushButton(Texts::translated(Texts::Ok), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_layout.setFont(m_okButton, Fonts::font(Fonts::Family::Casual, 19));
-    m_layout.place(m_okButton, {16, 104, 81, 41});
+    zoomedLayout().setFont(m_okButton, Fonts::font(Fonts::Family::Casual, 19));
+    zoomedLayout().place(m_okButton, {16, 104, 81, 41});
     m_okButton->setDefault(true);
     m_okButton->setFocus();
 
@@ -56,23 +55,10 @@ void MessageWindow::setText(const QString &text)
     m_textLabel->adjustSize();
 }
 
-void MessageWindow::followZoom(const Zoom &zoom)
+void MessageWindow::fitToZoom()
 {
-    m_layout.follow(zoom);
-    connect(&zoom, &Zoom::changed, this, &MessageWindow::showZoom);
-    showZoom();
-}
-
-void MessageWindow::showZoom()
-{
-    m_layout.apply();
     m_textLabel->adjustSize();
-    fitText();
-}
-
-void MessageWindow::fitText()
-{
-    resize(m_textLabel->width() + m_layout.scaled(30), m_layout.scaled(179));
+    resize(m_textLabel->width() + zoomedLayout().scaled(30), zoomedLayout().scaled(179));
 }
 
 void MessageWindow::setSpokenDetail(const QString &detail)
@@ -95,5 +81,5 @@ void MessageWindow::recolour()
     QPalette palette = m_textLabel->palette();
     palette.setColor(QPalette::Window, Colours::windowColour(this));
     m_textLabel->setPalette(palette);
-    fitText();
+    fitToZoom();
 }

@@ -6,18 +6,17 @@
 #include "Pictures.h"
 #include "RulesPane.h"
 #include "Texts.h"
-#include "Zoom.h"
 
 #include <QPushButton>
 #include <QStringList>
 
 RulesWindow::RulesWindow(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    : ZoomedDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("rulesWindow"));
     setWindowTitle(Texts::translated(Texts::RulesTitle));
-    m_layout.setFont(this, Fonts::font(Fonts::Family::Dialog, 11));
+    zoomedLayout().setFont(this, Fonts::font(Fonts::Family::Dialog, 11));
     Colours::setWindowColour(this, Colours::RulesGreen);
     move(22, 102);
     resize(534, 382);
@@ -25,8 +24,8 @@ RulesWindow::RulesWindow(QWidget *parent)
     m_rulesPane = new RulesPane(rulesText(), this);
     m_rulesPane->setObjectName(QStringLiteral("rulesPane"));
     m_rulesPane->setFrameShape(QFrame::NoFrame);
-    m_layout.setFont(m_rulesPane, Fonts::font(Fonts::Family::Casual, 16));
-    m_layout.place(m_rulesPane, {0, 0, 526, 273});
+    zoomedLayout().setFont(m_rulesPane, Fonts::font(Fonts::Family::Casual, 16));
+    zoomedLayout().place(m_rulesPane, {0, 0, 526, 273});
     m_rulesPane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Tab leaves the pane for OK; the pane stays editable.
     m_rulesPane->setTabChangesFocus(true);
@@ -39,8 +38,8 @@ RulesWindow::RulesWindow(QWidget *parent)
 
     m_okButton = new QPushButton(Pictures::checkMark(), Texts::translated(Texts::Ok), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_layout.setFont(m_okButton, Fonts::font(Fonts::Family::Casual, 16));
-    m_layout.place(m_okButton, {56, 304, 89, 33});
+    zoomedLayout().setFont(m_okButton, Fonts::font(Fonts::Family::Casual, 16));
+    zoomedLayout().place(m_okButton, {56, 304, 89, 33});
     m_okButton->setDefault(true);
     QPalette button = m_okButton->palette();
     button.setColor(QPalette::ButtonText, Colours::Black);
@@ -54,18 +53,10 @@ RulesWindow::RulesWindow(QWidget *parent)
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void RulesWindow::followZoom(const Zoom &zoom)
+void RulesWindow::fitToZoom()
 {
-    m_layout.follow(zoom);
-    connect(&zoom, &Zoom::changed, this, &RulesWindow::showZoom);
-    showZoom();
-}
-
-void RulesWindow::showZoom()
-{
-    m_layout.apply();
-    m_okButton->setIconSize(m_layout.scaled(QSize(16, 16)));
-    resize(m_layout.scaled(QSize(534, 382)));
+    m_okButton->setIconSize(zoomedLayout().scaled(QSize(16, 16)));
+    resize(zoomedLayout().scaled(QSize(534, 382)));
 }
 
 QString RulesWindow::rulesText()

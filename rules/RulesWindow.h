@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ZoomedLayout.h"
+#include "ZoomedDialog.h"
 
 #include <QDialog>
 
 class QPushButton;
 class RulesPane;
-class Zoom;
 
 // The rules of the game in a few lines of French.
-class RulesWindow : public QDialog
+class RulesWindow : public ZoomedDialog
 {
     Q_OBJECT
 
@@ -19,8 +18,6 @@ public:
 
     // The rules pane is shown only while the window is open.
     void setRulesShown(bool shown);
-    // Drawn as large as the game window, and along with it.
-    void followZoom(const Zoom &zoom);
 
     static QString rulesText();
     // The rules as a screen reader reads them: one line of sentences.
@@ -31,9 +28,8 @@ protected:
 
 private:
     void recolour();
-    void showZoom();
+    void fitToZoom() override;
 
-    ZoomedLayout m_layout;
     RulesPane *m_rulesPane = nullptr;
     QPushButton *m_okButton = nullptr;
 };

@@ -6,15 +6,11 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-#include <csignal>
-
 QtSpeechEngine::QtSpeechEngine(const QLocale &locale, QObject *parent)
     : SpeechEngine(parent)
     , m_thread(new QThread(this))
     , m_worker(new SpeechWorker(locale))
 {
-    // A service that dies under a write would otherwise end the game with it.
-    std::signal(SIGPIPE, SIG_IGN);
     m_thread->setObjectName(QStringLiteral("speech"));
     m_worker->moveToThread(m_thread);
     // The worker cannot have a parent on another thread: the thread ends it.

@@ -64,16 +64,10 @@ void ReadAloud::say(const QString &sentence)
         speak(sentence, false);
 }
 
-void ReadAloud::sayAgain(const QString &whereTheSkierIs)
+void ReadAloud::repeat(const QString &sentence)
 {
-    if (!isHeard())
-        return;
-    QString text = m_last;
-    if (!text.isEmpty() && !whereTheSkierIs.isEmpty())
-        text += QLatin1Char(' ');
-    text += whereTheSkierIs;
-    if (!text.isEmpty())
-        speak(text, false);
+    if (isHeard() && !sentence.isEmpty())
+        speak(sentence, false);
 }
 
 void ReadAloud::speak(const QString &text, bool word)

@@ -44,8 +44,8 @@ public slots:
     void toggle();
     // A sentence about the game as it is now.
     void say(const QString &sentence);
-    // The last sentence again, then where the skier stands.
-    void sayAgain(const QString &whereTheSkierIs);
+    // A sentence asked for again; it does not become the last sentence.
+    void repeat(const QString &sentence);
 
 signals:
     // Once for each reason reading aloud cannot be heard while it is on: no

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Language.h"
 
+#include "LanguageCodes.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,8 +13,8 @@
 
 namespace {
 
-constexpr std::array Codes{"fr", "en", "es", "de", "it"};
-constexpr char OwnLanguage[] = "fr";
+using LanguageCodes::All;
+using LanguageCodes::Own;
 
 QString gameFile(const QString &code)
 {
@@ -33,7 +35,7 @@ void installFrom(QCoreApplication &app, const QString &file, const QString &fold
 QStringList Language::codes()
 {
     QStringList all;
-    for (const char *code : Codes)
+    for (const char *code : All)
         all << QLatin1String(code);
     return all;
 }
@@ -47,7 +49,7 @@ QString Language::fromDesktop(const QStringList &uiLanguages, const QString &mes
 {
     const QString locale = messagesLocale.section(QLatin1Char('.'), 0, 0);
     if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX"))
-        return QLatin1String(OwnLanguage);
+        return QLatin1String(Own);
     for (const QString &tag : uiLanguages) {
         // "de-DE", "de_DE" or "de": the language is what comes before the region.
         const QString language =
@@ -55,14 +57,14 @@ QString Language::fromDesktop(const QStringList &uiLanguages, const QString &mes
         if (has(language))
             return language;
     }
-    return QLatin1String(OwnLanguage);
+    return QLatin1String(Own);
 }
 
 void Language::install(QCoreApplication &app, const QString &code, const QString &gameFolder,
                        const QString &qtFolder)
 {
     QLocale::setDefault(QLocale(code));
-    if (code != QLatin1String(OwnLanguage))
+    if (code != QLatin1String(Own))
         installFrom(app, gameFile(code), gameFolder);
     installFrom(app, QStringLiteral("qtbase_") + code, qtFolder);
 }
@@ -70,7 +72,7 @@ void Language::install(QCoreApplication &app, const QString &code, const QString
 QString Language::translate(const QString &code, Texts::Text text, const QString &gameFolder)
 {
     QTranslator translator;
-    if (code != QLatin1String(OwnLanguage) && translator.load(gameFile(code), gameFolder)) {
+    if (code != QLatin1String(Own) && translator.load(gameFile(code), gameFolder)) {
         const QString translation = translator.translate(Texts::Context, text);
         if (!translation.isEmpty())
             return translation;

@@ -19,7 +19,7 @@ void LevelSelector::addLevel(const QString &name)
     sizeItems();
 }
 
-void LevelSelector::setZoom(qreal zoom)
+void LevelSelector::drawFor(qreal zoom)
 {
     m_zoom = zoom;
     sizeItems();

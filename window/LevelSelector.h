@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Zoomable.h"
+
 #include <QComboBox>
 
 // The level selector. The wheel turns it only once it has the focus, so a
 // stray scroll over it cannot throw a descent away.
-class LevelSelector : public QComboBox
+class LevelSelector : public QComboBox, public Zoomable
 {
     Q_OBJECT
 
@@ -16,7 +18,7 @@ public:
     void addLevel(const QString &name);
     // Rows of the open list and the focus ring grow with the zoom; the
     // words follow the font whoever places the selector gives it.
-    void setZoom(qreal zoom);
+    void drawFor(qreal zoom) override;
 
 protected:
     void wheelEvent(QWheelEvent *event) override;

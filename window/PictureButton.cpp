@@ -3,6 +3,7 @@
 
 #include "FocusRing.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -33,12 +34,19 @@ QSize PictureButton::sizeHint() const
     return (QSizeF(m_size.grownBy(m_margins)) * m_zoom).toSize();
 }
 
-void PictureButton::setZoom(qreal zoom)
+void PictureButton::drawFor(qreal zoom)
 {
     if (zoom == m_zoom)
         return;
     m_zoom = zoom;
     update();
+}
+
+void PictureButton::standFor(QAction *action)
+{
+    setAccessibleName(action->text());
+    setAccessibleDescription(action->toolTip());
+    connect(this, &PictureButton::clicked, action, &QAction::trigger);
 }
 
 void PictureButton::setTargetMargins(const QMargins &margins)

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Zoomable.h"
+
 #include <QAbstractButton>
 #include <QPixmap>
 
 #include <functional>
 
+class QAction;
+
 // A button that is its picture: no frame, no caption. It lifts a little
 // under the mouse and sinks when pressed, so a child feels the click.
-class PictureButton : public QAbstractButton
+class PictureButton : public QAbstractButton, public Zoomable
 {
     Q_OBJECT
 
@@ -23,7 +27,11 @@ public:
 
     QSize sizeHint() const override;
     // Draws the picture this much larger; whoever places the button sizes it.
-    void setZoom(qreal zoom);
+    void drawFor(qreal zoom) override;
+
+    // Stands for a command: a click triggers the action, and a screen
+    // reader says the action's name and keys.
+    void standFor(QAction *action);
 
     // A picture smaller than a finger answers around it too: whoever places
     // the button makes it larger by margins (at natural size), and the

@@ -160,3 +160,82 @@ TEST(Announcements, NothingIsSaidBelowAnUndealtBoard)
     const GameSession session;
     EXPECT_TRUE(Announcements::numbersBelow(session).isEmpty());
 }
+
+namespace {
+
+struct DescribedCase
+{
+    const char *moment;
+    std::function<QString(GameSession &)> describe;
+    std::string said;
+
+    friend void PrintTo(const DescribedCase &c, std::ostream *os) { *os << c.moment; }
+};
+
+class Described : public testing::TestWithParam<DescribedCase>
+{
+};
+
+} // namespace
+
+TEST_P(Described, AsAScreenReaderOrReadingAloudSaysIt)
+{
+    const DescribedCase &c = GetParam();
+    GameSession session;
+    EXPECT_EQ(c.describe(session).toStdString(), c.said);
+}
+
+const DescribedCase DescribedCases[] = {
+    {"the board before any deal", [](GameSession &s) { return Announcements::board(s); },
+     "Pas encore de nombres"},
+    {"the board with the skier at the summit",
+     [](GameSession &s) { return (s.newGame(), Announcements::board(s)); },
+     "Le glaveur est au sommet"},
+    {"the board after a step",
+     [](GameSession &s) { return (s.newGame(), Steps(s, {R}), Announcements::board(s)); },
+     "Le glaveur est sur le 8, rangée 1"},
+    {"the board at Expert, written with the decimal mark",
+     [](GameSession &s) {
+         return (DealtAt(s, 2), Steps(s, {R, L}), Announcements::board(s));
+     },
+     "Le glaveur est sur le 1,4, rangée 2"},
+    {"a disc one step reaches",
+     [](GameSession &s) { return (s.newGame(), Announcements::disc(s, 0, 1)); },
+     "Rangée 1, place 1 sur 2, on peut y aller"},
+    {"a disc out of reach",
+     [](GameSession &s) { return (s.newGame(), Announcements::disc(s, 3, 4)); },
+     "Rangée 4, place 4 sur 5"},
+    {"the skier's disc tells the whole situation",
+     [](GameSession &s) { return (s.newGame(), Steps(s, {R}), Announcements::disc(s, 1, 1)); },
+     "Rangée 1, place 2 sur 2, sur la descente, le glaveur est ici. Votre somme 8. En bas à "
+     "gauche 3, à droite 7."},
+    {"a disc the descent went through",
+     [](GameSession &s) {
+         return (s.newGame(), Steps(s, {R, R}), Announcements::disc(s, 1, 1));
+     },
+     "Rangée 1, place 2 sur 2, sur la descente"},
+    {"the skier's disc on the bottom row",
+     [](GameSession &s) { return (s.newGame(), Steps(s, LeftEdge), Announcements::disc(s, 0, 6)); },
+     "Rangée 6, place 1 sur 7, sur la descente, le glaveur est ici. Votre somme 18."},
+    {"said again: the last sentence, then where the skier is",
+     [](GameSession &s) {
+         return (s.newGame(), Steps(s, {R}), Announcements::again(QStringLiteral("Dit."), s));
+     },
+     "Dit. Le glaveur est sur le 8, rangée 1"},
+    {"said again with nothing said before",
+     [](GameSession &s) { return Announcements::again(QString(), s); }, "Pas encore de nombres"},
+    {"a won descent",
+     [](GameSession &s) {
+         s.newGame();
+         Steps(s, oracle::BestRoute(s.currentPuzzle()));
+         return Announcements::outcome(s, Outcome::Won);
+     },
+     "Bravo, vous avez gagné ! Votre somme 37. Meilleure somme 37."},
+    {"a lost descent",
+     [](GameSession &s) {
+         return (s.newGame(), Steps(s, LeftEdge), Announcements::outcome(s, Outcome::Lost));
+     },
+     "Perdu. Cherchez mieux ! Votre somme 18. Meilleure somme 37."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Announcements, Described, testing::ValuesIn(DescribedCases));

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // As the game does: a speech service dying under a write ends nothing.
+    std::signal(SIGPIPE, SIG_IGN);
     // No display in CI: draw into memory unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

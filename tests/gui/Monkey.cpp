@@ -10,6 +10,7 @@
 #include "RulesWindow.h"
 #include "Sight.h"
 #include "TestSpeechEngine.h"
+#include "Zoom.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -136,7 +137,7 @@ void Monkey::launch()
         start.fit = chance(0.3);
         start.percent = game_core::ZoomSteps[static_cast<std::size_t>(
             below(static_cast<int>(game_core::ZoomSteps.size())))];
-        m_game->setZoom(start);
+        m_game->requestZoom(start);
         ++m_tally.zoomedLaunches;
     }
     m_game->showMaximized();

@@ -8,6 +8,7 @@
 #include "PictureButton.h"
 #include "ReadAloud.h"
 #include "RulesWindow.h"
+#include "Zoom.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

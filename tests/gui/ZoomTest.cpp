@@ -359,7 +359,7 @@ TEST_F(Zooming, FitTakesTheLargestStepTheWindowHoldsAndFollowsIt)
     };
     game->showNormal();
     game->resize(800, 580);
-    game->setZoom({true, 100});
+    game->requestZoom({true, 100});
     for (const auto &c : cases) {
         game->resize(c.area);
         ASSERT_EQ(game->size(), c.area) << "the window could not take that size";
@@ -378,7 +378,7 @@ TEST_F(Zooming, FitTakesTheLargestStepTheWindowHoldsAndFollowsIt)
 TEST_F(Zooming, StartsAtTheZoomAsked)
 {
     const QRect natural = control("quitButton")->geometry();
-    game->setZoom({false, 250});
+    game->requestZoom({false, 250});
     EXPECT_EQ(zoom().percent(), 250);
     expectScaled(control("quitButton")->geometry(), natural, 2.5, "quitButton");
 }

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Narration.h"
+
+#include "Announcements.h"
+#include "Announcer.h"
+#include "BoardImage.h"
+#include "Boards.h"
+#include "ReadAloud.h"
+#include "SpokenBoard.h"
+
+Narration::Narration(const game_core::GameSession &session, const Boards &boards, QWidget *window)
+    : QObject(window)
+    , m_session(session)
+    , m_boards(boards)
+    , m_announcer(new Announcer(window))
+    , m_readAloud(new ReadAloud(this))
+    , m_spokenBoard(new SpokenBoard(session, boards.inPlay()))
+{}
+
+void Narration::tell(const game_core::Change &change)
+{
+    if (change.levelChanged)
+        m_spokenBoard->moveTo(m_boards.inPlay());
+    if (change.paint != game_core::BoardPaint::None || change.reached)
+        m_spokenBoard->changed();
+    const QString sentence = Announcements::afterChange(m_session, change);
+    // Reading aloud hears every sentence, steps included: a child follows no focus.
+    m_readAloud->say(sentence);
+    // A step onto the focused board is said by the disc the focus follows.
+    if (change.reached && m_boards.inPlay()->hasFocus())
+        return;
+    m_announcer->say(sentence);
+}
+
+void Narration::tellOutcome(game_core::Outcome outcome)
+{
+    // A screen reader hears the message window itself.
+    m_readAloud->say(Announcements::outcome(m_session, outcome));
+}
+
+void Narration::tellRules(const QString &rules)
+{
+    m_readAloud->say(rules);
+}
+
+void Narration::sayAgain()
+{
+    m_readAloud->repeat(Announcements::again(m_readAloud->lastSentence(), m_session));
+}
