@@ -38,7 +38,9 @@ bool ZoomGestures::eventFilter(QObject *watched, QEvent *event)
 
 bool ZoomGestures::wheel(QWheelEvent *event)
 {
-    if (!(event->modifiers() & Qt::ControlModifier)) {
+    // Ctrl alone: with Shift the wheel scrolls sideways on many desktops,
+    // and Alt and Meta with the wheel are the desktop's own.
+    if (event->modifiers() != Qt::ControlModifier) {
         m_wheelTurned = 0;
         return false;
     }

@@ -10,7 +10,7 @@ class QNativeGestureEvent;
 class QWheelEvent;
 class QWidget;
 
-// Zooming without the keyboard: the wheel with Ctrl held, two fingers pinching
+// Zooming without the keyboard: the wheel with Ctrl alone held, two fingers pinching
 // a touch screen or a touchpad. Each runs the zoom actions, a step at a time,
 // as the keys do.
 class ZoomGestures : public QObject

@@ -437,8 +437,9 @@ TEST(Numbers, WrittenAsTheLanguageWritesThem)
     backToFrench();
 }
 
-// A translation file that cannot be read leaves the French words, never empty labels.
-TEST(Language, ADamagedOrMissingTranslationLeavesTheFrench)
+// A translation file that cannot be read, or lacks a word, leaves the French
+// words, never empty labels.
+TEST(Language, ADamagedMissingOrShortTranslationLeavesTheFrench)
 {
     backToFrench();
     QTemporaryDir folder;
@@ -448,12 +449,29 @@ TEST(Language, ADamagedOrMissingTranslationLeavesTheFrench)
     damaged.write("\x3c\xb8\x64\x18 not a translation at all");
     damaged.close();
 
-    for (const char *language : {"de", "it"}) { // damaged, missing
-        Language::install(*qApp, QString::fromLatin1(language), folder.path(), folder.path());
-        EXPECT_EQ(Texts::translated(Texts::BestSum), u"Meilleure somme") << language;
-        EXPECT_EQ(Pictures::buttonWord(Pictures::Button::Start), u"COMMENCER") << language;
-        EXPECT_EQ(Language::translate(QString::fromLatin1(language), Texts::Won, folder.path()),
-                  u"Bravo, vous avez gagné !");
+    const struct
+    {
+        const char *language;
+        QString folder;
+        // The one word the file has, if it loads.
+        const char16_t *beginner;
+    } cases[] = {
+        {"de", folder.path(), u"Débutant"}, // damaged
+        {"it", folder.path(), u"Débutant"}, // missing
+        // Regression: a file that loads but lacks a word gave an empty --help.
+        {"es", QStringLiteral(GLAVEUR_FEW_WORDS), u"Principiante"},
+    };
+    for (const auto &c : cases) {
+        const QString language = QString::fromLatin1(c.language);
+        Language::install(*qApp, language, c.folder, c.folder);
+        EXPECT_EQ(Texts::translated(Texts::Beginner), c.beginner) << c.language;
+        EXPECT_EQ(Texts::translated(Texts::BestSum), u"Meilleure somme") << c.language;
+        EXPECT_EQ(Pictures::buttonWord(Pictures::Button::Start), u"COMMENCER") << c.language;
+        EXPECT_EQ(Language::translate(language, Texts::Won, c.folder), u"Bravo, vous avez gagné !")
+            << c.language;
+        EXPECT_EQ(Language::translate(language, Texts::Help, c.folder),
+                  QString::fromUtf8(Texts::Help))
+            << c.language;
+        backToFrench();
     }
-    backToFrench();
 }

@@ -6,7 +6,11 @@
 #include "TestSpeechEngine.h"
 
 #include <QAccessible>
+#include <QLocalServer>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextToSpeech>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -245,6 +249,21 @@ TEST_F(ReadingAloud, OnlyTheLatestStepWaitsForTheWordThatTurnsItOn)
     EXPECT_EQ(engine->said(), (QStringList{On, QString::fromStdString(stepSentence())}));
 }
 
+// Regression: a step's sentence that waited for the word turning reading on
+// was said after the next one, reading turned off and on again in between.
+TEST_F(ReadingAloud, TurnedOffAndOnAgainItForgetsTheSentenceThatWaited)
+{
+    deal();
+    press(Qt::Key_F3);
+    step(L); // waits for the word
+    press(Qt::Key_F3);
+    press(Qt::Key_F3);
+    engine->finishSpeaking();
+    EXPECT_EQ(engine->said(), (QStringList{On, Off, On}));
+    step(R);
+    EXPECT_EQ(lastSaid().toStdString(), stepSentence()) << "a step after it is said";
+}
+
 // The platform's accessibility switched on, as a screen reader switches it on.
 class WithAScreenReader : public ReadingAloud
 {
@@ -303,7 +322,9 @@ TEST_F(ReadingAloud, AnEngineThatCannotStartLeavesTheGamePlaying)
     start = TestSpeechEngine::Start::Fails;
     reading().setOn(true);
     ASSERT_TRUE(unheard->wait(1000)) << "nobody is told what to install";
-    EXPECT_EQ(unheard->count(), 1);
+    ASSERT_EQ(unheard->count(), 1);
+    EXPECT_EQ(unheard->first().first().toString(), TestSpeechEngine::Failure)
+        << "the engine's own reason is what the player is told";
     loseADescent();
     EXPECT_EQ(fieldText("pathSumField"), "18");
     EXPECT_TRUE(engine->said().isEmpty()) << "a failed engine is still talked to";
@@ -344,8 +365,13 @@ TEST(SpeechServiceEngine, WithNoServiceToReachItFailsAndSaysWhatToInstall)
         QSignalSpy failed(&engine, &SpeechEngine::failed);
         engine.say(QStringLiteral("Bonjour"));
         ASSERT_TRUE(failed.wait(30000));
-        EXPECT_TRUE(failed.first().first().toString().contains(QLatin1String("install")))
-            << failed.first().first().toString().toStdString();
+        const QString why = failed.first().first().toString();
+        EXPECT_TRUE(why.contains(QLatin1String("install"))) << why.toStdString();
+        // Regression: a service that does not answer was told as a missing voice.
+        const bool plugin = QTextToSpeech::availableEngines().contains(QLatin1String("speechd"));
+        EXPECT_TRUE(why.contains(QLatin1String(plugin ? "does not answer" : "no speech plugin")))
+            << why.toStdString();
+        EXPECT_FALSE(why.contains(QLatin1String("voice"))) << why.toStdString();
     }
     for (const auto &[name, value] :
          {std::pair{"SPEECHD_ADDRESS", address}, {"SPEECHD_CMD", command}}) {
@@ -354,4 +380,38 @@ TEST(SpeechServiceEngine, WithNoServiceToReachItFailsAndSaysWhatToInstall)
         else
             qputenv(name, value);
     }
+}
+
+// Regression: the game quit with reading aloud on, while the speech service
+// took its connection and never answered, closed its window and never ended.
+TEST(SpeechServiceEngine, TheGameEndsWhenQuitWhileTheServiceHangs)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QLocalServer service; // takes every connection and never answers
+    ASSERT_TRUE(service.listen(folder.filePath(QStringLiteral("speechd.sock"))));
+    int callers = 0;
+    QObject::connect(&service, &QLocalServer::newConnection, [&] {
+        while (service.nextPendingConnection())
+            ++callers; // the server keeps them, open and silent
+    });
+
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SPEECHD_ADDRESS"),
+                       QStringLiteral("unix_socket:") + service.fullServerName());
+    environment.insert(QStringLiteral("GLAVEUR_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(GLAVEUR_GAME), {QStringLiteral("--read-aloud")});
+    ASSERT_TRUE(game.waitForStarted());
+    // Far longer than the game may take, so that only a game that never ends fails.
+    const bool ended = QTest::qWaitFor([&] { return game.state() == QProcess::NotRunning; }, 30000);
+    if (!ended) {
+        game.kill();
+        game.waitForFinished();
+    }
+    EXPECT_TRUE(ended) << "the game never ended";
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
+    EXPECT_GT(callers, 0) << "the game never reached the service";
 }

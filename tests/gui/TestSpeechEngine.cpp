@@ -36,5 +36,5 @@ void TestSpeechEngine::die()
         return;
     m_dead = true;
     m_speaking = false;
-    emit failed(QStringLiteral("the test engine is gone"));
+    emit failed(Failure);
 }

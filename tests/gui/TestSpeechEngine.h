@@ -17,6 +17,9 @@ public:
 
     TestSpeechEngine(Start start, QObject *parent);
 
+    // Why it says it failed.
+    static inline const QString Failure = QStringLiteral("the test engine is gone");
+
     void say(const QString &text) override;
     void stop() override;
 

@@ -2,6 +2,7 @@
 #include "Zoom.h"
 #include "BoardReading.h"
 #include "GameFixture.h"
+#include "FreedMemory.h"
 #include "Pictures.h"
 #include "QtGeometry.h"
 #include "ZoomSteps.h"
@@ -236,6 +237,34 @@ TEST_F(Zooming, DigitsAndDiscsHaveDetailWithinEveryNaturalPixelAt200)
     }
 }
 
+// Regression: the memory was given back after zooming in, when the larger
+// pictures are in use, and not after zooming back out, when they are freed.
+TEST_F(Zooming, GivesMemoryBackAfterZoomingOutOnly)
+{
+    const struct
+    {
+        int from;
+        int to;
+        bool givesBack;
+    } cases[] = {
+        {100, 400, false},
+        {400, 100, true},
+        {250, 300, false},
+        {300, 125, true},
+    };
+    // Set up beside the game window as the program sets it up.
+    const FreedMemory freedMemory(game->zoom(), nullptr);
+    QTimer *giveBack = freedMemory.findChild<QTimer *>(QStringLiteral("giveBackTimer"));
+    ASSERT_NE(giveBack, nullptr);
+    for (const auto &c : cases) {
+        zoomTo(c.from);
+        // What the zoom to the start set going has run its course.
+        ASSERT_TRUE(waitUntil([giveBack] { return !giveBack->isActive(); }, 10000));
+        zoomTo(c.to);
+        EXPECT_EQ(giveBack->isActive(), c.givesBack) << c.from << " % to " << c.to << " %";
+    }
+}
+
 TEST_F(Zooming, ChangesNothingOfTheGame)
 {
     dealAndStep();
@@ -448,37 +477,51 @@ TEST_F(ZoomKeys, TheWheelZoomsWithCtrlAndOnlyWithIt)
         {"levelSelector", {120}, Qt::ControlModifier, 175},
         {"sixRowBoard", {120}, Qt::NoModifier, 150},
         {"levelSelector", {-120}, Qt::NoModifier, 150},
+        // Shift turns the wheel into a sideways scroll on many desktops;
+        // Alt and Meta belong to the desktop: none of them zooms, even with Ctrl.
+        {"sixRowBoard", {120}, Qt::ShiftModifier, 150},
+        {"sixRowBoard", {-120}, Qt::AltModifier, 150},
+        {"sixRowBoard", {120}, Qt::MetaModifier, 150},
+        {"sixRowBoard", {120}, Qt::ControlModifier | Qt::ShiftModifier, 150},
+        {"sixRowBoard", {-120}, Qt::ControlModifier | Qt::AltModifier, 150},
+        {"levelSelector", {120}, Qt::ControlModifier | Qt::MetaModifier, 150},
     };
     click(control("newGameButton"));
     for (const auto &c : cases) {
         zoomTo(150);
         for (int delta : c.deltas)
             turn(control(c.over), delta, c.modifiers);
-        EXPECT_EQ(zoom().percent(), c.zoom) << c.over << " " << c.deltas.size() << " turns";
+        EXPECT_EQ(zoom().percent(), c.zoom)
+            << c.over << " " << c.deltas.size() << " turns, modifiers " << c.modifiers.toInt();
         EXPECT_EQ(game->session().level(), 0) << "the level selector did not turn";
         // What a turn left over does not add to the next one's.
         turn(control(c.over), 0, Qt::NoModifier);
     }
 }
 
-TEST_F(ZoomKeys, APinchOnATouchScreenZooms)
+// Two fingers moved apart or together on the game window, from one spread
+// to another, 10 pixels at a time, then lifted.
+void pinchOnATouchScreen(QWidget &window, int from, int to)
 {
     static QPointingDevice *screen = QTest::createTouchDevice();
-    const QPoint middle = game->rect().center();
-    const auto pinch = [this, middle](int from, int to) {
-        QTest::touchEvent(game->windowHandle(), screen)
-            .press(0, middle - QPoint(from, 0))
-            .press(1, middle + QPoint(from, 0));
-        for (int spread = from; spread != to; spread += (to > from ? 10 : -10)) {
-            QTest::touchEvent(game->windowHandle(), screen)
-                .move(0, middle - QPoint(spread, 0))
-                .move(1, middle + QPoint(spread, 0));
-        }
-        QTest::touchEvent(game->windowHandle(), screen)
-            .release(0, middle - QPoint(to, 0))
-            .release(1, middle + QPoint(to, 0));
-        QCoreApplication::processEvents();
-    };
+    const QPoint middle = window.rect().center();
+    QTest::touchEvent(window.windowHandle(), screen)
+        .press(0, middle - QPoint(from, 0))
+        .press(1, middle + QPoint(from, 0));
+    for (int spread = from; spread != to; spread += (to > from ? 10 : -10)) {
+        QTest::touchEvent(window.windowHandle(), screen)
+            .move(0, middle - QPoint(spread, 0))
+            .move(1, middle + QPoint(spread, 0));
+    }
+    QTest::touchEvent(window.windowHandle(), screen)
+        .release(0, middle - QPoint(to, 0))
+        .release(1, middle + QPoint(to, 0));
+    QCoreApplication::processEvents();
+}
+
+TEST_F(ZoomKeys, APinchOnATouchScreenZooms)
+{
+    const auto pinch = [this](int from, int to) { pinchOnATouchScreen(*game, from, to); };
     zoomTo(150);
     pinch(50, 120); // fingers spread: more than one step's worth
     EXPECT_GT(zoom().percent(), 150);
@@ -486,6 +529,41 @@ TEST_F(ZoomKeys, APinchOnATouchScreenZooms)
     pinch(150, 60);
     EXPECT_LT(zoom().percent(), spread);
     EXPECT_FALSE(game->session().currentPuzzle().hasPuzzle()) << "two fingers are not a tap";
+}
+
+// Regression: a second spreading pinch, its fingers set down where the last
+// one lifted them, first zoomed out by the steps the last one had taken.
+TEST_F(ZoomKeys, EachPinchZoomsOnlyTheWayItsFingersGo)
+{
+    const struct
+    {
+        const char *what;
+        int start;
+        // Each pinch from one spread to the next: the second starts where the first ended.
+        int spreads[3];
+    } cases[] = {
+        {"two spreading pinches", 125, {40, 80, 120}},
+        {"two closing pinches", 300, {120, 80, 40}},
+    };
+    for (const auto &c : cases) {
+        zoomTo(c.start);
+        for (int pinch = 0; pinch < 2; ++pinch) {
+            const int from = c.spreads[pinch];
+            const int to = c.spreads[pinch + 1];
+            const int before = zoom().percent();
+            std::vector<int> passed;
+            const QMetaObject::Connection watching = QObject::connect(
+                game.get(), &GameWindow::zoomChanged, [&] { passed.push_back(zoom().percent()); });
+            pinchOnATouchScreen(*game, from, to);
+            QObject::disconnect(watching);
+            SCOPED_TRACE(testing::Message()
+                         << c.what << ", pinch " << pinch + 1 << " from " << before << " %");
+            ASSERT_FALSE(passed.empty()) << "the pinch did not zoom";
+            for (int percent : passed)
+                EXPECT_TRUE(to > from ? percent > before : percent < before)
+                    << "went through " << percent << " %";
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "TitleBar.h"
 #include "BestPlayersWindow.h"
 #include "DialogStateKeeper.h"
+#include "GameStart.h"
 #include "GameWindow.h"
 #include "MessageWindow.h"
 #include "RulesWindow.h"
@@ -107,16 +108,13 @@ protected:
 } // namespace
 
 // Regression: under Qt's own Wayland title bar the game window's minimise
-// hid it for good, where nothing could bring it back.
+// hid it for good, where nothing could bring it back. The windows are wired
+// as the program wires them at its start.
 TEST_P(GameWindowKept, StaysMaximizedAndPlayableByKeys)
 {
-    GameWindow game;
-    BestPlayersWindow bestPlayers(&game);
-    MessageWindow message(&game);
-    RulesWindow rules(&game);
-    game.setCompanions(bestPlayers, message, rules);
-    TitleBar::keepGameWindow(game);
-    game.showMaximized();
+    GameStart start(CommandLine::Request{}, true);
+    GameWindow &game = start.game();
+    start.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&game));
     press(Qt::Key_F2);
     press(Qt::Key_Left);
@@ -154,6 +152,19 @@ TEST(TitleBar, LongerTitlesNeedWiderWindows)
     EXPECT_GT(shortTitle,
               80 + QFontMetrics(QGuiApplication::font()).horizontalAdvance("Message !"));
     EXPECT_GT(longTitle, shortTitle);
+}
+
+// The program's own start fits its dialogs to their titles under Qt's title bar.
+TEST(TitleBar, TheGameStartFitsItsDialogsToTheirTitles)
+{
+    GameStart start(CommandLine::Request{}, true);
+    const QDialog *dialogs[] = {start.game().findChild<MessageWindow *>(),
+                                start.game().findChild<RulesWindow *>()};
+    for (const QDialog *dialog : dialogs) {
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_GE(dialog->minimumWidth(), TitleBar::widthForTitle(dialog->windowTitle()))
+            << dialog->metaObject()->className();
+    }
 }
 
 // Regression: the message window, as wide as its line of text plus 30, cut

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GameStart.h"
+
+#include "QtSpeechEngine.h"
+#include "ReadAloud.h"
+
+#include <QLocale>
+
+#include <cstdio>
+
+GameStart::GameStart(const CommandLine::Request &request, bool titleBarsByQt)
+{
+    m_game.setCompanions(m_bestPlayers, m_message, m_rules);
+    if (titleBarsByQt) {
+        TitleBar::fitDialog(m_message);
+        TitleBar::fitDialog(m_rules);
+        TitleBar::keepGameWindow(m_game);
+    }
+    readAloud(request.readAloud);
+    m_game.requestZoom(request.zoom);
+}
+
+void GameStart::readAloud(bool on)
+{
+    // The voice speaks the game's language.
+    const QLocale language;
+    ReadAloud &reading = m_game.readAloud();
+    reading.setEngineMaker(
+        [language](QObject *parent) { return new QtSpeechEngine(language, parent); });
+    if (!on)
+        return;
+    QObject::connect(&reading, &ReadAloud::unheard, &reading, [](const QString &why) {
+        std::fprintf(stderr, "glaveur: not reading aloud: %s\n", qPrintable(why));
+    });
+    reading.setOn(true);
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "BestPlayersWindow.h"
+#include "CommandLine.h"
+#include "FreedMemory.h"
+#include "GameWindow.h"
+#include "MessageWindow.h"
+#include "RulesWindow.h"
+#include "TitleBar.h"
+
+// The game's windows as the program starts them: the game window and the
+// three it opens, kept usable under a title bar Qt draws itself, reading
+// aloud with the desktop's voice in the game's language when asked to, and
+// at the zoom asked for. Created after the application and its language.
+class GameStart
+{
+public:
+    // titleBarsByQt: whether the windows' title bars are Qt's own, blind to
+    // their flags, as on a Wayland desktop that draws none.
+    explicit GameStart(const CommandLine::Request &request,
+                       bool titleBarsByQt = TitleBar::drawnByQt());
+
+    GameWindow &game() { return m_game; }
+
+    // The game window is always shown maximized.
+    void show() { m_game.showMaximized(); }
+
+private:
+    void readAloud(bool on);
+
+    // Created in this order; only the game window is ever shown from here.
+    GameWindow m_game;
+    BestPlayersWindow m_bestPlayers{&m_game};
+    MessageWindow m_message{&m_game};
+    RulesWindow m_rules{&m_game};
+    // Memory a larger zoom held goes back to the system after zooming out.
+    FreedMemory m_freedMemory{m_game.zoom(), nullptr};
+};
