@@ -17,6 +17,19 @@
 
 #include <cstdio>
 
+namespace {
+
+// The puzzles the command line asked for: fresh ones, or a code's first.
+void startPuzzles(GameWindow &game, const CommandLine::Request &start)
+{
+    if (start.puzzle)
+        game.startWith(*start.puzzle);
+    else if (start.freshSeed)
+        game.dealFreshPuzzles(*start.freshSeed);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     CommandLine::Request start;
@@ -57,5 +70,6 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIntValue("GLAVEUR_QUIT_AFTER_FIRST_FRAME") == 1)
         app.installEventFilter(new QuitAfterFirstFrame(&game));
     game.showMaximized();
+    startPuzzles(game, start);
     return QApplication::exec();
 }

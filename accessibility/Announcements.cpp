@@ -66,3 +66,16 @@ QString Announcements::numbersBelow(const GameSession &session)
         .arg(Numbers::cell(session, puzzle.pathColumn, below),
              Numbers::cell(session, puzzle.pathColumn + 1, below));
 }
+
+QString Announcements::sayAgain(const QString &whereTheSkierIs, const GameSession &session)
+{
+    const std::optional<game_core::PuzzleCode> &code = session.puzzleCode();
+    if (!code)
+        return whereTheSkierIs;
+    // Spaced, so that speech spells the code instead of reading it as a word.
+    QStringList characters;
+    for (char c : code->text())
+        characters << QString(QLatin1Char(c));
+    return joined({Texts::translated(Texts::PuzzleCodeIs).arg(characters.join(QLatin1Char(' '))),
+                   whereTheSkierIs});
+}

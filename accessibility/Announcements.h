@@ -28,6 +28,11 @@ public:
     // Said with the outcome of a descent: the child's sum and the best one.
     static QString outcomeSums(const game_core::GameSession &session);
 
+    // What the command that says things again adds to the last sentence:
+    // the code of the puzzle on the board, one character at a time, when it
+    // has one, then where the skier stands.
+    static QString sayAgain(const QString &whereTheSkierIs, const game_core::GameSession &session);
+
     // The numbers below the skier: "En bas à gauche 3, à droite 5."; empty
     // on the bottom row or with no puzzle.
     static QString numbersBelow(const game_core::GameSession &session);

@@ -19,6 +19,7 @@
 #include "ReadAloud.h"
 #include "RulesWindow.h"
 #include "Texts.h"
+#include "WindowTitle.h"
 #include "Zoom.h"
 #include "ZoomGestures.h"
 
@@ -468,6 +469,12 @@ void GameWindow::newGame()
     apply(m_session.newGame());
 }
 
+void GameWindow::startWith(const game_core::PuzzleCode &code)
+{
+    board()->setFocus(Qt::OtherFocusReason);
+    apply(m_session.startWith(code));
+}
+
 void GameWindow::restartDescent()
 {
     apply(m_session.restartDescent());
@@ -517,7 +524,8 @@ void GameWindow::sayAgain()
 {
     // Where the skier stands, as the board tells a screen reader.
     QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(board());
-    m_readAloud->sayAgain(shown ? shown->text(QAccessible::Description) : QString());
+    m_readAloud->sayAgain(Announcements::sayAgain(
+        shown ? shown->text(QAccessible::Description) : QString(), m_session));
 }
 
 void GameWindow::apply(const Change &change)
@@ -529,6 +537,8 @@ void GameWindow::apply(const Change &change)
     if (change.levelChanged)
         showLevel();
     paintBoard(change);
+    if (change.paint == BoardPaint::NewPuzzle)
+        setWindowTitle(WindowTitle::of(m_session));
     // Shown in the same frame as the board they add up, before any message
     // can cover it.
     if (change.bestSumChanged)

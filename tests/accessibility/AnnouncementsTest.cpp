@@ -160,3 +160,36 @@ TEST(Announcements, NothingIsSaidBelowAnUndealtBoard)
     const GameSession session;
     EXPECT_TRUE(Announcements::numbersBelow(session).isEmpty());
 }
+
+TEST(Announcements, SayingAgainSpellsTheCodeOfAFreshPuzzleFirst)
+{
+    const std::string where = "Le glaveur est au sommet";
+    const struct
+    {
+        const char *what;
+        std::function<void(GameSession &)> play;
+        std::string where;
+        std::string said;
+    } cases[] = {
+        {"the fixed sequence has no code", [](GameSession &s) { s.newGame(); }, where, where},
+        {"a code's puzzle",
+         [](GameSession &s) {
+             s.startWith(PuzzleCode{1, 123456789U});
+         },
+         where, "Montagne C 2 6 B Q 5 2 4. " + where},
+        {"nothing else to say",
+         [](GameSession &s) {
+             s.startWith(PuzzleCode{2, 30U});
+         },
+         "", "Montagne E 2 2 2 2 2 2 Z."},
+        {"fresh puzzles before the first deal", [](GameSession &s) { s.dealFreshPuzzles(30U); },
+         where, where},
+    };
+    for (const auto &c : cases) {
+        GameSession session;
+        c.play(session);
+        EXPECT_EQ(Announcements::sayAgain(QString::fromStdString(c.where), session).toStdString(),
+                  c.said)
+            << c.what;
+    }
+}
