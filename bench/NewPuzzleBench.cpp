@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -30,7 +30,16 @@ BENCHMARK(BM_NewPuzzle)->DenseRange(0, 2);
 // A fresh puzzle that teaches is drawn again until it does, so its time
 // varies from deal to deal: each of 10,000 deals in a row is timed, as
 // COMMENCER would deal them, and the median and the worst are reported (in
-// microseconds; a deal is to stay within 1000 at the nine-row level).
+// microseconds; a deal is to stay within 1000 at the nine-row level), with
+// the most puzzles one deal drew. Times are the processor time the deal
+// spent, which a busy machine leaves alone, as the wall clock is not.
+static double threadMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 static void BM_TeachingDeal(benchmark::State &state)
 {
     const int level = static_cast<int>(state.range(0));
@@ -38,16 +47,18 @@ static void BM_TeachingDeal(benchmark::State &state)
     puzzle.random.seed = 0x5EED2027U;
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(state.max_iterations));
+    int mostTries = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        dealTeachingPuzzle(puzzle, level, LevelTable[level].rowCount);
-        const auto end = std::chrono::steady_clock::now();
+        const double start = threadMicroseconds();
+        const int tries = dealTeachingPuzzle(puzzle, level, LevelTable[level].rowCount);
+        times.push_back(threadMicroseconds() - start);
         benchmark::DoNotOptimize(puzzle.bestSum);
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        mostTries = std::max(mostTries, tries);
     }
     std::sort(times.begin(), times.end());
     state.counters["median_us"] = times[times.size() / 2];
     state.counters["worst_us"] = times.back();
+    state.counters["most_tries"] = mostTries;
     state.SetLabel(std::to_string(LevelTable[level].rowCount) + " rows" +
                    (LevelTable[level].values == ValueKind::Tenths ? " of tenths" : ""));
 }

@@ -46,11 +46,14 @@ bool teaches(const Puzzle &puzzle, int level)
     return !rule.oneBestDescent || bestDescentCount(puzzle) == 1;
 }
 
-void dealTeachingPuzzle(Puzzle &puzzle, int level, int rows)
+int dealTeachingPuzzle(Puzzle &puzzle, int level, int rows)
 {
-    do
+    int tries = 0;
+    do {
         puzzle.newPuzzle(level, rows);
-    while (!teaches(puzzle, level));
+        ++tries;
+    } while (!teaches(puzzle, level));
+    return tries;
 }
 
 } // namespace game_core

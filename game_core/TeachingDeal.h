@@ -37,10 +37,11 @@ int bestDescentCount(const Puzzle &puzzle);
 bool teaches(const Puzzle &puzzle, int level);
 
 // Deals puzzles as newPuzzle does, one after the other from the random
-// source, until one teaches; the code of the puzzle dealt is the source's
-// state before the call. Each try costs a newPuzzle and two passes over the
-// board, and a try keeps the rule often enough that a deal stays far below a
-// millisecond (bench/NewPuzzleBench.cpp measures the worst of many).
-void dealTeachingPuzzle(Puzzle &puzzle, int level, int rows);
+// source, until one teaches, and returns how many it drew; the code of the
+// puzzle dealt is the source's state before the call. Each try costs a
+// newPuzzle and two passes over the board, and tries keep the rule often
+// enough that a deal stays far below a millisecond (bench/NewPuzzleBench.cpp
+// measures the worst of many).
+int dealTeachingPuzzle(Puzzle &puzzle, int level, int rows);
 
 } // namespace game_core

@@ -25,7 +25,7 @@ QString titled(const PuzzleCode &code)
 
 } // namespace
 
-class FreshPuzzles : public GameFixture
+class NewMountains : public GameFixture
 {
 protected:
     QString title() const { return game->windowTitle(); }
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(FreshPuzzles, WithoutThemTheTitleIsTheGamesNameAlone)
+TEST_F(NewMountains, WithoutThemTheTitleIsTheGamesNameAlone)
 {
     click(control("newGameButton"));
     EXPECT_EQ(fieldText("bestSumField"), "37") << "the fixed sequence changed";
@@ -46,7 +46,7 @@ TEST_F(FreshPuzzles, WithoutThemTheTitleIsTheGamesNameAlone)
     EXPECT_EQ(title(), "Le glaveur");
 }
 
-TEST_F(FreshPuzzles, TheTitleShowsTheCodeOfEachPuzzleDealt)
+TEST_F(NewMountains, TheTitleShowsTheCodeOfEachPuzzleDealt)
 {
     game->dealFreshPuzzles(123456789U);
     EXPECT_EQ(title(), "Le glaveur") << "a code before any puzzle";
@@ -68,7 +68,7 @@ TEST_F(FreshPuzzles, TheTitleShowsTheCodeOfEachPuzzleDealt)
     EXPECT_EQ(title(), dealt);
 }
 
-TEST_F(FreshPuzzles, ACodeStartsWithItsPuzzleDealtAtItsLevel)
+TEST_F(NewMountains, ACodeStartsWithItsPuzzleDealtAtItsLevel)
 {
     const PuzzleCode code = *PuzzleCode::read("c4k3m9qx");
     const game_core::Puzzle expected = dealtBy(code);
