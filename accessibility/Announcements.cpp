@@ -103,7 +103,19 @@ QString Announcements::disc(const GameSession &session, int j, int r)
     return parts.join(QStringLiteral(", ")) + QStringLiteral(". ") + skierSituation(session);
 }
 
+QString Announcements::puzzleCode(const GameSession &session)
+{
+    const std::optional<game_core::PuzzleCode> &code = session.puzzleCode();
+    if (!code)
+        return {};
+    // Spaced, so that speech spells the code instead of reading it as a word.
+    QStringList characters;
+    for (char c : code->text())
+        characters << QString(QLatin1Char(c));
+    return Texts::translated(Texts::PuzzleCodeIs).arg(characters.join(QLatin1Char(' ')));
+}
+
 QString Announcements::again(const QString &last, const GameSession &session)
 {
-    return joined({last, board(session)});
+    return joined({last, puzzleCode(session), board(session)});
 }

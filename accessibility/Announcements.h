@@ -28,6 +28,10 @@ public:
     // Said with the outcome of a descent: the child's sum and the best one.
     static QString outcomeSums(const game_core::GameSession &session);
 
+    // The code of the puzzle on the board, one character at a time; empty
+    // when it has none.
+    static QString puzzleCode(const game_core::GameSession &session);
+
     // The numbers below the skier: "En bas à gauche 3, à droite 5."; empty
     // on the bottom row or with no puzzle.
     static QString numbersBelow(const game_core::GameSession &session);
@@ -42,6 +46,7 @@ public:
     // or can go there, and with the skier on it the whole situation.
     static QString disc(const game_core::GameSession &session, int j, int r);
 
-    // Asked to say it again: the last sentence, then where the skier stands.
+    // Asked to say it again: the last sentence, the puzzle's code if it has
+    // one, then where the skier stands.
     static QString again(const QString &last, const game_core::GameSession &session);
 };

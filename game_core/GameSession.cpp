@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameSession.h"
 
+#include "TeachingDeal.h"
+
 namespace game_core {
 
 bool Change::any() const
@@ -33,10 +35,35 @@ Change &Change::operator+=(const Change &next)
 
 GameSession::GameSession() = default;
 
+void GameSession::dealFreshPuzzles(std::uint32_t seed)
+{
+    m_fresh = true;
+    m_puzzle.random.seed = seed;
+}
+
+Change GameSession::startWith(const PuzzleCode &code)
+{
+    if (!isLevel(code.level))
+        return {};
+    dealFreshPuzzles(code.seed);
+    Change change;
+    if (code.level != m_level) {
+        m_level = code.level;
+        change.levelChanged = true;
+    }
+    change += newGame();
+    return change;
+}
+
 Change GameSession::newGame()
 {
     Change change = showArrowsAtStart();
-    m_puzzle.newPuzzle(m_level, geometry().rowCount);
+    if (m_fresh) {
+        m_code = PuzzleCode{m_level, m_puzzle.random.seed};
+        dealTeachingPuzzle(m_puzzle, m_level, geometry().rowCount);
+    } else {
+        m_puzzle.newPuzzle(m_level, geometry().rowCount);
+    }
     m_phase = Phase::Descending;
     change.paint = BoardPaint::NewPuzzle;
     change.bestSumChanged = true;

@@ -4,7 +4,9 @@
 #include "Geometry.h"
 #include "LevelTable.h"
 #include "Puzzle.h"
+#include "PuzzleCode.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace game_core {
@@ -79,6 +81,17 @@ public:
     // Starts at the first level, with no puzzle dealt.
     GameSession();
 
+    // From now on every deal is a fresh puzzle that teaches (see
+    // TeachingDeal.h), drawn from seed on; by default the puzzles come in the
+    // same sequence at every launch.
+    void dealFreshPuzzles(std::uint32_t seed);
+    // The puzzle of a code, dealt now at its level; fresh puzzles follow it.
+    Change startWith(const PuzzleCode &code);
+    bool dealsFreshPuzzles() const { return m_fresh; }
+    // The code of the fresh puzzle dealt last; nothing with the fixed
+    // sequence, or before the first deal.
+    const std::optional<PuzzleCode> &puzzleCode() const { return m_code; }
+
     // The player's commands.
     Change newGame();
     // A level chosen by the player; choosing the level in play changes nothing.
@@ -120,6 +133,8 @@ private:
     Change offerRestart();
 
     Puzzle m_puzzle;
+    bool m_fresh = false;
+    std::optional<PuzzleCode> m_code;
     int m_level = 0;
     Phase m_phase = Phase::NoPuzzle;
     ArrowPlace m_arrows;

@@ -3,6 +3,7 @@
 
 #include "DisplayCheck.h"
 #include "Language.h"
+#include "RandomSource.h"
 #include "Texts.h"
 
 #include <QCommandLineParser>
@@ -72,8 +73,47 @@ std::optional<game_core::ZoomRequest> zoomRequest(const QString &value)
 
 QString helpText(const QString &program, const QString &language)
 {
-    return Language::translate(language, Texts::Help)
-        .arg(program, Language::codes().join(QStringLiteral(", ")), zoomSteps());
+    QString help = Language::translate(language, Texts::Help)
+                       .arg(program, Language::codes().join(QStringLiteral(", ")), zoomSteps());
+    // The puzzles' options close the list, before the paragraph on Qt's own.
+    const qsizetype end = help.lastIndexOf(QStringLiteral("\n\n"));
+    help.insert(end < 0 ? help.size() : end + 1,
+                Language::translate(language, Texts::PuzzleOptionsHelp));
+    return help;
+}
+
+const QString NewPuzzlesOption = QStringLiteral("new-puzzles");
+const QString PuzzleOption = QStringLiteral("puzzle");
+
+void addPuzzleOptions(QCommandLineParser &parser)
+{
+    parser.addOption(QCommandLineOption(NewPuzzlesOption));
+    parser.addOption(QCommandLineOption(PuzzleOption, {}, QStringLiteral("code")));
+}
+
+// What a code looks like, for whoever typed one that is not.
+QString noPuzzle(const QString &program, const QString &code)
+{
+    using game_core::PuzzleCode;
+    QStringList marks;
+    for (char mark : PuzzleCode::LevelMarks)
+        marks << QString(QLatin1Char(mark));
+    return QStringLiteral("%1: no puzzle '%2'; a puzzle's code is %3 or %4 (its level) "
+                          "then %5 letters and digits, none of them 0, 1, I, L or O\n")
+        .arg(program, code, marks.mid(0, marks.size() - 1).join(QStringLiteral(", ")), marks.last())
+        .arg(PuzzleCode::SeedLength);
+}
+
+// Where the puzzles come from; false when --puzzle names none.
+bool readPuzzles(const QCommandLineParser &parser, CommandLine::Request &request)
+{
+    if (parser.isSet(PuzzleOption)) {
+        request.puzzle = game_core::PuzzleCode::read(parser.value(PuzzleOption).toStdString());
+        return request.puzzle.has_value();
+    }
+    if (parser.isSet(NewPuzzlesOption))
+        request.freshSeed = game_core::RandomSource::drawnSeed();
+    return true;
 }
 
 // The locale messages are written in, as the C library decides it.
@@ -121,6 +161,7 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
     parser.addOption(lang);
     parser.addOption(zoom);
     parser.addOption(QCommandLineOption(ReadAloudOption));
+    addPuzzleOptions(parser);
     addQtOptions(parser);
 
     if (!parser.parse(arguments)) {
@@ -144,6 +185,9 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
     if (!zoomAsked)
         return usageError(QStringLiteral("%1: no zoom '%2'; the zooms are %3 and %4\n")
                               .arg(program, parser.value(zoom), zoomSteps(), FitZoom));
+    Request request;
+    if (!readPuzzles(parser, request))
+        return usageError(noPuzzle(program, parser.value(PuzzleOption)));
     if (parser.isSet(help))
         return ending({0, helpText(program, language), {}}, language);
     if (parser.isSet(version))
@@ -156,7 +200,6 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
                                  : environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (!DisplayCheck::hasDisplay(platform, environment))
         return ending({NoDisplay, {}, noDisplay(program)}, language);
-    Request request;
     request.language = language;
     request.readAloud = parser.isSet(ReadAloudOption);
     request.zoom = *zoomAsked;

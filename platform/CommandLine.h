@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PuzzleCode.h"
 #include "ZoomSteps.h"
 
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 // What the command line asks for before any window opens: --help and
 // --version answer and end the program, a mistake ends it with status 2,
 // and so does the lack of any display to open a window on (status 1);
-// otherwise it says the language to play in and the zoom to start at.
+// otherwise it says the language to play in, the zoom to start at and where
+// the puzzles come from.
 class CommandLine
 {
 public:
@@ -31,6 +34,11 @@ public:
         bool readAloud = false;
         // Natural size unless --zoom asks otherwise; nothing is kept between runs.
         game_core::ZoomRequest zoom;
+        // The same puzzles at every launch, unless --new-puzzles asks for
+        // fresh ones from a seed drawn now, or --puzzle for a code's puzzle,
+        // dealt at once, and fresh ones after it.
+        std::optional<std::uint32_t> freshSeed;
+        std::optional<game_core::PuzzleCode> puzzle;
     };
 
     static constexpr int UsageError = 2;

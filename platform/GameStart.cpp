@@ -9,6 +9,8 @@
 #include <cstdio>
 
 GameStart::GameStart(const CommandLine::Request &request, bool titleBarsByQt)
+    : m_puzzle(request.puzzle)
+    , m_freshSeed(request.freshSeed)
 {
     m_game.setCompanions(m_bestPlayers, m_message, m_rules);
     if (titleBarsByQt) {
@@ -33,4 +35,13 @@ void GameStart::readAloud(bool on)
         std::fprintf(stderr, "glaveur: not reading aloud: %s\n", qPrintable(why));
     });
     reading.setOn(true);
+}
+
+void GameStart::show()
+{
+    m_game.showMaximized();
+    if (m_puzzle)
+        m_game.startWith(*m_puzzle);
+    else if (m_freshSeed)
+        m_game.dealFreshPuzzles(*m_freshSeed);
 }

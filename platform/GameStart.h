@@ -23,11 +23,15 @@ public:
 
     GameWindow &game() { return m_game; }
 
-    // The game window is always shown maximized.
-    void show() { m_game.showMaximized(); }
+    // The game window is always shown maximized, with the puzzles asked for.
+    void show();
 
 private:
     void readAloud(bool on);
+
+    // The puzzles the command line asked for: fresh ones, or a code's first.
+    std::optional<game_core::PuzzleCode> m_puzzle;
+    std::optional<std::uint32_t> m_freshSeed;
 
     // Created in this order; only the game window is ever shown from here.
     GameWindow m_game;

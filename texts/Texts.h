@@ -171,6 +171,21 @@ inline constexpr Text Help = QT_TRANSLATE_NOOP(
              "Le jeu prend aussi les options de tout programme Qt, comme\n"
              "-platform NOM ; voir la page de manuel glaveur(6).\n");
 
+// Fresh puzzles, each named by a code that a teacher can give a whole class.
+//: The game window's title when every launch deals new puzzles: %1 is the game's name, %2 the
+//: code of the puzzle on the board (such as C4K3M9QX), which deals the same puzzle to others.
+inline constexpr Text TitleWithCode = QT_TRANSLATE_NOOP("Texts", "%1 – montagne %2");
+//: Said again on request: %1 is the code of the puzzle on the board, one character at a time.
+inline constexpr Text PuzzleCodeIs = QT_TRANSLATE_NOOP("Texts", "Montagne %1.");
+//: The command line's help on two options, put in the list of options above. Keep the option
+//: names and the code C4K3M9QX as they are, and the text lined up with the other options.
+inline constexpr Text PuzzleOptionsHelp = QT_TRANSLATE_NOOP(
+    "Texts", "  --new-puzzles    Donne de nouvelles montagnes à chaque lancement,\n"
+             "                   choisies pour apprendre à chercher ; le titre de la\n"
+             "                   fenêtre montre le code de chacune.\n"
+             "  --puzzle=CODE    Commence par la montagne de ce code (comme C4K3M9QX),\n"
+             "                   puis continue avec de nouvelles.\n");
+
 // Reading aloud: its two commands, and the words said when its key turns it
 // on or off.
 //: The command that turns reading the game aloud on and off, for children who cannot read yet.

@@ -305,5 +305,30 @@ The game also takes the options of every Qt program, such as
         <extracomment>The action a screen reader offers on a number the skier can go to: one step there.</extracomment>
         <translation>Go here</translation>
     </message>
+    <message>
+        <source>%1 – montagne %2</source>
+        <extracomment>The game window&apos;s title when every launch deals new puzzles: %1 is the game&apos;s name, %2 the code of the puzzle on the board (such as C4K3M9QX), which deals the same puzzle to others.</extracomment>
+        <translation>%1 – mountain %2</translation>
+    </message>
+    <message>
+        <source>Montagne %1.</source>
+        <extracomment>Said again on request: %1 is the code of the puzzle on the board, one character at a time.</extracomment>
+        <translation>Mountain %1.</translation>
+    </message>
+    <message>
+        <source>  --new-puzzles    Donne de nouvelles montagnes à chaque lancement,
+                   choisies pour apprendre à chercher ; le titre de la
+                   fenêtre montre le code de chacune.
+  --puzzle=CODE    Commence par la montagne de ce code (comme C4K3M9QX),
+                   puis continue avec de nouvelles.
+</source>
+        <extracomment>The command line&apos;s help on two options, put in the list of options above. Keep the option names and the code C4K3M9QX as they are, and the text lined up with the other options.</extracomment>
+        <translation>  --new-puzzles    Deal new mountains at every launch, chosen to
+                   teach how to look for the best sum; the window&apos;s
+                   title shows the code of each one.
+  --puzzle=CODE    Start with the mountain of this code (such as
+                   C4K3M9QX), then go on with new ones.
+</translation>
+    </message>
 </context>
 </TS>

@@ -305,5 +305,30 @@ El juego acepta también las opciones de todo programa Qt, como
         <extracomment>The action a screen reader offers on a number the skier can go to: one step there.</extracomment>
         <translation>Ir aquí</translation>
     </message>
+    <message>
+        <source>%1 – montagne %2</source>
+        <extracomment>The game window&apos;s title when every launch deals new puzzles: %1 is the game&apos;s name, %2 the code of the puzzle on the board (such as C4K3M9QX), which deals the same puzzle to others.</extracomment>
+        <translation>%1 – montaña %2</translation>
+    </message>
+    <message>
+        <source>Montagne %1.</source>
+        <extracomment>Said again on request: %1 is the code of the puzzle on the board, one character at a time.</extracomment>
+        <translation>Montaña %1.</translation>
+    </message>
+    <message>
+        <source>  --new-puzzles    Donne de nouvelles montagnes à chaque lancement,
+                   choisies pour apprendre à chercher ; le titre de la
+                   fenêtre montre le code de chacune.
+  --puzzle=CODE    Commence par la montagne de ce code (comme C4K3M9QX),
+                   puis continue avec de nouvelles.
+</source>
+        <extracomment>The command line&apos;s help on two options, put in the list of options above. Keep the option names and the code C4K3M9QX as they are, and the text lined up with the other options.</extracomment>
+        <translation>  --new-puzzles    Da montañas nuevas en cada inicio, elegidas para
+                   aprender a buscar; el título de la ventana
+                   muestra el código de cada una.
+  --puzzle=CODE    Empieza con la montaña de este código (como
+                   C4K3M9QX) y sigue luego con montañas nuevas.
+</translation>
+    </message>
 </context>
 </TS>

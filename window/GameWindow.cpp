@@ -23,6 +23,7 @@
 #include "RulesWindow.h"
 #include "SpokenBoard.h"
 #include "Texts.h"
+#include "WindowTitle.h"
 #include "Zoom.h"
 #include "ZoomGestures.h"
 #include "ZoomedLayout.h"
@@ -320,6 +321,12 @@ void GameWindow::newGame()
     apply(m_session.newGame());
 }
 
+void GameWindow::startWith(const game_core::PuzzleCode &code)
+{
+    m_boards->inPlay()->setFocus(Qt::OtherFocusReason);
+    apply(m_session.startWith(code));
+}
+
 void GameWindow::restartDescent()
 {
     apply(m_session.restartDescent());
@@ -379,6 +386,8 @@ void GameWindow::apply(const Change &change)
     if (change.levelChanged)
         showLevel();
     m_boards->show(change);
+    if (change.paint == game_core::BoardPaint::NewPuzzle)
+        setWindowTitle(WindowTitle::of(m_session));
     // Shown in the same frame as the board they add up, before any message
     // can cover it.
     if (change.bestSumChanged)

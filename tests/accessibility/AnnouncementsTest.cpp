@@ -239,3 +239,31 @@ const DescribedCase DescribedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Announcements, Described, testing::ValuesIn(DescribedCases));
+
+TEST(Announcements, SayingAgainSpellsTheCodeOfAFreshPuzzleBeforeWhereTheSkierIs)
+{
+    const std::string where = "Le glaveur est au sommet";
+    const struct
+    {
+        const char *what;
+        std::function<void(GameSession &)> play;
+        std::string last;
+        std::string said;
+    } cases[] = {
+        {"the fixed sequence has no code", [](GameSession &s) { s.newGame(); }, "Dit.",
+         "Dit. " + where},
+        {"a code's puzzle", [](GameSession &s) { s.startWith(PuzzleCode{1, 123456789U}); },
+         "Dit.", "Dit. Montagne C 2 6 B Q 5 2 4. " + where},
+        {"nothing said before", [](GameSession &s) { s.startWith(PuzzleCode{2, 30U}); }, "",
+         "Montagne E 2 2 2 2 2 2 Z. " + where},
+        {"fresh puzzles before the first deal", [](GameSession &s) { s.dealFreshPuzzles(30U); },
+         "", "Pas encore de nombres"},
+    };
+    for (const auto &c : cases) {
+        GameSession session;
+        c.play(session);
+        EXPECT_EQ(Announcements::again(QString::fromStdString(c.last), session).toStdString(),
+                  c.said)
+            << c.what;
+    }
+}

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Announcements.h"
 #include "Announcer.h"
 #include "BestDescent.h"
 #include "GameFixture.h"
@@ -64,7 +65,8 @@ QSet<QString> frenchWords()
             continue;
         // The command line's help, with its option names, is for a terminal.
         const QString source = xml.readElementText();
-        if (source != QString::fromUtf8(Texts::Help))
+        if (source != QString::fromUtf8(Texts::Help) &&
+            source != QString::fromUtf8(Texts::PuzzleOptionsHelp))
             words.unite(wordsOf(source));
     }
     return words;
@@ -266,6 +268,22 @@ TEST_P(InAnotherLanguage, NoFrenchWordIsLeft)
             << "French in \"" << text.toStdString()
             << "\": " << QStringList(left.values()).join(", ").toStdString();
     }
+}
+
+// With fresh puzzles the title and the repeat key name the mountain too.
+TEST_P(InAnotherLanguage, TheMountainsCodeIsNamedInTheLanguage)
+{
+    QSet<QString> french = frenchWords();
+    for (const QString &shared : sharedWith(QString::fromLatin1(GetParam().code)))
+        french.remove(shared.toLower());
+    game->dealFreshPuzzles(2027U);
+    press(Qt::Key_F2);
+    const QString code = QString::fromStdString(game->session().puzzleCode()->text());
+    const QString title = game->windowTitle();
+    EXPECT_TRUE(title.startsWith(u"Le glaveur ") && title.endsWith(code)) << title.toStdString();
+    const QString again = Announcements::again({}, game->session());
+    for (const QString &text : {title, again})
+        EXPECT_TRUE(wordsOf(text).intersect(french).isEmpty()) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, testing::ValuesIn(Languages), nameOf);

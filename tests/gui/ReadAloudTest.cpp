@@ -227,6 +227,16 @@ TEST_F(ReadingAloud, TheRepeatKeySaysTheLastSentenceAndWhereTheSkierIs)
               "Retour au sommet. Votre somme 0. " + below() + " Le glaveur est au sommet");
 }
 
+TEST_F(ReadingAloud, TheRepeatKeySpellsTheCodeOfAFreshPuzzle)
+{
+    reading().setOn(true);
+    game->startWith(game_core::PuzzleCode{2, 30U});
+    const QString dealt = lastSaid();
+    engine->finishSpeaking();
+    press(Qt::Key_F4);
+    EXPECT_EQ(lastSaid(), dealt + " Montagne E 2 2 2 2 2 2 Z. Le glaveur est au sommet");
+}
+
 TEST_F(ReadingAloud, ABurstOfStepsEndsOnTheLastStep)
 {
     reading().setOn(true);

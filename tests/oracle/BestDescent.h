@@ -38,6 +38,16 @@ inline game_core::Value BestSum(const game_core::Grid &cells, int rowCount)
     return DescentSum(cells, rowCount, BestTurns(cells, rowCount));
 }
 
+// How many descents collect the best sum.
+inline int BestDescentCount(const game_core::Grid &cells, int rowCount)
+{
+    const game_core::Value best = BestSum(cells, rowCount);
+    int count = 0;
+    for (unsigned turns = 0; turns < (1U << rowCount); ++turns)
+        count += DescentSum(cells, rowCount, turns) == best ? 1 : 0;
+    return count;
+}
+
 inline std::vector<game_core::Direction> Route(unsigned turns, int rowCount)
 {
     std::vector<game_core::Direction> route;

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
+#include "GameSession.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <initializer_list>
 #include <ostream>
 #include <utility>
+
+using game_core::PuzzleCode;
 
 namespace {
 
@@ -46,6 +50,9 @@ struct Case
 
 // What a wrong zoom is answered with: every value --zoom takes.
 constexpr char ZoomsAre[] = "the zooms are 100, 125, 150, 175, 200, 250, 300, 400 and fit";
+// What a wrong puzzle's code is answered with: what a code looks like.
+constexpr char CodesAre[] = "a puzzle's code is D, C or E (its level) then 7 letters and digits, "
+                            "none of them 0, 1, I, L or O\n";
 
 const Case Cases[] = {
     {"version", {"--version"}, {}, 0, "glaveur 1.0\n"},
@@ -97,6 +104,29 @@ const Case Cases[] = {
     {"fit with a percent sign", {"--zoom=fit%"}, {{"DISPLAY", ":0"}}, 2, ZoomsAre},
     {"a wrong zoom, even with --help", {"--help", "--zoom=3"}, {}, 2, ZoomsAre},
     {"a wrong zoom, even without a display", {"--zoom=3"}, {}, 2, ZoomsAre},
+    {"help tells of fresh puzzles", {"--help"}, {}, 0, "--new-puzzles"},
+    {"help tells how to start with a code", {"--help"}, {}, 0, "--puzzle=CODE"},
+    {"fresh puzzles asked for", {"--new-puzzles"}, {{"DISPLAY", ":0"}}, -1, ""},
+    {"a puzzle's code", {"--puzzle=C4K3M9QX"}, {{"DISPLAY", ":0"}}, -1, ""},
+    {"a code in small letters", {"--puzzle=c4k3m9qx"}, {{"DISPLAY", ":0"}}, -1, ""},
+    {"a code apart", {"--puzzle", "E6V2NYT5"}, {{"DISPLAY", ":0"}}, -1, ""},
+    {"a code asked for without a display", {"--puzzle=D2222222"}, {}, 1, "xvfb-run"},
+    {"an empty code", {"--puzzle="}, {{"DISPLAY", ":0"}}, 2, "no puzzle ''"},
+    {"a code with a zero", {"--puzzle=C4K3M9Q0"}, {{"DISPLAY", ":0"}}, 2, CodesAre},
+    {"a code with an O", {"--puzzle=C4K3MOQX"}, {{"DISPLAY", ":0"}}, 2, CodesAre},
+    {"a code with an l", {"--puzzle=C4K3Mlqx"}, {{"DISPLAY", ":0"}}, 2, "'C4K3Mlqx'"},
+    {"a code too long", {"--puzzle=C4K3M9QXA"}, {{"DISPLAY", ":0"}}, 2, CodesAre},
+    {"a code too short", {"--puzzle=C4K3M9Q"}, {{"DISPLAY", ":0"}}, 2, CodesAre},
+    {"a code with no level's mark", {"--puzzle=A4K3M9QX"}, {{"DISPLAY", ":0"}}, 2, CodesAre},
+    {"a code beyond every puzzle", {"--puzzle=D6V2NYT6"}, {{"DISPLAY", ":0"}}, 2, CodesAre},
+    {"no code after --puzzle", {"--puzzle"}, {{"DISPLAY", ":0"}}, 2, "puzzle"},
+    {"a wrong code, even with --help", {"--help", "--puzzle=X"}, {}, 2, CodesAre},
+    {"a wrong code, even without a display", {"--puzzle=X"}, {}, 2, CodesAre},
+    {"a wrong code, even with fresh puzzles",
+     {"--new-puzzles", "--puzzle=X"},
+     {{"DISPLAY", ":0"}},
+     2,
+     CodesAre},
     {"unknown option", {"--bogus"}, {{"DISPLAY", ":0"}}, 2, "bogus"},
     {"unknown single-dash option", {"-x"}, {{"DISPLAY", ":0"}}, 2, "'x'"},
     {"argument the game has no use for", {"puzzle.txt"}, {{"DISPLAY", ":0"}}, 2, "puzzle.txt"},
@@ -249,4 +279,82 @@ TEST(CommandLine, FindsTheDefaultWaylandSocket)
     ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
     socket.close();
     EXPECT_FALSE(CommandLine::answer(none, withRuntime).has_value());
+}
+
+TEST(CommandLine, DealsThePuzzlesAsked)
+{
+    const PuzzleCode Code = *PuzzleCode::read("C4K3M9QX");
+    struct Puzzles
+    {
+        std::initializer_list<const char *> arguments;
+        bool fresh;
+        std::optional<PuzzleCode> puzzle;
+    };
+    const Puzzles cases[] = {
+        {{}, false, std::nullopt},
+        {{"--new-puzzles"}, true, std::nullopt},
+        {{"-new-puzzles"}, true, std::nullopt},
+        {{"--puzzle=C4K3M9QX"}, false, Code},
+        {{"--puzzle=c4K3m9qx"}, false, Code},
+        {{"--puzzle", "C4K3M9QX", "--zoom=fit"}, false, Code},
+        // A code's puzzle comes first, and fresh ones follow it anyway.
+        {{"--new-puzzles", "--puzzle=C4K3M9QX"}, false, Code},
+        {{"--puzzle=D2222222", "--puzzle=C4K3M9QX"}, false, Code},
+        {{"-style", "new-puzzles"}, false, std::nullopt},
+    };
+    for (const Puzzles &c : cases) {
+        const QStringList given = arguments(c.arguments);
+        const CommandLine::Request request =
+            CommandLine::read(given, environment({{"DISPLAY", ":0"}}), {});
+        const std::string shown = given.join(u' ').toStdString();
+        EXPECT_FALSE(request.answer.has_value()) << shown << request.answer->err.toStdString();
+        EXPECT_EQ(request.freshSeed.has_value(), c.fresh) << shown;
+        EXPECT_EQ(request.puzzle, c.puzzle) << shown;
+    }
+}
+
+// Two launches asking for fresh puzzles start from seeds drawn apart, and
+// deal different first puzzles at every level.
+TEST(CommandLine, FreshPuzzlesDifferFromOneLaunchToTheNext)
+{
+    const QStringList given = arguments({"--new-puzzles"});
+    const CommandLine::Request first =
+        CommandLine::read(given, environment({{"DISPLAY", ":0"}}), {});
+    const CommandLine::Request second =
+        CommandLine::read(given, environment({{"DISPLAY", ":0"}}), {});
+    ASSERT_TRUE(first.freshSeed && second.freshSeed);
+    EXPECT_NE(*first.freshSeed, *second.freshSeed);
+    for (int level = 0; level < game_core::LevelCount; ++level) {
+        std::array<game_core::GameSession, 2> launches;
+        launches[0].dealFreshPuzzles(*first.freshSeed);
+        launches[1].dealFreshPuzzles(*second.freshSeed);
+        for (game_core::GameSession &launch : launches) {
+            if (level == 0)
+                launch.newGame();
+            else
+                launch.chooseLevel(level);
+        }
+        EXPECT_NE(launches[0].currentPuzzle().cells, launches[1].currentPuzzle().cells)
+            << "level " << level;
+    }
+}
+
+// Every translation of the help lists the puzzles' options with the others,
+// before the paragraph on Qt's own options.
+TEST(CommandLine, HelpTellsThePuzzlesOptionsInEveryLanguage)
+{
+    for (const char *language : {"fr", "en", "es", "de", "it"}) {
+        const QStringList given = arguments({"--help"})
+                                  << QStringLiteral("--lang=%1").arg(QString::fromLatin1(language));
+        const auto answer = CommandLine::answer(given, environment({}));
+        ASSERT_TRUE(answer.has_value()) << language;
+        const QString &help = answer->out;
+        const qsizetype readAloud = help.indexOf(QStringLiteral("  --read-aloud "));
+        const qsizetype fresh = help.indexOf(QStringLiteral("\n  --new-puzzles    "));
+        const qsizetype code = help.indexOf(QStringLiteral("\n  --puzzle=CODE    "));
+        const qsizetype qt = help.indexOf(QStringLiteral("-platform"));
+        EXPECT_TRUE(readAloud >= 0 && readAloud < fresh && fresh < code && code < qt)
+            << language << help.toStdString();
+        EXPECT_TRUE(help.contains(QStringLiteral("C4K3M9QX"))) << language;
+    }
 }

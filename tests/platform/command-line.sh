@@ -61,4 +61,19 @@ done
 expect 2 err "no zoom '-50'" -- $nodisplay "$game" --zoom -50
 expect 2 err "zoom" -- $nodisplay "$game" --zoom
 expect 0 out "--zoom=ZOOM" -- "$game" --help
+
+# Fresh puzzles and every puzzle's code get past the command line too.
+expect 1 err "xvfb-run" -- $nodisplay "$game" --new-puzzles
+for code in C4K3M9QX c4k3m9qx D2222222 E6V2NYT5; do
+    expect 1 err "xvfb-run" -- $nodisplay "$game" --puzzle="$code"
+done
+expect 1 err "xvfb-run" -- $nodisplay "$game" --puzzle C4K3M9QX
+# Anything else is a mistake, said before the display is looked for.
+codes="a puzzle's code is D, C or E (its level) then 7 letters and digits, none of them 0, 1, I, L or O"
+for code in "" X C4K3M9Q0 C4K3MOQX C4K3M1QX C4K3MIQX C4K3MLQX C4K3M9QXA A4K3M9QX D6V2NYT6; do
+    expect 2 err "no puzzle '$code'; $codes\$" -- $nodisplay "$game" --puzzle="$code"
+done
+expect 2 err "puzzle" -- $nodisplay "$game" --puzzle
+expect 0 out "--new-puzzles" -- "$game" --help
+expect 0 out "--puzzle=CODE" -- "$game" --help
 exit "$status"
