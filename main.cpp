@@ -53,6 +53,8 @@ int main(int argc, char *argv[])
         reading.setOn(true);
     }
 
+    if (start.hints)
+        game.startWithHelp();
     game.setZoom(start.zoom);
     if (qEnvironmentVariableIntValue("GLAVEUR_QUIT_AFTER_FIRST_FRAME") == 1)
         app.installEventFilter(new QuitAfterFirstFrame(&game));

@@ -45,6 +45,7 @@ void addQtOptions(QCommandLineParser &parser)
 }
 
 const QString ReadAloudOption = QStringLiteral("read-aloud");
+const QString HintsOption = QStringLiteral("hints");
 const QString FitZoom = QStringLiteral("fit");
 
 // The steps as --zoom takes them: "100, 125, …, 400".
@@ -121,6 +122,7 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
     parser.addOption(lang);
     parser.addOption(zoom);
     parser.addOption(QCommandLineOption(ReadAloudOption));
+    parser.addOption(QCommandLineOption(HintsOption));
     addQtOptions(parser);
 
     if (!parser.parse(arguments)) {
@@ -159,6 +161,7 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
     Request request;
     request.language = language;
     request.readAloud = parser.isSet(ReadAloudOption);
+    request.hints = parser.isSet(HintsOption);
     request.zoom = *zoomAsked;
     return request;
 }

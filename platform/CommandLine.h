@@ -29,6 +29,8 @@ public:
         std::optional<Answer> answer;
         QString language;
         bool readAloud = false;
+        // Help on from the start: hints while descending, the best way after a loss.
+        bool hints = false;
         // Natural size unless --zoom asks otherwise; nothing is kept between runs.
         game_core::ZoomRequest zoom;
     };

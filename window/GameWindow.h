@@ -48,6 +48,9 @@ public:
     const Zoom &zoom() const { return *m_zoom; }
     // A step, or the largest step the window holds as it is resized.
     void setZoom(const game_core::ZoomRequest &request);
+    // Help on from the start, as the command line asks it: before the first
+    // deal there is nothing to show, and nothing is said.
+    void startWithHelp() { m_session.setHelp(true); }
 
 public slots:
     void newGame();
