@@ -42,6 +42,9 @@ QStringList sharedWith(const QString &language)
         shared << QStringLiteral("Expert") << QStringLiteral("Message");
     else
         shared << QStringLiteral("Bravo");
+    // The zoom's "Taille normale": German "Normale Größe", Italian "Dimensione normale".
+    if (language == QLatin1String("de") || language == QLatin1String("it"))
+        shared << QStringLiteral("normale");
     return shared;
 }
 
