@@ -4,6 +4,7 @@
 #include "Numbers.h"
 #include "Texts.h"
 
+#include <QLocale>
 #include <QStringList>
 
 using game_core::BoardPaint;
@@ -22,6 +23,17 @@ QString joined(const QStringList &sentences)
 } // namespace
 
 QString Announcements::afterChange(const GameSession &session, const game_core::Change &change)
+{
+    QStringList sentences;
+    if (change.helpChanged)
+        sentences << Texts::translated(session.helpOn() ? Texts::HelpOn : Texts::HelpOff);
+    sentences << aboutTheDescent(session, change);
+    if (change.hintChanged)
+        sentences << hint(session);
+    return joined(sentences);
+}
+
+QString Announcements::aboutTheDescent(const GameSession &session, const game_core::Change &change)
 {
     // A step, even one that first sent the skier back to the summit, says
     // only where he went.
@@ -54,6 +66,51 @@ QString Announcements::outcomeSums(const GameSession &session)
 {
     return Texts::translated(Texts::OutcomeSums)
         .arg(Numbers::pathSum(session), Numbers::bestSum(session));
+}
+
+QString Announcements::hint(const GameSession &session)
+{
+    const std::optional<game_core::Hint> hint = session.hint();
+    if (!hint)
+        return {};
+    const game_core::Puzzle &puzzle = session.currentPuzzle();
+    const int below = puzzle.pathRow + 1;
+    const QString left = Numbers::cell(session, puzzle.pathColumn, below);
+    const QString right = Numbers::cell(session, puzzle.pathColumn + 1, below);
+    const auto written = [&session](game_core::Value value) {
+        return Numbers::written(value, session.values());
+    };
+    if (hint->level == game_core::HintLevel::Sums)
+        return Texts::translated(Texts::HintSums)
+            .arg(left, written(hint->fromLeft), right, written(hint->fromRight));
+    switch (hint->better) {
+    case game_core::BetterDisc::Left:
+        return Texts::translated(Texts::HintLeftIsBetter).arg(left);
+    case game_core::BetterDisc::Right:
+        return Texts::translated(Texts::HintRightIsBetter).arg(right);
+    case game_core::BetterDisc::Both:
+        break;
+    }
+    return Texts::translated(Texts::HintBothAreAsGood).arg(written(hint->fromLeft));
+}
+
+QString Announcements::bestWay(const GameSession &session)
+{
+    const std::optional<game_core::BestWay> way = session.bestWayShown();
+    if (!way)
+        return {};
+    const game_core::Puzzle &puzzle = session.currentPuzzle();
+    QStringList numbers;
+    for (int r = 1; r <= puzzle.rowCount; ++r)
+        numbers << Numbers::cell(session, way->columns[r], r);
+    // Where the numbers themselves have a decimal comma, a comma between
+    // them would make one number of two: a semicolon keeps them apart.
+    const bool commaInNumbers = session.values() == game_core::ValueKind::Tenths &&
+                                QLocale().decimalPoint() == QLatin1String(",");
+    const QString between = commaInNumbers ? QStringLiteral("; ") : QStringLiteral(", ");
+    return Texts::translated(Texts::BestWay)
+        .arg(numbers.join(between), Numbers::bestSum(session))
+        .arg(way->partedRow);
 }
 
 QString Announcements::numbersBelow(const GameSession &session)

@@ -17,7 +17,8 @@ public:
     // best sum and the numbers below the summit), the skier back at the
     // summit, or a step (the number reached, its row and the situation).
     // Empty when there is nothing to say: the blinking says nothing, and the
-    // last step is told with the outcome.
+    // last step is told with the outcome. Help turned on or off says so, and
+    // a hint asked for says it.
     static QString afterChange(const game_core::GameSession &session,
                                const game_core::Change &change);
 
@@ -31,6 +32,15 @@ public:
     // The code of the puzzle on the board, one character at a time; empty
     // when it has none.
     static QString puzzleCode(const game_core::GameSession &session);
+
+    // The hint given for the skier's place: the best sums through the two
+    // discs below him, then which of them leads further; empty with none.
+    static QString hint(const game_core::GameSession &session);
+
+    // After a lost descent with help on: the best way's numbers from the top,
+    // its sum, and the first row where the player's descent left it; empty
+    // when no best way is shown.
+    static QString bestWay(const game_core::GameSession &session);
 
     // The numbers below the skier: "En bas à gauche 3, à droite 5."; empty
     // on the bottom row or with no puzzle.
@@ -49,4 +59,9 @@ public:
     // Asked to say it again: the last sentence, the puzzle's code if it has
     // one, then where the skier stands.
     static QString again(const QString &last, const game_core::GameSession &session);
+
+private:
+    // The deal, the return to the summit or the step an operation made.
+    static QString aboutTheDescent(const game_core::GameSession &session,
+                                   const game_core::Change &change);
 };

@@ -8,8 +8,8 @@ namespace game_core {
 bool Change::any() const
 {
     return paint != BoardPaint::None || reached || levelChanged || bestSumChanged ||
-           pathSumChanged || arrowsChanged || restartOfferedChanged ||
-           finished != Outcome::Undecided || blinkClock != ClockCommand::Keep ||
+           pathSumChanged || arrowsChanged || restartOfferedChanged || helpChanged || hintChanged ||
+           bestWayChanged || finished != Outcome::Undecided || blinkClock != ClockCommand::Keep ||
            restartClock != ClockCommand::Keep;
 }
 
@@ -24,6 +24,9 @@ Change &Change::operator+=(const Change &next)
     pathSumChanged |= next.pathSumChanged;
     arrowsChanged |= next.arrowsChanged;
     restartOfferedChanged |= next.restartOfferedChanged;
+    helpChanged |= next.helpChanged;
+    hintChanged |= next.hintChanged;
+    bestWayChanged |= next.bestWayChanged;
     if (next.finished != Outcome::Undecided)
         finished = next.finished;
     if (next.blinkClock != ClockCommand::Keep)
@@ -58,6 +61,7 @@ Change GameSession::startWith(const PuzzleCode &code)
 Change GameSession::newGame()
 {
     Change change = showArrowsAtStart();
+    change += forgetHint();
     if (m_fresh) {
         m_code = PuzzleCode{m_level, m_puzzle.random.seed};
         dealTeachingPuzzle(m_puzzle, m_level, geometry().rowCount);
@@ -87,6 +91,7 @@ Change GameSession::restartDescent()
     if (!m_puzzle.hasPuzzle())
         return {};
     Change change = showArrowsAtStart();
+    change += forgetHint();
     m_puzzle.restartDescent();
     m_phase = Phase::Descending;
     change.paint = BoardPaint::Restart;
@@ -109,10 +114,12 @@ Change GameSession::stepDown(Direction direction)
         return change;
     change.reached = step;
     change.pathSumChanged = true;
+    change += forgetHint();
     if (step->bottomReached) {
         // The arrows stay where they are, blinking behind the outcome.
         m_phase = Phase::OutcomeShown;
         change.finished = m_puzzle.descentOutcome();
+        change.bestWayChanged = bestWayShown().has_value();
         return change;
     }
     const Point move = arrowMove(geometry(), direction);
@@ -148,6 +155,7 @@ std::optional<Direction> GameSession::directionOfTap(Point pressed, Point releas
 Change GameSession::outcomeClosed()
 {
     Change change = offerRestart();
+    change.bestWayChanged = bestWayShown().has_value();
     m_phase = m_puzzle.hasPuzzle() ? Phase::RestartPending : Phase::NoPuzzle;
     m_arrows.shown = false;
     m_restartPending = true;
@@ -176,6 +184,56 @@ Change GameSession::quit()
     change.blinkClock = ClockCommand::Stop;
     change.restartClock = ClockCommand::Stop;
     return change;
+}
+
+Change GameSession::setHelp(bool on)
+{
+    if (on == m_helpOn)
+        return {};
+    const bool wayShown = bestWayShown().has_value();
+    m_helpOn = on;
+    Change change;
+    change.helpChanged = true;
+    if (!on)
+        change += forgetHint();
+    change.bestWayChanged = wayShown != bestWayShown().has_value();
+    return change;
+}
+
+Change GameSession::askHint()
+{
+    if (!m_helpOn || !canStep())
+        return {};
+    Change change;
+    // As with a step: the skier goes back to the summit first, and the hint
+    // is about where he then stands.
+    if (m_restartPending)
+        change += restartDescent();
+    if (m_hintLevel == HintLevel::BetterDisc)
+        return change;
+    m_hintLevel = m_hintLevel == HintLevel::None ? HintLevel::Sums : HintLevel::BetterDisc;
+    change.hintChanged = true;
+    return change;
+}
+
+std::optional<Hint> GameSession::hint() const
+{
+    if (m_hintLevel == HintLevel::None)
+        return std::nullopt;
+    const int below = m_puzzle.pathRow + 1;
+    const Value left = m_puzzle.bestBelow[m_puzzle.pathColumn][below];
+    const Value right = m_puzzle.bestBelow[m_puzzle.pathColumn + 1][below];
+    const BetterDisc better = left == right  ? BetterDisc::Both
+                              : left > right ? BetterDisc::Left
+                                             : BetterDisc::Right;
+    return Hint{m_hintLevel, left, right, better};
+}
+
+std::optional<BestWay> GameSession::bestWayShown() const
+{
+    if (!m_helpOn || m_phase != Phase::OutcomeShown || m_puzzle.descentOutcome() != Outcome::Lost)
+        return std::nullopt;
+    return m_puzzle.bestWayBeside();
 }
 
 Change GameSession::blinkDue()
@@ -214,6 +272,14 @@ Change GameSession::offerRestart()
     Change change;
     change.restartOfferedChanged = !m_restartOffered;
     m_restartOffered = true;
+    return change;
+}
+
+Change GameSession::forgetHint()
+{
+    Change change;
+    change.hintChanged = m_hintLevel != HintLevel::None;
+    m_hintLevel = HintLevel::None;
     return change;
 }
 

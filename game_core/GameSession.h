@@ -44,6 +44,26 @@ struct ArrowPlace
     friend constexpr bool operator==(const ArrowPlace &, const ArrowPlace &) = default;
 };
 
+// How much help is given for the skier's current place: none yet, the best
+// sum still reachable through each of the two discs below him, then also
+// which of the two leads to the larger one. Never more for one place.
+enum class HintLevel { None, Sums, BetterDisc };
+
+// Which of the two discs below the skier leads to the larger sum.
+enum class BetterDisc { Left, Right, Both };
+
+// The hint for the skier's current place. Each sum counts from the disc
+// below down to the bottom row, that disc's own number included: what the
+// player's sum would grow by, at best, by going that way.
+struct Hint
+{
+    HintLevel level = HintLevel::None;
+    Value fromLeft = 0;
+    Value fromRight = 0;
+    BetterDisc better = BetterDisc::Both;
+    friend constexpr bool operator==(const Hint &, const Hint &) = default;
+};
+
 // What one operation changed: all a window needs to paint, and all a screen
 // reader needs to say. The new values themselves are read from the session.
 struct Change
@@ -56,6 +76,9 @@ struct Change
     bool pathSumChanged = false;
     bool arrowsChanged = false;
     bool restartOfferedChanged = false;
+    bool helpChanged = false;    // help turned on or off: say so, show or hide its button
+    bool hintChanged = false;    // the hint shown for the skier's place, or none any more
+    bool bestWayChanged = false; // the best way beside the player's, shown or taken away
     // Won or Lost when the descent has just reached the bottom row: the
     // outcome is to be shown now.
     Outcome finished = Outcome::Undecided;
@@ -101,6 +124,12 @@ public:
     Change outcomeClosed();
     Change rulesClosed();
     Change quit();
+    // Help: off until turned on. While it is on, each hint asked for while
+    // descending tells a little more about the skier's place, and a lost
+    // descent is shown beside the best way.
+    Change setHelp(bool on);
+    Change toggleHelp() { return setHelp(!m_helpOn); }
+    Change askHint();
 
     // The clocks' ticks.
     Change blinkDue();
@@ -127,10 +156,19 @@ public:
     // Whether the restart clock is to send the skier back to the summit.
     bool restartIsPending() const { return m_restartPending; }
 
+    bool helpOn() const { return m_helpOn; }
+    // The hint given for the skier's current place; nothing before one is asked for.
+    std::optional<Hint> hint() const;
+    // While the outcome of a lost descent is shown with help on: the best
+    // way beside the player's descent.
+    std::optional<BestWay> bestWayShown() const;
+
 private:
     Change deal();
     Change showArrowsAtStart();
     Change offerRestart();
+    // Takes back any hint given for the place the skier leaves.
+    Change forgetHint();
 
     Puzzle m_puzzle;
     bool m_fresh = false;
@@ -140,6 +178,8 @@ private:
     ArrowPlace m_arrows;
     bool m_restartOffered = false;
     bool m_restartPending = false;
+    bool m_helpOn = false;
+    HintLevel m_hintLevel = HintLevel::None;
 };
 
 } // namespace game_core

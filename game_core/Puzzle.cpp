@@ -32,6 +32,14 @@ void Puzzle::finishNewPuzzle()
     bestSum = 0;
     for (int j = 0; j <= rowCount; ++j)
         bestSum = max(bestSum, best[j][rowCount]);
+    // The same rule as best, from the bottom row up: a number plus the
+    // larger of the two best sums below it.
+    for (int j = 0; j <= rowCount; ++j)
+        bestBelow[j][rowCount] = cells[j][rowCount];
+    for (int r = rowCount - 1; r >= 0; --r) {
+        for (int j = 0; j <= r; ++j)
+            bestBelow[j][r] = cells[j][r] + max(bestBelow[j][r + 1], bestBelow[j + 1][r + 1]);
+    }
     restartDescent();
 }
 
@@ -61,6 +69,35 @@ Outcome Puzzle::descentOutcome() const
     if (!finished())
         return Outcome::Undecided;
     return pathSum == bestSum ? Outcome::Won : Outcome::Lost;
+}
+
+bool Puzzle::onABestWay(int r) const
+{
+    Value sum = 0;
+    for (int row = 1; row <= r; ++row)
+        sum += cells[pathColumns[row]][row];
+    const int j = pathColumns[r];
+    return sum + bestBelow[j][r] - cells[j][r] == bestSum;
+}
+
+BestWay Puzzle::bestWayBeside() const
+{
+    BestWay way;
+    // The summit always leads to the best sum; so does every row of the
+    // descent down to the last one that still does.
+    int r = 0;
+    while (r < pathRow && onABestWay(r + 1)) {
+        way.columns[r + 1] = pathColumns[r + 1];
+        ++r;
+    }
+    if (r < pathRow)
+        way.partedRow = r + 1;
+    // On from there along the best sums below, to the left where both lead to it.
+    for (; r < rowCount; ++r) {
+        const int j = way.columns[r];
+        way.columns[r + 1] = bestBelow[j][r + 1] >= bestBelow[j + 1][r + 1] ? j : j + 1;
+    }
+    return way;
 }
 
 } // namespace game_core

@@ -38,6 +38,18 @@ struct Step
     bool bottomReached = false;
 };
 
+// A descent that collects the best sum, shown beside the player's own after
+// a loss: of all such descents, the one that stays longest with the player's
+// (then the one further left), so that the two differ where it matters.
+struct BestWay
+{
+    // columns[r]: the place it takes in row r, 0 ≤ r ≤ rowCount.
+    std::array<int, GridSize> columns{};
+    // The first row where it leaves the player's descent; 0 when the
+    // player's descent so far is already on a best one.
+    int partedRow = 0;
+};
+
 // The puzzle and the player's descent through it. Plain data with fixed
 // grids, indexed cells[j][r]: r is the row (0 = summit), j the place in it.
 class Puzzle
@@ -46,6 +58,9 @@ public:
     RandomSource random;
     Grid cells{};
     Grid best{}; // best[j][r]: the largest sum any descent collects down to (j, r)
+    // bestBelow[j][r]: the largest sum a descent collects from (j, r) down to
+    // the bottom row, the number at (j, r) included; bestBelow[0][0] is bestSum.
+    Grid bestBelow{};
     Value bestSum = 0;
     // At a level of tenths every value lies between wholeBase and wholeBase
     // + 1.4; drawn at every level, so the sequence of draws is the same.
@@ -93,7 +108,13 @@ public:
     // Decided only once the bottom row is reached; exact equality wins.
     Outcome descentOutcome() const;
 
+    // The best descent that follows the one so far the longest, then keeps
+    // to the left.
+    BestWay bestWayBeside() const;
+
 private:
+    // Whether the descent so far, down to row r, still leads to the best sum.
+    bool onABestWay(int r) const;
     void beginNewPuzzle(int rows);
     void drawCell(int j, int r, int level);
     void finishNewPuzzle();

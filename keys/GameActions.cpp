@@ -16,7 +16,7 @@ struct CommandText
     Texts::Text text;
 };
 
-constexpr std::array<CommandText, 11> Commands{{
+constexpr std::array<CommandText, 13> Commands{{
     {Command::StepLeft, "stepLeftAction", Texts::StepLeft},
     {Command::StepRight, "stepRightAction", Texts::StepRight},
     {Command::NewGame, "newGameAction", Texts::NewGame},
@@ -25,6 +25,8 @@ constexpr std::array<CommandText, 11> Commands{{
     {Command::Quit, "quitAction", Texts::Quit},
     {Command::ReadAloud, "readAloudAction", Texts::ReadAloud},
     {Command::SayAgain, "sayAgainAction", Texts::SayAgain},
+    {Command::Hint, "hintAction", Texts::HintCommand},
+    {Command::Help, "helpAction", Texts::HelpCommand},
     {Command::ZoomIn, "zoomInAction", Texts::ZoomIn},
     {Command::ZoomOut, "zoomOutAction", Texts::ZoomOut},
     {Command::ZoomReset, "zoomResetAction", Texts::ZoomReset},

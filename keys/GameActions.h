@@ -18,6 +18,8 @@ enum class Command {
     Quit,
     ReadAloud,
     SayAgain,
+    Hint,
+    Help,
     ZoomIn,
     ZoomOut,
     ZoomReset,
@@ -40,5 +42,5 @@ public:
     QAction *action(Command command) const { return m_actions[static_cast<std::size_t>(command)]; }
 
 private:
-    std::array<QAction *, 11> m_actions{};
+    std::array<QAction *, 13> m_actions{};
 };

@@ -23,7 +23,7 @@ struct KeyBinding
 // Zooming in takes plus as keyboards deliver it: with Shift where plus is a
 // shifted key, and as the equals key it shares with the US layout; zero
 // comes with Shift where digits are shifted keys (French keyboards).
-inline constexpr std::array<KeyBinding, 22> KeyBindings{{
+inline constexpr std::array<KeyBinding, 24> KeyBindings{{
     {QKeyCombination(Qt::Key_Left), Command::StepLeft, true},
     {Qt::KeypadModifier | Qt::Key_1, Command::StepLeft, false},
     {Qt::KeypadModifier | Qt::Key_End, Command::StepLeft, false},
@@ -37,6 +37,8 @@ inline constexpr std::array<KeyBinding, 22> KeyBindings{{
     {Qt::ControlModifier | Qt::Key_Q, Command::Quit, true},
     {QKeyCombination(Qt::Key_F3), Command::ReadAloud, true},
     {QKeyCombination(Qt::Key_F4), Command::SayAgain, true},
+    {QKeyCombination(Qt::Key_F5), Command::Hint, true},
+    {QKeyCombination(Qt::Key_F6), Command::Help, true},
     {Qt::ControlModifier | Qt::Key_Plus, Command::ZoomIn, true},
     {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Plus, Command::ZoomIn, false},
     {Qt::ControlModifier | Qt::Key_Equal, Command::ZoomIn, false},

@@ -46,6 +46,7 @@ void addQtOptions(QCommandLineParser &parser)
 }
 
 const QString ReadAloudOption = QStringLiteral("read-aloud");
+const QString HintsOption = QStringLiteral("hints");
 const QString FitZoom = QStringLiteral("fit");
 
 // The steps as --zoom takes them: "100, 125, …, 400".
@@ -162,6 +163,7 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
     parser.addOption(zoom);
     parser.addOption(QCommandLineOption(ReadAloudOption));
     addPuzzleOptions(parser);
+    parser.addOption(QCommandLineOption(HintsOption));
     addQtOptions(parser);
 
     if (!parser.parse(arguments)) {
@@ -202,6 +204,7 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
         return ending({NoDisplay, {}, noDisplay(program)}, language);
     request.language = language;
     request.readAloud = parser.isSet(ReadAloudOption);
+    request.hints = parser.isSet(HintsOption);
     request.zoom = *zoomAsked;
     return request;
 }

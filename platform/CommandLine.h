@@ -32,6 +32,8 @@ public:
         std::optional<Answer> answer;
         QString language;
         bool readAloud = false;
+        // Help on from the start: hints while descending, the best way after a loss.
+        bool hints = false;
         // Natural size unless --zoom asks otherwise; nothing is kept between runs.
         game_core::ZoomRequest zoom;
         // The same puzzles at every launch, unless --new-puzzles asks for

@@ -19,6 +19,8 @@ GameStart::GameStart(const CommandLine::Request &request, bool titleBarsByQt)
         TitleBar::keepGameWindow(m_game);
     }
     readAloud(request.readAloud);
+    if (request.hints)
+        m_game.startWithHelp();
     m_game.requestZoom(request.zoom);
 }
 

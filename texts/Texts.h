@@ -167,6 +167,9 @@ inline constexpr Text Help = QT_TRANSLATE_NOOP(
              "                   savent pas encore lire (F3 l'active et la coupe,\n"
              "                   F4 répète) ; elle reste coupée quand un lecteur\n"
              "                   d'écran tourne.\n"
+             "  --hints          Commence avec l'aide : F5 donne un indice pendant\n"
+             "                   la descente, et après une défaite le meilleur\n"
+             "                   chemin est montré (F6 active et coupe l'aide).\n"
              "\n"
              "Le jeu prend aussi les options de tout programme Qt, comme\n"
              "-platform NOM ; voir la page de manuel glaveur(6).\n");
@@ -194,6 +197,32 @@ inline constexpr Text ReadAloud = QT_TRANSLATE_NOOP("Texts", "Lecture à voix ha
 inline constexpr Text SayAgain = QT_TRANSLATE_NOOP("Texts", "Répéter");
 inline constexpr Text ReadAloudOn = QT_TRANSLATE_NOOP("Texts", "Lecture à voix haute activée");
 inline constexpr Text ReadAloudOff = QT_TRANSLATE_NOOP("Texts", "Lecture à voix haute désactivée");
+
+// Help, for a child learning to look ahead: off unless asked for. Its two
+// commands, the words said when its key turns it on or off, and what it says.
+//: The command that turns help on and off: hints while going down, and the best way after a loss.
+inline constexpr Text HelpCommand = QT_TRANSLATE_NOOP("Texts", "Aide");
+//: The command that gives a hint for the next step down.
+inline constexpr Text HintCommand = QT_TRANSLATE_NOOP("Texts", "Indice");
+inline constexpr Text HelpOn = QT_TRANSLATE_NOOP("Texts", "Aide activée");
+inline constexpr Text HelpOff = QT_TRANSLATE_NOOP("Texts", "Aide désactivée");
+//: The first hint: going down through the number %1 on the left, the child's sum can grow by
+//: %2 at most; through the number %3 on the right, by %4 at most.
+inline constexpr Text HintSums = QT_TRANSLATE_NOOP(
+    "Texts", "Par le %1 à gauche : au mieux %2 de plus. Par le %3 à droite : au mieux %4 de plus.");
+//: The second hint: going down to the left, onto the number %1, leads to the larger sum.
+inline constexpr Text HintLeftIsBetter =
+    QT_TRANSLATE_NOOP("Texts", "Mieux vaut aller à gauche, sur le %1.");
+//: The second hint: going down to the right, onto the number %1, leads to the larger sum.
+inline constexpr Text HintRightIsBetter =
+    QT_TRANSLATE_NOOP("Texts", "Mieux vaut aller à droite, sur le %1.");
+//: The second hint when both ways lead as far: %1 is how much the sum can grow, at most.
+inline constexpr Text HintBothAreAsGood =
+    QT_TRANSLATE_NOOP("Texts", "À gauche ou à droite, c'est pareil : au mieux %1 de plus.");
+//: Said after a lost descent: %1 lists the numbers of a descent that finds the best sum, from
+//: the top; %2 is its sum; %3 the first row where the child's descent went another way.
+inline constexpr Text BestWay = QT_TRANSLATE_NOOP(
+    "Texts", "Meilleur chemin : %1. Somme %2. Les deux chemins se séparent à la rangée %3.");
 
 // Zoom: the commands that draw the whole game larger or smaller.
 //: The command that draws the whole game one step larger.

@@ -179,7 +179,7 @@ Zum Spielen klickst du auf Starten.</translation>
     <message>
         <source>Rangée %1, place %2 sur %3</source>
         <extracomment>A number&apos;s place on the board: row %1, place %2 of the %3 numbers of that row.</extracomment>
-        <translation>Reihe %1, Zahl %2 von %3</translation>
+        <translation>Reihe %1, Platz %2 von %3</translation>
     </message>
     <message>
         <source>sur la descente</source>
@@ -218,49 +218,6 @@ Zum Spielen klickst du auf Starten.</translation>
         <source>Votre somme %1. Meilleure somme %2.</source>
         <extracomment>Said with the outcome: %1 is the child&apos;s sum, %2 the best sum.</extracomment>
         <translation>Deine Summe %1. Beste Summe %2.</translation>
-    </message>
-    <message>
-        <source>Utilisation : %1 [OPTION]
-Le glaveur, un jeu de calcul pour les enfants.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
-                   celle du bureau.
-  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
-                   (%3), ou avec fit
-                   aussi grand que la fenêtre le permet ;
-                   100 par défaut.
-  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
-                   savent pas encore lire (F3 l&apos;active et la coupe,
-                   F4 répète) ; elle reste coupée quand un lecteur
-                   d&apos;écran tourne.
-
-Le jeu prend aussi les options de tout programme Qt, comme
--platform NOM ; voir la page de manuel glaveur(6).
-</source>
-        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
-        <translation>Aufruf: %1 [OPTION]
-Le glaveur, ein Rechenspiel für Kinder.
-
-Optionen:
-  -h, --help       Diese Hilfe zeigen und beenden.
-  -v, --version    Die Version zeigen und beenden.
-  --lang=SPRACHE   In dieser Sprache spielen (%2) statt in
-                   der des Desktops.
-  --zoom=ZOOM      Das Spiel in dieser Größe zeigen, in Prozent
-                   (%3), oder mit fit
-                   so groß, wie es das Fenster erlaubt;
-                   standardmäßig 100.
-  --read-aloud     Das Spiel vorlesen, für Kinder, die noch nicht
-                   lesen können (F3 schaltet es ein und aus, F4
-                   sagt es noch einmal); aus, solange ein
-                   Bildschirmleser läuft.
-
-Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
--platform NAME; siehe die Handbuchseite glaveur(6).
-</translation>
     </message>
     <message>
         <source>Lecture à voix haute</source>
@@ -329,6 +286,99 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
   --puzzle=CODE    Mit dem Berg dieses Codes beginnen (etwa
                    C4K3M9QX), dann mit neuen Bergen weiterspielen.
 </translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [OPTION]
+Le glaveur, un jeu de calcul pour les enfants.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
+                   celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
+  --hints          Commence avec l&apos;aide : F5 donne un indice pendant
+                   la descente, et après une défaite le meilleur
+                   chemin est montré (F6 active et coupe l&apos;aide).
+
+Le jeu prend aussi les options de tout programme Qt, comme
+-platform NOM ; voir la page de manuel glaveur(6).
+</source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
+        <translation>Aufruf: %1 [OPTION]
+Le glaveur, ein Rechenspiel für Kinder.
+
+Optionen:
+  -h, --help       Diese Hilfe zeigen und beenden.
+  -v, --version    Die Version zeigen und beenden.
+  --lang=SPRACHE   In dieser Sprache spielen (%2) statt in
+                   der des Desktops.
+  --zoom=ZOOM      Das Spiel in dieser Größe zeigen, in Prozent
+                   (%3), oder mit fit
+                   so groß, wie es das Fenster erlaubt;
+                   standardmäßig 100.
+  --read-aloud     Das Spiel vorlesen, für Kinder, die noch nicht
+                   lesen können (F3 schaltet es ein und aus, F4
+                   sagt es noch einmal); aus, solange ein
+                   Bildschirmleser läuft.
+  --hints          Mit Hilfe beginnen: F5 gibt bei der Abfahrt
+                   einen Tipp, und nach einer verlorenen Runde wird
+                   der beste Weg gezeigt (F6 schaltet die Hilfe ein
+                   und aus).
+
+Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
+-platform NAME; siehe die Handbuchseite glaveur(6).
+</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <extracomment>The command that turns help on and off: hints while going down, and the best way after a loss.</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Indice</source>
+        <extracomment>The command that gives a hint for the next step down.</extracomment>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Aide activée</source>
+        <translation>Hilfe an</translation>
+    </message>
+    <message>
+        <source>Aide désactivée</source>
+        <translation>Hilfe aus</translation>
+    </message>
+    <message>
+        <source>Par le %1 à gauche : au mieux %2 de plus. Par le %3 à droite : au mieux %4 de plus.</source>
+        <extracomment>The first hint: going down through the number %1 on the left, the child&apos;s sum can grow by %2 at most; through the number %3 on the right, by %4 at most.</extracomment>
+        <translation>Links über die %1: bis zu %2 mehr. Rechts über die %3: bis zu %4 mehr.</translation>
+    </message>
+    <message>
+        <source>Mieux vaut aller à gauche, sur le %1.</source>
+        <extracomment>The second hint: going down to the left, onto the number %1, leads to the larger sum.</extracomment>
+        <translation>Geh lieber nach links, auf die %1.</translation>
+    </message>
+    <message>
+        <source>Mieux vaut aller à droite, sur le %1.</source>
+        <extracomment>The second hint: going down to the right, onto the number %1, leads to the larger sum.</extracomment>
+        <translation>Geh lieber nach rechts, auf die %1.</translation>
+    </message>
+    <message>
+        <source>À gauche ou à droite, c&apos;est pareil : au mieux %1 de plus.</source>
+        <extracomment>The second hint when both ways lead as far: %1 is how much the sum can grow, at most.</extracomment>
+        <translation>Links oder rechts ist gleich gut: bis zu %1 mehr.</translation>
+    </message>
+    <message>
+        <source>Meilleur chemin : %1. Somme %2. Les deux chemins se séparent à la rangée %3.</source>
+        <extracomment>Said after a lost descent: %1 lists the numbers of a descent that finds the best sum, from the top; %2 is its sum; %3 the first row where the child&apos;s descent went another way.</extracomment>
+        <translation>Bester Weg: %1. Summe %2. Die beiden Wege trennen sich in Reihe %3.</translation>
     </message>
 </context>
 </TS>

@@ -102,7 +102,7 @@ Help the glaveur on his way down the mountain, so that he collects
 the biggest sum he can.
 Each time you have to choose between the right arrow and the left 
 arrow.
-If you do not manage to find the best sum, start again.
+If you do not manage to find the best sum, try again.
 
 To play, click on Start.</translation>
     </message>
@@ -179,7 +179,7 @@ To play, click on Start.</translation>
     <message>
         <source>Rangée %1, place %2 sur %3</source>
         <extracomment>A number&apos;s place on the board: row %1, place %2 of the %3 numbers of that row.</extracomment>
-        <translation>Row %1, number %2 of %3</translation>
+        <translation>Row %1, position %2 of %3</translation>
     </message>
     <message>
         <source>sur la descente</source>
@@ -218,49 +218,6 @@ To play, click on Start.</translation>
         <source>Votre somme %1. Meilleure somme %2.</source>
         <extracomment>Said with the outcome: %1 is the child&apos;s sum, %2 the best sum.</extracomment>
         <translation>Your sum %1. Best sum %2.</translation>
-    </message>
-    <message>
-        <source>Utilisation : %1 [OPTION]
-Le glaveur, un jeu de calcul pour les enfants.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
-                   celle du bureau.
-  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
-                   (%3), ou avec fit
-                   aussi grand que la fenêtre le permet ;
-                   100 par défaut.
-  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
-                   savent pas encore lire (F3 l&apos;active et la coupe,
-                   F4 répète) ; elle reste coupée quand un lecteur
-                   d&apos;écran tourne.
-
-Le jeu prend aussi les options de tout programme Qt, comme
--platform NOM ; voir la page de manuel glaveur(6).
-</source>
-        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
-        <translation>Usage: %1 [OPTION]
-Le glaveur, an arithmetic game for children.
-
-Options:
-  -h, --help       Show this help and exit.
-  -v, --version    Show the version and exit.
-  --lang=LANGUAGE  Play in this language (%2) instead of
-                   the desktop&apos;s.
-  --zoom=ZOOM      Show the game at this zoom, in percent
-                   (%3), or with fit
-                   as large as the window allows;
-                   100 by default.
-  --read-aloud     Read the game aloud, for children who cannot
-                   read yet (F3 turns it on and off, F4 says it
-                   again); it stays off while a screen reader
-                   runs.
-
-The game also takes the options of every Qt program, such as
--platform NAME; see the manual page glaveur(6).
-</translation>
     </message>
     <message>
         <source>Lecture à voix haute</source>
@@ -329,6 +286,98 @@ The game also takes the options of every Qt program, such as
   --puzzle=CODE    Start with the mountain of this code (such as
                    C4K3M9QX), then go on with new ones.
 </translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [OPTION]
+Le glaveur, un jeu de calcul pour les enfants.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
+                   celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
+  --hints          Commence avec l&apos;aide : F5 donne un indice pendant
+                   la descente, et après une défaite le meilleur
+                   chemin est montré (F6 active et coupe l&apos;aide).
+
+Le jeu prend aussi les options de tout programme Qt, comme
+-platform NOM ; voir la page de manuel glaveur(6).
+</source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
+        <translation>Usage: %1 [OPTION]
+Le glaveur, an arithmetic game for children.
+
+Options:
+  -h, --help       Show this help and exit.
+  -v, --version    Show the version and exit.
+  --lang=LANGUAGE  Play in this language (%2) instead of
+                   the desktop&apos;s.
+  --zoom=ZOOM      Show the game at this zoom, in percent
+                   (%3), or with fit
+                   as large as the window allows;
+                   100 by default.
+  --read-aloud     Read the game aloud, for children who cannot
+                   read yet (F3 turns it on and off, F4 says it
+                   again); it stays off while a screen reader
+                   runs.
+  --hints          Start with help on: F5 gives a hint on the way
+                   down, and after a loss the best way is shown
+                   (F6 turns help on and off).
+
+The game also takes the options of every Qt program, such as
+-platform NAME; see the manual page glaveur(6).
+</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <extracomment>The command that turns help on and off: hints while going down, and the best way after a loss.</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Indice</source>
+        <extracomment>The command that gives a hint for the next step down.</extracomment>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Aide activée</source>
+        <translation>Help on</translation>
+    </message>
+    <message>
+        <source>Aide désactivée</source>
+        <translation>Help off</translation>
+    </message>
+    <message>
+        <source>Par le %1 à gauche : au mieux %2 de plus. Par le %3 à droite : au mieux %4 de plus.</source>
+        <extracomment>The first hint: going down through the number %1 on the left, the child&apos;s sum can grow by %2 at most; through the number %3 on the right, by %4 at most.</extracomment>
+        <translation>Left, through the %1: up to %2 more. Right, through the %3: up to %4 more.</translation>
+    </message>
+    <message>
+        <source>Mieux vaut aller à gauche, sur le %1.</source>
+        <extracomment>The second hint: going down to the left, onto the number %1, leads to the larger sum.</extracomment>
+        <translation>Better go left, to the %1.</translation>
+    </message>
+    <message>
+        <source>Mieux vaut aller à droite, sur le %1.</source>
+        <extracomment>The second hint: going down to the right, onto the number %1, leads to the larger sum.</extracomment>
+        <translation>Better go right, to the %1.</translation>
+    </message>
+    <message>
+        <source>À gauche ou à droite, c&apos;est pareil : au mieux %1 de plus.</source>
+        <extracomment>The second hint when both ways lead as far: %1 is how much the sum can grow, at most.</extracomment>
+        <translation>Left or right, it is the same: up to %1 more.</translation>
+    </message>
+    <message>
+        <source>Meilleur chemin : %1. Somme %2. Les deux chemins se séparent à la rangée %3.</source>
+        <extracomment>Said after a lost descent: %1 lists the numbers of a descent that finds the best sum, from the top; %2 is its sum; %3 the first row where the child&apos;s descent went another way.</extracomment>
+        <translation>Best way: %1. Sum %2. The two ways part at row %3.</translation>
     </message>
 </context>
 </TS>

@@ -102,7 +102,7 @@ Ayuda al glaveur en su bajada para que junte la suma más grande
 que pueda.
 Cada vez tienes que elegir la flecha de la derecha o la flecha de la 
 izquierda.
-Si no consigues encontrar la mejor suma, vuelve a empezar.
+Si no consigues encontrar la mejor suma, inténtalo otra vez.
 
 Para jugar, haz clic en Empezar.</translation>
     </message>
@@ -179,7 +179,7 @@ Para jugar, haz clic en Empezar.</translation>
     <message>
         <source>Rangée %1, place %2 sur %3</source>
         <extracomment>A number&apos;s place on the board: row %1, place %2 of the %3 numbers of that row.</extracomment>
-        <translation>Fila %1, número %2 de %3</translation>
+        <translation>Fila %1, posición %2 de %3</translation>
     </message>
     <message>
         <source>sur la descente</source>
@@ -218,49 +218,6 @@ Para jugar, haz clic en Empezar.</translation>
         <source>Votre somme %1. Meilleure somme %2.</source>
         <extracomment>Said with the outcome: %1 is the child&apos;s sum, %2 the best sum.</extracomment>
         <translation>Tu suma %1. Mejor suma %2.</translation>
-    </message>
-    <message>
-        <source>Utilisation : %1 [OPTION]
-Le glaveur, un jeu de calcul pour les enfants.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
-                   celle du bureau.
-  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
-                   (%3), ou avec fit
-                   aussi grand que la fenêtre le permet ;
-                   100 par défaut.
-  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
-                   savent pas encore lire (F3 l&apos;active et la coupe,
-                   F4 répète) ; elle reste coupée quand un lecteur
-                   d&apos;écran tourne.
-
-Le jeu prend aussi les options de tout programme Qt, comme
--platform NOM ; voir la page de manuel glaveur(6).
-</source>
-        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
-        <translation>Uso: %1 [OPCIÓN]
-Le glaveur, un juego de cálculo para niños.
-
-Opciones:
-  -h, --help       Muestra esta ayuda y termina.
-  -v, --version    Muestra la versión y termina.
-  --lang=IDIOMA    Juega en este idioma (%2) en lugar del
-                   idioma del escritorio.
-  --zoom=ZOOM      Muestra el juego con este zoom, en por ciento
-                   (%3), o con fit
-                   tan grande como lo permita la ventana;
-                   100 por defecto.
-  --read-aloud     Lee el juego en voz alta, para los niños que aún
-                   no saben leer (F3 la activa y la apaga, F4 lo
-                   repite); sigue apagada mientras funciona un
-                   lector de pantalla.
-
-El juego acepta también las opciones de todo programa Qt, como
--platform NOMBRE; consulta la página de manual glaveur(6).
-</translation>
     </message>
     <message>
         <source>Lecture à voix haute</source>
@@ -329,6 +286,98 @@ El juego acepta también las opciones de todo programa Qt, como
   --puzzle=CODE    Empieza con la montaña de este código (como
                    C4K3M9QX) y sigue luego con montañas nuevas.
 </translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [OPTION]
+Le glaveur, un jeu de calcul pour les enfants.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
+                   celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
+  --hints          Commence avec l&apos;aide : F5 donne un indice pendant
+                   la descente, et après une défaite le meilleur
+                   chemin est montré (F6 active et coupe l&apos;aide).
+
+Le jeu prend aussi les options de tout programme Qt, comme
+-platform NOM ; voir la page de manuel glaveur(6).
+</source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
+        <translation>Uso: %1 [OPCIÓN]
+Le glaveur, un juego de cálculo para niños.
+
+Opciones:
+  -h, --help       Muestra esta ayuda y termina.
+  -v, --version    Muestra la versión y termina.
+  --lang=IDIOMA    Juega en este idioma (%2) en lugar del
+                   idioma del escritorio.
+  --zoom=ZOOM      Muestra el juego con este zoom, en por ciento
+                   (%3), o con fit
+                   tan grande como lo permita la ventana;
+                   100 por defecto.
+  --read-aloud     Lee el juego en voz alta, para los niños que aún
+                   no saben leer (F3 la activa y la apaga, F4 lo
+                   repite); sigue apagada mientras funciona un
+                   lector de pantalla.
+  --hints          Empieza con la ayuda: F5 da una pista durante
+                   la bajada, y al perder se muestra el mejor
+                   camino (F6 activa y apaga la ayuda).
+
+El juego acepta también las opciones de todo programa Qt, como
+-platform NOMBRE; consulta la página de manual glaveur(6).
+</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <extracomment>The command that turns help on and off: hints while going down, and the best way after a loss.</extracomment>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Indice</source>
+        <extracomment>The command that gives a hint for the next step down.</extracomment>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Aide activée</source>
+        <translation>Ayuda activada</translation>
+    </message>
+    <message>
+        <source>Aide désactivée</source>
+        <translation>Ayuda desactivada</translation>
+    </message>
+    <message>
+        <source>Par le %1 à gauche : au mieux %2 de plus. Par le %3 à droite : au mieux %4 de plus.</source>
+        <extracomment>The first hint: going down through the number %1 on the left, the child&apos;s sum can grow by %2 at most; through the number %3 on the right, by %4 at most.</extracomment>
+        <translation>A la izquierda, por el %1: hasta %2 más. A la derecha, por el %3: hasta %4 más.</translation>
+    </message>
+    <message>
+        <source>Mieux vaut aller à gauche, sur le %1.</source>
+        <extracomment>The second hint: going down to the left, onto the number %1, leads to the larger sum.</extracomment>
+        <translation>Mejor ve a la izquierda, al %1.</translation>
+    </message>
+    <message>
+        <source>Mieux vaut aller à droite, sur le %1.</source>
+        <extracomment>The second hint: going down to the right, onto the number %1, leads to the larger sum.</extracomment>
+        <translation>Mejor ve a la derecha, al %1.</translation>
+    </message>
+    <message>
+        <source>À gauche ou à droite, c&apos;est pareil : au mieux %1 de plus.</source>
+        <extracomment>The second hint when both ways lead as far: %1 is how much the sum can grow, at most.</extracomment>
+        <translation>A la izquierda o a la derecha, da igual: hasta %1 más.</translation>
+    </message>
+    <message>
+        <source>Meilleur chemin : %1. Somme %2. Les deux chemins se séparent à la rangée %3.</source>
+        <extracomment>Said after a lost descent: %1 lists the numbers of a descent that finds the best sum, from the top; %2 is its sum; %3 the first row where the child&apos;s descent went another way.</extracomment>
+        <translation>Mejor camino: %1. Suma %2. Los dos caminos se separan en la fila %3.</translation>
     </message>
 </context>
 </TS>

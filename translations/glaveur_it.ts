@@ -174,12 +174,12 @@ Per giocare, fai clic su Inizia.</translation>
     <message>
         <source>Le glaveur est sur le %1, rangée %2</source>
         <extracomment>%1 is the number the skier stands on, %2 its row (1 is the row below the summit).</extracomment>
-        <translation>Il glaveur è sul %1, fila %2</translation>
+        <translation>Il glaveur è sul numero %1, fila %2</translation>
     </message>
     <message>
         <source>Rangée %1, place %2 sur %3</source>
         <extracomment>A number&apos;s place on the board: row %1, place %2 of the %3 numbers of that row.</extracomment>
-        <translation>Fila %1, numero %2 di %3</translation>
+        <translation>Fila %1, posto %2 di %3</translation>
     </message>
     <message>
         <source>sur la descente</source>
@@ -218,49 +218,6 @@ Per giocare, fai clic su Inizia.</translation>
         <source>Votre somme %1. Meilleure somme %2.</source>
         <extracomment>Said with the outcome: %1 is the child&apos;s sum, %2 the best sum.</extracomment>
         <translation>La tua somma %1. Somma migliore %2.</translation>
-    </message>
-    <message>
-        <source>Utilisation : %1 [OPTION]
-Le glaveur, un jeu de calcul pour les enfants.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
-                   celle du bureau.
-  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
-                   (%3), ou avec fit
-                   aussi grand que la fenêtre le permet ;
-                   100 par défaut.
-  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
-                   savent pas encore lire (F3 l&apos;active et la coupe,
-                   F4 répète) ; elle reste coupée quand un lecteur
-                   d&apos;écran tourne.
-
-Le jeu prend aussi les options de tout programme Qt, comme
--platform NOM ; voir la page de manuel glaveur(6).
-</source>
-        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
-        <translation>Uso: %1 [OPZIONE]
-Le glaveur, un gioco di calcolo per bambini.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --lang=LINGUA    Gioca in questa lingua (%2) invece che
-                   in quella del desktop.
-  --zoom=ZOOM      Mostra il gioco a questo zoom, in percento
-                   (%3), o con fit
-                   grande quanto la finestra permette;
-                   100 se non indicato.
-  --read-aloud     Legge il gioco ad alta voce, per i bambini che
-                   non sanno ancora leggere (F3 la accende e la
-                   spegne, F4 ripete); resta spenta mentre gira un
-                   lettore di schermo.
-
-Il gioco accetta anche le opzioni di ogni programma Qt, come
--platform NOME; vedi la pagina di manuale glaveur(6).
-</translation>
     </message>
     <message>
         <source>Lecture à voix haute</source>
@@ -329,6 +286,99 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
   --puzzle=CODE    Comincia con la montagna di questo codice (come
                    C4K3M9QX), poi continua con montagne nuove.
 </translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [OPTION]
+Le glaveur, un jeu de calcul pour les enfants.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
+                   celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
+  --hints          Commence avec l&apos;aide : F5 donne un indice pendant
+                   la descente, et après une défaite le meilleur
+                   chemin est montré (F6 active et coupe l&apos;aide).
+
+Le jeu prend aussi les options de tout programme Qt, comme
+-platform NOM ; voir la page de manuel glaveur(6).
+</source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
+        <translation>Uso: %1 [OPZIONE]
+Le glaveur, un gioco di calcolo per bambini.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --lang=LINGUA    Gioca in questa lingua (%2) invece che
+                   in quella del desktop.
+  --zoom=ZOOM      Mostra il gioco a questo zoom, in percento
+                   (%3), o con fit
+                   grande quanto la finestra permette;
+                   100 se non indicato.
+  --read-aloud     Legge il gioco ad alta voce, per i bambini che
+                   non sanno ancora leggere (F3 la accende e la
+                   spegne, F4 ripete); resta spenta mentre gira un
+                   lettore di schermo.
+  --hints          Comincia con l&apos;aiuto: F5 dà un suggerimento
+                   durante la discesa, e dopo una sconfitta si vede
+                   il percorso migliore (F6 accende e spegne
+                   l&apos;aiuto).
+
+Il gioco accetta anche le opzioni di ogni programma Qt, come
+-platform NOME; vedi la pagina di manuale glaveur(6).
+</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <extracomment>The command that turns help on and off: hints while going down, and the best way after a loss.</extracomment>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Indice</source>
+        <extracomment>The command that gives a hint for the next step down.</extracomment>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Aide activée</source>
+        <translation>Aiuto attivato</translation>
+    </message>
+    <message>
+        <source>Aide désactivée</source>
+        <translation>Aiuto disattivato</translation>
+    </message>
+    <message>
+        <source>Par le %1 à gauche : au mieux %2 de plus. Par le %3 à droite : au mieux %4 de plus.</source>
+        <extracomment>The first hint: going down through the number %1 on the left, the child&apos;s sum can grow by %2 at most; through the number %3 on the right, by %4 at most.</extracomment>
+        <translation>A sinistra, dal numero %1: fino a %2 in più. A destra, dal numero %3: fino a %4 in più.</translation>
+    </message>
+    <message>
+        <source>Mieux vaut aller à gauche, sur le %1.</source>
+        <extracomment>The second hint: going down to the left, onto the number %1, leads to the larger sum.</extracomment>
+        <translation>Meglio andare a sinistra, sul numero %1.</translation>
+    </message>
+    <message>
+        <source>Mieux vaut aller à droite, sur le %1.</source>
+        <extracomment>The second hint: going down to the right, onto the number %1, leads to the larger sum.</extracomment>
+        <translation>Meglio andare a destra, sul numero %1.</translation>
+    </message>
+    <message>
+        <source>À gauche ou à droite, c&apos;est pareil : au mieux %1 de plus.</source>
+        <extracomment>The second hint when both ways lead as far: %1 is how much the sum can grow, at most.</extracomment>
+        <translation>A sinistra o a destra è lo stesso: fino a %1 in più.</translation>
+    </message>
+    <message>
+        <source>Meilleur chemin : %1. Somme %2. Les deux chemins se séparent à la rangée %3.</source>
+        <extracomment>Said after a lost descent: %1 lists the numbers of a descent that finds the best sum, from the top; %2 is its sum; %3 the first row where the child&apos;s descent went another way.</extracomment>
+        <translation>Percorso migliore: %1. Somma %2. I due percorsi si separano alla fila %3.</translation>
     </message>
 </context>
 </TS>

@@ -238,6 +238,10 @@ void GameWindow::connectActions()
     connect(a.action(Command::Quit), &QAction::triggered, this, &GameWindow::quit);
     connect(a.action(Command::ReadAloud), &QAction::triggered, &readAloud(), &ReadAloud::toggle);
     connect(a.action(Command::SayAgain), &QAction::triggered, this, &GameWindow::sayAgain);
+    connect(a.action(Command::Hint), &QAction::triggered, this,
+            [this] { apply(m_session.askHint()); });
+    connect(a.action(Command::Help), &QAction::triggered, this,
+            [this] { apply(m_session.toggleHelp()); });
     connect(a.action(Command::ZoomIn), &QAction::triggered, m_zoom, &Zoom::zoomIn);
     connect(a.action(Command::ZoomOut), &QAction::triggered, m_zoom, &Zoom::zoomOut);
     connect(a.action(Command::ZoomReset), &QAction::triggered, m_zoom, &Zoom::reset);

@@ -49,6 +49,9 @@ public:
     // Fresh puzzles from seed on, or from a code's puzzle, dealt at once.
     void dealFreshPuzzles(std::uint32_t seed) { m_session.dealFreshPuzzles(seed); }
     void startWith(const game_core::PuzzleCode &code);
+    // Help on from the start, as the command line asks it: before the first
+    // deal there is nothing to show, and nothing is said.
+    void startWithHelp() { m_session.setHelp(true); }
 
 public slots:
     void newGame();

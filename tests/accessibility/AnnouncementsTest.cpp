@@ -39,6 +39,23 @@ Change DealtAt(GameSession &session, int level)
 
 const std::vector<Direction> LeftEdge(6, L);
 
+// Help on, then a deal at that level.
+Change HelpedAt(GameSession &session, int level)
+{
+    session.setHelp(true);
+    return DealtAt(session, level);
+}
+
+// The first Débutant puzzle's best sums from each disc down, by hand: row 1
+// is 27 37, row 2 is 26 26 29. Expert's row 1: 9,7 11,5.
+Change Hints(GameSession &session, int asked)
+{
+    Change last;
+    for (int k = 0; k < asked; ++k)
+        last = session.askHint();
+    return last;
+}
+
 struct SaidCase
 {
     const char *event;
@@ -116,6 +133,36 @@ const SaidCase SaidCases[] = {
     {"arrows blinking", [](GameSession &s) { return (s.newGame(), s.blinkDue()); }, ""},
     {"the level in play chosen again",
      [](GameSession &s) { return (s.newGame(), s.chooseLevel(0)); }, ""},
+    {"help turned on", [](GameSession &s) { return s.toggleHelp(); }, "Aide activée"},
+    {"help turned off with a hint shown",
+     [](GameSession &s) { return (HelpedAt(s, 0), Hints(s, 1), s.toggleHelp()); },
+     "Aide désactivée"},
+    {"a hint asked for with help off", [](GameSession &s) { return (s.newGame(), Hints(s, 1)); },
+     ""},
+    {"the first hint at the summit", [](GameSession &s) { return (HelpedAt(s, 0), Hints(s, 1)); },
+     "Par le 1 à gauche : au mieux 27 de plus. Par le 8 à droite : au mieux 37 de plus."},
+    {"the second hint at the summit", [](GameSession &s) { return (HelpedAt(s, 0), Hints(s, 2)); },
+     "Mieux vaut aller à droite, sur le 8."},
+    {"the second hint where the left leads further",
+     [](GameSession &s) {
+         return (HelpedAt(s, 0), Steps(s, {L, L}), Hints(s, 2));
+     },
+     "Mieux vaut aller à gauche, sur le 3."},
+    {"the second hint where both lead as far",
+     [](GameSession &s) { return (HelpedAt(s, 0), Steps(s, {L}), Hints(s, 2)); },
+     "À gauche ou à droite, c'est pareil : au mieux 26 de plus."},
+    {"a third hint", [](GameSession &s) { return (HelpedAt(s, 0), Hints(s, 3)); }, ""},
+    {"the first hint at Expert", [](GameSession &s) { return (HelpedAt(s, 2), Hints(s, 1)); },
+     "Par le 1 à gauche : au mieux 9,7 de plus. Par le 2,2 à droite : au mieux 11,5 de plus."},
+    {"a hint that first goes back to the summit, after the rules",
+     [](GameSession &s) {
+         return (HelpedAt(s, 0), Steps(s, {R, R}), s.rulesClosed(), Hints(s, 1));
+     },
+     "Retour au sommet. Votre somme 0. En bas à gauche 1, à droite 8. Par le 1 à gauche : au "
+     "mieux 27 de plus. Par le 8 à droite : au mieux 37 de plus."},
+    {"a step after a hint",
+     [](GameSession &s) { return (HelpedAt(s, 0), Hints(s, 2), Steps(s, {R})); },
+     "8, rangée 1. Votre somme 8. En bas à gauche 3, à droite 7."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Announcements, SaidAfter, testing::ValuesIn(SaidCases));
@@ -141,6 +188,54 @@ TEST(Announcements, TheOutcomeIsSaidWithBothSums)
     EXPECT_EQ(Announcements::outcomeSums(expert).toStdString(),
               "Votre somme 11,5. Meilleure somme 11,5.");
 }
+
+namespace {
+
+struct BestWayCase
+{
+    const char *descent;
+    int level;
+    bool helpOn;
+    std::vector<Direction> route;
+    std::string said;
+    friend void PrintTo(const BestWayCase &c, std::ostream *os) { *os << c.descent; }
+};
+
+class BestWaySaid : public testing::TestWithParam<BestWayCase>
+{
+};
+
+} // namespace
+
+TEST_P(BestWaySaid, ListsItsNumbersItsSumAndWhereTheDescentsParted)
+{
+    const BestWayCase &c = GetParam();
+    GameSession session;
+    session.setHelp(c.helpOn);
+    DealtAt(session, c.level);
+    Steps(session, c.route);
+    EXPECT_EQ(Announcements::bestWay(session).toStdString(), c.said);
+}
+
+const BestWayCase BestWayCases[] = {
+    {"down the left edge", 0, true, LeftEdge,
+     "Meilleur chemin : 8, 7, 4, 8, 7, 3. Somme 37. Les deux chemins se séparent à la rangée 1."},
+    // Two best descents go through the two 4s of row 3; this one stays with the child's.
+    {"off the best way at row 4",
+     0,
+     true,
+     {R, R, R, R, R, R},
+     "Meilleur chemin : 8, 7, 4, 8, 7, 3. Somme 37. Les deux chemins se séparent à la rangée 4."},
+    // A decimal comma in the numbers: a semicolon between them.
+    {"down the left edge at Expert", 2, true, LeftEdge,
+     "Meilleur chemin : 2,2; 2; 1,6; 2,2; 2,1; 1,4. Somme 11,5. Les deux chemins se séparent à la "
+     "rangée 1."},
+    {"a loss with help off", 0, false, LeftEdge, ""},
+    {"a win", 0, true, {R, R, L, R, L, R}, ""},
+    {"halfway down", 0, true, {L, L}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Announcements, BestWaySaid, testing::ValuesIn(BestWayCases));
 
 TEST(Announcements, TheSkiersSituationHasNoNumbersBelowTheBottomRow)
 {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Announcer.h"
 #include "BestDescent.h"
 #include "FocusRing.h"
 #include "GameFixture.h"
@@ -37,9 +38,9 @@ constexpr auto Ctrl = Qt::ControlModifier;
 constexpr auto Keypad = Qt::KeypadModifier;
 
 // Every command of the game window a key or a button may trigger.
-const std::array<const char *, 8> Actions{"stepLeftAction",  "stepRightAction", "newGameAction",
-                                          "restartAction",   "rulesAction",     "quitAction",
-                                          "readAloudAction", "sayAgainAction"};
+const std::array<const char *, 10> Actions{
+    "stepLeftAction", "stepRightAction", "newGameAction",  "restartAction", "rulesAction",
+    "quitAction",     "readAloudAction", "sayAgainAction", "hintAction",    "helpAction"};
 
 // The command a picture button stands for.
 std::string actionOf(const std::string &button)
@@ -145,9 +146,10 @@ TEST_F(Keyboard, GameKeysDoNothingInTheOpenLevelList)
     QWidget *list = selector->view()->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
     clearTriggered();
-    for (QKeyCombination keys : {QKeyCombination(Qt::Key_Right), QKeyCombination(Qt::Key_Left),
-                                 Ctrl | Qt::Key_N, QKeyCombination(Qt::Key_F1), Ctrl | Qt::Key_Q,
-                                 QKeyCombination(Qt::Key_F3), QKeyCombination(Qt::Key_F4)})
+    for (QKeyCombination keys :
+         {QKeyCombination(Qt::Key_Right), QKeyCombination(Qt::Key_Left), Ctrl | Qt::Key_N,
+          QKeyCombination(Qt::Key_F1), Ctrl | Qt::Key_Q, QKeyCombination(Qt::Key_F3),
+          QKeyCombination(Qt::Key_F4), QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::Key_F6)})
         QTest::keyClick(list->windowHandle(), keys.key(), keys.keyboardModifiers());
     EXPECT_TRUE(game->isVisible()) << "the game was quit";
     EXPECT_EQ(triggered(), (std::map<std::string, int>{}));
@@ -379,6 +381,9 @@ const ShortcutCase ShortcutCases[] = {
     // Reading aloud's commands have no button; the name still gives the action.
     {Qt::Key_F3, "readAloudButton"},
     {Qt::Key_F4, "sayAgainButton"},
+    // Nor have help's.
+    {Qt::Key_F5, "hintButton"},
+    {Qt::Key_F6, "helpButton"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, Shortcuts, testing::ValuesIn(ShortcutCases));
@@ -493,7 +498,7 @@ TEST_P(KeysBehindADialog, DoNothing)
          {QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_Right), Keypad | Qt::Key_1,
           Keypad | Qt::Key_3, Ctrl | Qt::Key_N, QKeyCombination(Qt::Key_F2), Ctrl | Qt::Key_R,
           QKeyCombination(Qt::Key_F1), Ctrl | Qt::Key_Q, QKeyCombination(Qt::Key_F3),
-          QKeyCombination(Qt::Key_F4)}) {
+          QKeyCombination(Qt::Key_F4), QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::Key_F6)}) {
         if (c.toGameWindow)
             QTest::keyClick(game->windowHandle(), keys.key(), keys.keyboardModifiers());
         else
@@ -551,6 +556,28 @@ const PressKeyCase PressKeyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, PressKeys, testing::ValuesIn(PressKeyCases));
+
+// Help is off until F6 turns it on: F5 alone shows nothing and says nothing.
+TEST_F(Keyboard, TheHintKeyDoesNothingUntilHelpIsTurnedOn)
+{
+    const auto said = [this] { return game->findChild<Announcer *>()->sentence().toStdString(); };
+    press(Qt::Key_F2);
+    const std::string dealt = said();
+    const QImage board = this->board("sixRowBoard")->surface();
+    press(Qt::Key_F5);
+    EXPECT_EQ(said(), dealt);
+    EXPECT_EQ(this->board("sixRowBoard")->surface(), board);
+    EXPECT_FALSE(game->session().hint().has_value());
+
+    press(Qt::Key_F6);
+    EXPECT_EQ(said(), "Aide activée");
+    press(Qt::Key_F5);
+    EXPECT_EQ(said(), "Par le 1 à gauche : au mieux 27 de plus. Par le 8 à droite : au mieux 37 "
+                      "de plus.");
+    press(Qt::Key_F6);
+    EXPECT_EQ(said(), "Aide désactivée");
+    EXPECT_FALSE(game->session().hint().has_value());
+}
 
 // A held key repeats; the game must take it as one press, not a run down the slope.
 TEST_F(Keyboard, AHeldArrowKeyStepsOnce)

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -41,6 +42,9 @@ QStringList sharedWith(const QString &language)
         shared << QStringLiteral("Expert") << QStringLiteral("Message");
     else
         shared << QStringLiteral("Bravo");
+    // The zoom's "Taille normale": German "Normale Größe", Italian "Dimensione normale".
+    if (language == QLatin1String("de") || language == QLatin1String("it"))
+        shared << QStringLiteral("normale");
     return shared;
 }
 
@@ -180,6 +184,36 @@ protected:
 
     QString said() const { return game->findChild<Announcer *>()->sentence(); }
 
+    // On the first puzzle, at the summit: help turned on, both hints at
+    // three places (the right, both and the left leading further), a loss
+    // with the best way told, and help turned off; every word said on the way,
+    // and the commands' names.
+    QStringList playWithHelp()
+    {
+        QStringList texts;
+        for (const QAction *action : game->findChildren<QAction *>())
+            texts << action->text() << action->toolTip();
+        press(Qt::Key_F6);
+        texts << said();
+        for (Qt::Key key : {Qt::Key_F5, Qt::Key_F5, Qt::Key_Left, Qt::Key_F5, Qt::Key_F5,
+                            Qt::Key_Left, Qt::Key_F5, Qt::Key_F5}) {
+            press(key);
+            texts << said();
+        }
+        for (int step = 0; step < 4; ++step)
+            press(Qt::Key_Left);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+        const QString bestWay = Announcements::bestWay(game->session());
+        EXPECT_FALSE(bestWay.isEmpty()) << "the left edge loses";
+        texts << bestWay << textsOf(messageWindow.get());
+        press(Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
+        EXPECT_TRUE(waitUntil([this] { return fieldText("pathSumField") == u"0"; }));
+        press(Qt::Key_F6);
+        texts << said();
+        return texts;
+    }
+
     // Plays a whole game, and gathers every word shown or said on the way.
     QStringList playAll()
     {
@@ -208,6 +242,8 @@ protected:
         EXPECT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
         EXPECT_TRUE(waitUntil([this] { return fieldText("pathSumField") == u"0"; }));
         texts << said();
+
+        texts << playWithHelp();
 
         press(Qt::Key_F1);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));

@@ -205,6 +205,39 @@ TEST(CommandLine, ReadsAloudOnlyWhenAsked)
             << given.join(u' ').toStdString();
 }
 
+TEST(CommandLine, StartsWithHelpOnlyWhenAsked)
+{
+    const std::pair<QStringList, bool> cases[] = {
+        {arguments({}), false},
+        {arguments({"--hints"}), true},
+        {arguments({"-hints"}), true},
+        {arguments({"--read-aloud", "--zoom=fit", "--hints"}), true},
+        {arguments({"--read-aloud"}), false},
+        {arguments({"-style", "hints"}), false},
+    };
+    for (const auto &[given, asked] : cases) {
+        const CommandLine::Request request =
+            CommandLine::read(given, environment({{"DISPLAY", ":0"}}), {});
+        EXPECT_FALSE(request.answer.has_value()) << given.join(u' ').toStdString();
+        EXPECT_EQ(request.hints, asked) << given.join(u' ').toStdString();
+    }
+}
+
+// Every translation of the help tells the option and the two keys of help.
+TEST(CommandLine, HelpTellsTheHintsInEveryLanguage)
+{
+    for (const char *language : {"fr", "en", "es", "de", "it"}) {
+        const QStringList given = arguments({"--help"})
+                                  << QStringLiteral("--lang=%1").arg(QString::fromLatin1(language));
+        const auto answer = CommandLine::answer(given, environment({}));
+        ASSERT_TRUE(answer.has_value()) << language;
+        for (const char *word : {"--hints ", "F5", "F6"})
+            EXPECT_TRUE(answer->out.contains(QLatin1String(word)))
+                << language << ": " << word << "\n"
+                << answer->out.toStdString();
+    }
+}
+
 TEST(CommandLine, StartsAtTheZoomAsked)
 {
     struct Zoom
