@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleBar.h"
 
-#include "DialogStateKeeper.h"
+#include "WindowStateKeeper.h"
 
 #include <QDialog>
 #include <QFontMetrics>
@@ -45,10 +45,10 @@ int TitleBar::widthForTitle(const QString &title)
 void TitleBar::fitDialog(QDialog &dialog)
 {
     dialog.setMinimumWidth(widthForTitle(dialog.windowTitle()));
-    new DialogStateKeeper(&dialog);
+    new WindowStateKeeper(&dialog);
 }
 
 void TitleBar::keepGameWindow(QWidget &game)
 {
-    new DialogStateKeeper(&game);
+    new WindowStateKeeper(&game);
 }

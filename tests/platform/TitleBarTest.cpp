@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleBar.h"
 #include "BestPlayersWindow.h"
-#include "DialogStateKeeper.h"
+#include "WindowStateKeeper.h"
 #include "GameStart.h"
 #include "GameWindow.h"
 #include "MessageWindow.h"
@@ -45,7 +45,7 @@ TEST_P(StateKept, ModalDialogComesBackAndStaysOpen)
     const StateCase &c = GetParam();
     QDialog dialog;
     dialog.resize(200, 100);
-    new DialogStateKeeper(&dialog);
+    new WindowStateKeeper(&dialog);
     bool visibleAfter = false;
     Qt::WindowStates widgetAfter = c.state;
     Qt::WindowStates windowAfter = c.state;

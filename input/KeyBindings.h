@@ -23,7 +23,7 @@ struct KeyBinding
 // Zooming in takes plus as keyboards deliver it: with Shift where plus is a
 // shifted key, and as the equals key it shares with the US layout; zero
 // comes with Shift where digits are shifted keys (French keyboards).
-inline constexpr std::array<KeyBinding, 24> KeyBindings{{
+inline constexpr auto KeyBindings = std::to_array<KeyBinding>({
     {QKeyCombination(Qt::Key_Left), Command::StepLeft, true},
     {Qt::KeypadModifier | Qt::Key_1, Command::StepLeft, false},
     {Qt::KeypadModifier | Qt::Key_End, Command::StepLeft, false},
@@ -48,4 +48,4 @@ inline constexpr std::array<KeyBinding, 24> KeyBindings{{
     {Qt::ControlModifier | Qt::Key_0, Command::ZoomReset, true},
     {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_0, Command::ZoomReset, false},
     {Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0, Command::ZoomReset, false},
-}};
+});

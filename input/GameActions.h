@@ -24,6 +24,7 @@ enum class Command {
     ZoomOut,
     ZoomReset,
 };
+inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::ZoomReset) + 1;
 
 // Each command as a QAction with its name and the words that tell a screen
 // reader user its keys (GameKeys runs them). A button and a key of the same
@@ -42,5 +43,5 @@ public:
     QAction *action(Command command) const { return m_actions[static_cast<std::size_t>(command)]; }
 
 private:
-    std::array<QAction *, 13> m_actions{};
+    std::array<QAction *, CommandCount> m_actions{};
 };

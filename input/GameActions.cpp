@@ -16,7 +16,7 @@ struct CommandText
     Texts::Text text;
 };
 
-constexpr std::array<CommandText, 13> Commands{{
+constexpr auto Commands = std::to_array<CommandText>({
     {Command::StepLeft, "stepLeftAction", Texts::StepLeft},
     {Command::StepRight, "stepRightAction", Texts::StepRight},
     {Command::NewGame, "newGameAction", Texts::NewGame},
@@ -30,7 +30,18 @@ constexpr std::array<CommandText, 13> Commands{{
     {Command::ZoomIn, "zoomInAction", Texts::ZoomIn},
     {Command::ZoomOut, "zoomOutAction", Texts::ZoomOut},
     {Command::ZoomReset, "zoomResetAction", Texts::ZoomReset},
-}};
+});
+static_assert(Commands.size() == CommandCount, "every command has its words");
+
+constexpr bool inCommandOrder()
+{
+    for (std::size_t i = 0; i < Commands.size(); ++i) {
+        if (static_cast<std::size_t>(Commands[i].command) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(inCommandOrder(), "each command's words at its own place");
 
 // A key as a screen reader says it: the arrows by our own words, since Qt
 // names them only "Left" and "Right", the rest as Qt writes them ("Ctrl+N").

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DialogStateKeeper.h"
+#include "WindowStateKeeper.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -9,14 +9,14 @@
 
 #include <utility>
 
-DialogStateKeeper::DialogStateKeeper(QWidget *dialog)
+WindowStateKeeper::WindowStateKeeper(QWidget *dialog)
     : QObject(dialog)
     , m_dialog(dialog)
 {
     dialog->installEventFilter(this);
 }
 
-bool DialogStateKeeper::eventFilter(QObject *watched, QEvent *event)
+bool WindowStateKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     // The window's own state, not the widget's: on Wayland a minimise never
     // reaches the widget, since Qt takes it back at once on the window.
@@ -26,21 +26,21 @@ bool DialogStateKeeper::eventFilter(QObject *watched, QEvent *event)
         m_kept =
             m_dialog->windowState() & Qt::WindowMaximized ? Qt::WindowMaximized : Qt::WindowNoState;
         connect(m_dialog->windowHandle(), &QWindow::windowStateChanged, this,
-                &DialogStateKeeper::stateChanged);
+                &WindowStateKeeper::stateChanged);
     }
     return false;
 }
 
-void DialogStateKeeper::stateChanged(Qt::WindowState state)
+void WindowStateKeeper::stateChanged(Qt::WindowState state)
 {
     if (state == m_kept)
         return;
     m_minimised = m_minimised || state == Qt::WindowMinimized;
     // Not from inside the change itself: Qt is still applying it.
-    QTimer::singleShot(0, this, &DialogStateKeeper::restore);
+    QTimer::singleShot(0, this, &WindowStateKeeper::restore);
 }
 
-void DialogStateKeeper::restore()
+void WindowStateKeeper::restore()
 {
     m_dialog->setWindowState(m_kept);
     QWindow *window = m_dialog->windowHandle();

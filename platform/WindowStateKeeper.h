@@ -10,13 +10,13 @@ class QWidget;
 // sight would leave the game blocked behind it, and one maximised over the
 // screen hides the game it belongs to; the game window, shown maximized,
 // minimised where nothing brings it back, would leave an empty desktop.
-class DialogStateKeeper : public QObject
+class WindowStateKeeper : public QObject
 {
     Q_OBJECT
 
 public:
     // Watches the dialog (or any window), which owns the keeper.
-    explicit DialogStateKeeper(QWidget *dialog);
+    explicit WindowStateKeeper(QWidget *dialog);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
