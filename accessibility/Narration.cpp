@@ -24,8 +24,17 @@ void Narration::tell(const game_core::Change &change)
     if (change.paint != game_core::BoardPaint::None || change.reached)
         m_spokenBoard->changed();
     const QString sentence = Announcements::afterChange(m_session, change);
-    // Reading aloud hears every sentence, steps included: a child follows no focus.
-    m_readAloud->say(sentence);
+    // Reading aloud hears every sentence, steps included: a child follows no
+    // focus. Help turned on or off is said as the words of its key are,
+    // never cut off by what follows.
+    if (change.helpChanged) {
+        game_core::Change rest = change;
+        rest.helpChanged = false;
+        m_readAloud->sayWords(Announcements::helpSwitched(m_session));
+        m_readAloud->say(Announcements::afterChange(m_session, rest));
+    } else {
+        m_readAloud->say(sentence);
+    }
     // A step onto the focused board is said by the disc the focus follows.
     if (change.reached && m_boards.inPlay()->hasFocus())
         return;

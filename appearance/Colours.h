@@ -18,6 +18,11 @@ public:
     // Numbers and words are black; the numbers on the skier's path are red.
     static constexpr QColor Black{0, 0, 0};
     static constexpr QColor Red{255, 0, 0};
+    // Help's marks on the board: a deep blue that stays apart from the red
+    // path under every common colour blindness, edged in white to read on
+    // the snow, the trees and the discs alike.
+    static constexpr QColor HelpBlue{0, 45, 160};
+    static constexpr QColor HelpEdge{255, 255, 255};
 
     static QColor windowColour(const QWidget *window);
     static void setWindowColour(QWidget *window, const QColor &colour);

@@ -132,6 +132,22 @@ void BoardImage::drawOpaqueText(const QPoint &origin, const QString &text, const
     m_painted |= box;
 }
 
+void BoardImage::paintOver(const QRect &box, const std::function<void(QPainter &)> &painting)
+{
+    QImage &surface = paintable();
+    const QRect area = box.intersected(QRect(QPoint(0, 0), Pictures::BoardSize));
+    if (area.isEmpty())
+        return;
+    QPainter p(&surface);
+    // The surface carries its ratio: the painter already works in board
+    // coordinates.
+    p.setClipRect(area);
+    p.setRenderHint(QPainter::Antialiasing);
+    painting(p);
+    p.end();
+    m_painted |= area;
+}
+
 void BoardImage::showPainted()
 {
     // One rectangle: adding dozens of boxes to a region one by one costs more

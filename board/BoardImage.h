@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     // exactly as large as the text.
     void drawOpaqueText(const QPoint &origin, const QString &text, const QFont &font,
                         const QColor &textColour, const QColor &fill);
+
+    // Lets painting draw anything inside box, in the board's coordinates and
+    // at the picture's own resolution, so that it stays sharp at any zoom.
+    void paintOver(const QRect &box, const std::function<void(QPainter &)> &painting);
 
     // The operations above only mark what they change; this asks for one
     // repaint of all of it, so that a handler's painting shows in one frame.

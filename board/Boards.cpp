@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Boards.h"
 
+#include "BoardDrawing.h"
 #include "BoardImage.h"
 #include "Colours.h"
 #include "Fonts.h"
 #include "Numbers.h"
 #include "QtGeometry.h"
+#include "Texts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
 
 using game_core::BoardPaint;
 using game_core::BoardPicture;
@@ -16,7 +22,9 @@ Boards::Boards(const game_core::GameSession &session, QWidget *window)
     : QObject(window)
     , m_session(session)
     , m_font(Fonts::font(Fonts::Family::Casual, Fonts::pixelsFromPoints(14)))
+    , m_hintFont(Fonts::font(Fonts::Family::Casual, 17))
 {
+    m_hintFont.setBold(true);
     m_nineRows = createBoard(BoardPicture::NineRows, "nineRowBoard", window);
     m_nineRows->hide();
     m_sixRows = createBoard(BoardPicture::SixRows, "sixRowBoard", window);
@@ -48,9 +56,17 @@ BoardImage *Boards::other() const
 
 void Boards::show(const game_core::Change &change)
 {
+    // Off the board they were painted on, before it may be swapped away.
+    const bool marksChanged = change.hintChanged || change.bestWayChanged;
+    if (marksChanged || change.paint != BoardPaint::None)
+        wipeMarks();
     if (change.levelChanged)
         swap();
     paint(change);
+    if (marksChanged || change.paint != BoardPaint::None) {
+        paintMarks();
+        inPlay()->showPainted();
+    }
 }
 
 void Boards::swap()
@@ -99,6 +115,9 @@ void Boards::repaint(BoardImage *board)
     }
     for (int r = 1; r <= puzzle.pathRow; ++r)
         drawNumber(puzzle.pathColumns[r], r, Colours::Red);
+    // Whatever was marked went with the old drawing.
+    m_marks.clear();
+    paintMarks();
     board->showPainted();
 }
 
@@ -107,4 +126,93 @@ void Boards::drawNumber(int j, int r, const QColor &colour)
     inPlay()->drawOpaqueText(
         toPoint(game_core::textOrigin(m_session.geometry(), m_session.level(), j, r)),
         Numbers::cell(m_session, j, r), m_font, colour, Colours::DiscYellow);
+}
+
+void Boards::wipeMarks()
+{
+    if (!m_marked)
+        return;
+    BoardImage *board = m_marked;
+    for (const QRect &box : m_marks)
+        board->copyFromPicture(box);
+    // The other board's numbers are dealt afresh when its level comes.
+    const game_core::Puzzle &puzzle = m_session.currentPuzzle();
+    if (board == inPlay() && puzzle.hasPuzzle()) {
+        for (int r = 1; r <= puzzle.rowCount; ++r) {
+            for (int j = 0; j <= r; ++j) {
+                const QRect disc = toRect(game_core::newPuzzleBox(m_session.geometry(), j, r));
+                const bool touched =
+                    std::any_of(m_marks.begin(), m_marks.end(),
+                                [&disc](const QRect &m) { return m.intersects(disc); });
+                if (touched)
+                    drawNumber(j, r, puzzle.onDescent(j, r) ? Colours::Red : Colours::Black);
+            }
+        }
+    }
+    board->showPainted();
+    m_marks.clear();
+    m_marked = nullptr;
+}
+
+void Boards::paintMarks()
+{
+    const game_core::Puzzle &puzzle = m_session.currentPuzzle();
+    if (!puzzle.hasPuzzle())
+        return;
+    m_marked = inPlay();
+    if (const std::optional<game_core::BestWay> way = m_session.bestWayShown()) {
+        for (int r = 1; r <= puzzle.rowCount; ++r)
+            ringDisc(way->columns[r], r);
+    }
+    const std::optional<game_core::Hint> hint = m_session.hint();
+    if (!hint || hint->level == game_core::HintLevel::None)
+        return;
+    const int below = puzzle.pathRow + 1;
+    const int left = puzzle.pathColumn;
+    if (hint->level == game_core::HintLevel::BetterDisc) {
+        if (hint->better != game_core::BetterDisc::Right)
+            ringDisc(left, below);
+        if (hint->better != game_core::BetterDisc::Left)
+            ringDisc(left + 1, below);
+    }
+    writeHint(left, below, hint->fromLeft);
+    writeHint(left + 1, below, hint->fromRight);
+}
+
+void Boards::ringDisc(int j, int r)
+{
+    // A ring round the disc: its shape, not only its colour, sets it apart
+    // from the red numbers of the child's own path.
+    const QRectF ring = BoardDrawing::disc(m_session.geometry(), j, r).adjusted(-3, -3, 3, 3);
+    const QRect box = ring.adjusted(-3, -3, 3, 3).toAlignedRect();
+    inPlay()->paintOver(box, [&ring](QPainter &p) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Colours::HelpEdge, 5.5));
+        p.drawEllipse(ring);
+        p.setPen(QPen(Colours::HelpBlue, 3));
+        p.drawEllipse(ring);
+    });
+    m_marks.push_back(box);
+}
+
+void Boards::writeHint(int j, int r, game_core::Value value)
+{
+    // A small white tag hung under the disc's number, with the best the
+    // child's sum can grow by through that disc.
+    const QString text =
+        Texts::translated(Texts::HintOnDisc).arg(Numbers::written(value, m_session.values()));
+    const QFontMetrics metrics(m_hintFont);
+    const QRectF disc = BoardDrawing::disc(m_session.geometry(), j, r);
+    const game_core::Box face = game_core::newPuzzleBox(m_session.geometry(), j, r);
+    const QSizeF size(metrics.horizontalAdvance(text) + 10, metrics.height());
+    const QRectF tag(QPointF(disc.center().x() - size.width() / 2, face.bottom + 1), size);
+    const QRect box = tag.adjusted(-1, -1, 1, 1).toAlignedRect();
+    inPlay()->paintOver(box, [this, &tag, &text](QPainter &p) {
+        p.setPen(QPen(Colours::HelpBlue, 1.5));
+        p.setBrush(Colours::HelpEdge);
+        p.drawRoundedRect(tag, 5, 5);
+        p.setFont(m_hintFont);
+        p.drawText(tag, Qt::AlignCenter | Qt::TextSingleLine, text);
+    });
+    m_marks.push_back(box);
 }

@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
+
+#include <vector>
 
 class BoardImage;
 class QColor;
@@ -13,8 +16,10 @@ class QWidget;
 
 // The two board pictures (six rows and nine), one shown at a time, and the
 // numbers painted on them as the session says: black on a fresh board, red
-// along the descent. Everything is read from the session; the window only
-// hands over what each operation changed.
+// along the descent, and while help is on its marks: the hint's sums under
+// the two discs below the skier, a ring round the better one, and rings
+// round the best way after a loss. Everything is read from the session; the
+// window only hands over what each operation changed.
 class Boards : public QObject
 {
     Q_OBJECT
@@ -42,9 +47,19 @@ private:
     // Paints the board afresh as the game left it: numbers black, path red.
     void repaint(BoardImage *board);
     void drawNumber(int j, int r, const QColor &colour);
+    // Help's marks go on last, over the numbers, and come off first: the
+    // picture goes back under them and the numbers they touched are drawn again.
+    void wipeMarks();
+    void paintMarks();
+    void ringDisc(int j, int r);
+    void writeHint(int j, int r, game_core::Value value);
 
     const game_core::GameSession &m_session;
     QFont m_font;
+    QFont m_hintFont;
     BoardImage *m_nineRows = nullptr;
     BoardImage *m_sixRows = nullptr;
+    // Where help's marks were painted, and on which board.
+    BoardImage *m_marked = nullptr;
+    std::vector<QRect> m_marks;
 };

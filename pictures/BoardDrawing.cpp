@@ -213,3 +213,8 @@ QImage BoardDrawing::draw(BoardPicture picture, qreal ratio)
 {
     return composeBoard(picture, ratio);
 }
+
+QRectF BoardDrawing::disc(const LevelRow &g, int j, int r)
+{
+    return discRect(g, g.picture == BoardPicture::NineRows ? NineRowDisc : SixRowDisc, j, r);
+}

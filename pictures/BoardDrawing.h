@@ -4,6 +4,7 @@
 #include "LevelTable.h"
 
 #include <QImage>
+#include <QRectF>
 
 // The board pictures: the landscape drawn from its SVG, and the tracks,
 // discs and the exact yellow of every cell's box placed by the board's
@@ -16,4 +17,6 @@ public:
 
     // Pixels for the window's 800 × 600 at a device pixel ratio.
     static QImage draw(game_core::BoardPicture picture, qreal ratio);
+    // Where the disc of cell (j, r) is drawn, in the board's coordinates.
+    static QRectF disc(const game_core::LevelRow &g, int j, int r);
 };

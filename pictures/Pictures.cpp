@@ -231,11 +231,12 @@ constexpr std::array<Lettering, 3> Labels{{
     {Texts::Level, {101, 32}},
 }};
 
-constexpr std::array<Lettering, 4> Buttons{{
+constexpr std::array<Lettering, 5> Buttons{{
     {Texts::NewGameWord, {219, 40}},
     {Texts::RestartWord, {219, 40}},
     {Texts::RulesWord, {144, 40}},
     {Texts::QuitWord, {153, 40}},
+    {Texts::HintWord, {153, 40}},
 }};
 
 Fit fit(Pictures::Label label)

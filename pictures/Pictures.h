@@ -20,7 +20,7 @@ class Pictures
 public:
     enum class Arrow { RedLeft, RedRight, BlueLeft, BlueRight };
     enum class Label { BestSum, YourSum, Level };
-    enum class Button { Start, Restart, Rules, Quit };
+    enum class Button { Start, Restart, Rules, Quit, Hint };
 
     static constexpr QSize BoardSize = BoardDrawing::BoardSize;
     static constexpr QSize ArrowSize{game_core::ArrowWidth, game_core::ArrowHeight};

@@ -26,7 +26,7 @@ QString Announcements::afterChange(const GameSession &session, const game_core::
 {
     QStringList sentences;
     if (change.helpChanged)
-        sentences << Texts::translated(session.helpOn() ? Texts::HelpOn : Texts::HelpOff);
+        sentences << helpSwitched(session);
     sentences << aboutTheDescent(session, change);
     if (change.hintChanged)
         sentences << hint(session);
@@ -66,6 +66,16 @@ QString Announcements::outcomeSums(const GameSession &session)
 {
     return Texts::translated(Texts::OutcomeSums)
         .arg(Numbers::pathSum(session), Numbers::bestSum(session));
+}
+
+QString Announcements::outcomeDetail(const GameSession &session)
+{
+    return joined({outcomeSums(session), bestWay(session)});
+}
+
+QString Announcements::helpSwitched(const GameSession &session)
+{
+    return Texts::translated(session.helpOn() ? Texts::HelpOn : Texts::HelpOff);
 }
 
 QString Announcements::hint(const GameSession &session)
@@ -127,7 +137,7 @@ QString Announcements::numbersBelow(const GameSession &session)
 QString Announcements::outcome(const GameSession &session, game_core::Outcome outcome)
 {
     return joined({Texts::translated(outcome == game_core::Outcome::Won ? Texts::Won : Texts::Lost),
-                   outcomeSums(session)});
+                   outcomeDetail(session)});
 }
 
 QString Announcements::board(const GameSession &session)

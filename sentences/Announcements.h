@@ -28,6 +28,12 @@ public:
 
     // Said with the outcome of a descent: the child's sum and the best one.
     static QString outcomeSums(const game_core::GameSession &session);
+    // All that is said under the outcome's message: the sums, then the best
+    // way when one is shown.
+    static QString outcomeDetail(const game_core::GameSession &session);
+
+    // The words said as help is turned on or off.
+    static QString helpSwitched(const game_core::GameSession &session);
 
     // The code of the puzzle on the board, one character at a time; empty
     // when it has none.

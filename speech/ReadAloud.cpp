@@ -64,6 +64,14 @@ void ReadAloud::say(const QString &sentence)
         speak(sentence, false);
 }
 
+void ReadAloud::sayWords(const QString &words)
+{
+    if (!isHeard() || words.isEmpty())
+        return;
+    m_waiting.clear();
+    speak(words, true);
+}
+
 void ReadAloud::repeat(const QString &sentence)
 {
     if (isHeard() && !sentence.isEmpty())

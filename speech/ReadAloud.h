@@ -44,6 +44,9 @@ public slots:
     void toggle();
     // A sentence about the game as it is now.
     void say(const QString &sentence);
+    // Short words about a switch the player pressed, such as help turned
+    // on: said at once and never cut off, as the words of toggle() are.
+    void sayWords(const QString &words);
     // A sentence asked for again; it does not become the last sentence.
     void repeat(const QString &sentence);
 

@@ -60,6 +60,9 @@ inline constexpr Text RestartWord = QT_TRANSLATE_NOOP("Texts", "RECOMMENCER");
 inline constexpr Text RulesWord = QT_TRANSLATE_NOOP("Texts", "RÈGLES");
 //: Painted in capitals on the button that ends the game.
 inline constexpr Text QuitWord = QT_TRANSLATE_NOOP("Texts", "QUITTER");
+//: Painted in capitals on the button, shown only while help is on, that gives a hint for the
+//: next step down.
+inline constexpr Text HintWord = QT_TRANSLATE_NOOP("Texts", "INDICE");
 
 // The end of a descent.
 //: The title of the window that tells the outcome of a descent.
@@ -219,6 +222,9 @@ inline constexpr Text HintRightIsBetter =
 //: The second hint when both ways lead as far: %1 is how much the sum can grow, at most.
 inline constexpr Text HintBothAreAsGood =
     QT_TRANSLATE_NOOP("Texts", "À gauche ou à droite, c'est pareil : au mieux %1 de plus.");
+//: Written on the board under a disc, as short as can be: going down through that disc, the
+//: child's sum can grow by %1 at most.
+inline constexpr Text HintOnDisc = QT_TRANSLATE_NOOP("Texts", "+%1");
 //: Said after a lost descent: %1 lists the numbers of a descent that finds the best sum, from
 //: the top; %2 is its sum; %3 the first row where the child's descent went another way.
 inline constexpr Text BestWay = QT_TRANSLATE_NOOP(

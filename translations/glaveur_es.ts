@@ -379,5 +379,15 @@ El juego acepta también las opciones de todo programa Qt, como
         <extracomment>Said after a lost descent: %1 lists the numbers of a descent that finds the best sum, from the top; %2 is its sum; %3 the first row where the child&apos;s descent went another way.</extracomment>
         <translation>Mejor camino: %1. Suma %2. Los dos caminos se separan en la fila %3.</translation>
     </message>
+    <message>
+        <source>INDICE</source>
+        <extracomment>Painted in capitals on the button, shown only while help is on, that gives a hint for the next step down.</extracomment>
+        <translation>PISTA</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <extracomment>Written on the board under a disc, as short as can be: going down through that disc, the child&apos;s sum can grow by %1 at most.</extracomment>
+        <translation>+%1</translation>
+    </message>
 </context>
 </TS>

@@ -380,5 +380,15 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
         <extracomment>Said after a lost descent: %1 lists the numbers of a descent that finds the best sum, from the top; %2 is its sum; %3 the first row where the child&apos;s descent went another way.</extracomment>
         <translation>Percorso migliore: %1. Somma %2. I due percorsi si separano alla fila %3.</translation>
     </message>
+    <message>
+        <source>INDICE</source>
+        <extracomment>Painted in capitals on the button, shown only while help is on, that gives a hint for the next step down.</extracomment>
+        <translation>INDIZIO</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <extracomment>Written on the board under a disc, as short as can be: going down through that disc, the child&apos;s sum can grow by %1 at most.</extracomment>
+        <translation>+%1</translation>
+    </message>
 </context>
 </TS>

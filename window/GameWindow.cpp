@@ -167,6 +167,10 @@ void GameWindow::createButtons()
     m_quitButton = button("quitButton", {632, 232}, Pictures::Button::Quit);
     m_restartButton = button("restartButton", {566, 173}, Pictures::Button::Restart);
     m_restartButton->hide();
+    // Under QUITTER, where nothing else lies; shown only while help is on.
+    m_hintButton = button("hintButton", {632, 282}, Pictures::Button::Hint);
+    m_hintButton->setFocusPolicy(Qt::NoFocus);
+    m_hintButton->hide();
 }
 
 void GameWindow::createSelector()
@@ -185,9 +189,9 @@ void GameWindow::createSelector()
 
 void GameWindow::orderTabs()
 {
-    QWidget *const order[] = {m_bestSumField,  m_pathSumField,     m_newGameButton,
-                              m_rulesButton,   m_quitButton,       m_restartButton,
-                              m_levelSelector, m_boards->inPlay(), m_boards->other()};
+    QWidget *const order[] = {
+        m_bestSumField,  m_pathSumField, m_newGameButton, m_rulesButton,      m_quitButton,
+        m_restartButton, m_hintButton,   m_levelSelector, m_boards->inPlay(), m_boards->other()};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     m_newGameButton->setFocus();
@@ -203,7 +207,8 @@ void GameWindow::placeForTheirWords()
     constexpr int Gap = 6;
     // All at natural size, in the natural font: the zoom multiplies the result.
     const auto natural = [this](const QWidget *control) { return m_layout->natural(control); };
-    for (PictureButton *button : {m_newGameButton, m_rulesButton, m_quitButton, m_restartButton})
+    for (PictureButton *button :
+         {m_newGameButton, m_rulesButton, m_quitButton, m_restartButton, m_hintButton})
         m_layout->move(button, {RightEdge - natural(button).width(), natural(button).y()});
 
     const QFontMetrics metrics(Fonts::font(Fonts::Family::Sans, 21));
@@ -230,6 +235,7 @@ void GameWindow::connectActions()
     m_rulesButton->standFor(a.action(Command::Rules));
     m_quitButton->standFor(a.action(Command::Quit));
     m_restartButton->standFor(a.action(Command::Restart));
+    m_hintButton->standFor(a.action(Command::Hint));
     connect(a.action(Command::StepLeft), &QAction::triggered, this, &GameWindow::stepLeft);
     connect(a.action(Command::StepRight), &QAction::triggered, this, &GameWindow::stepRight);
     connect(a.action(Command::NewGame), &QAction::triggered, this, &GameWindow::newGame);
@@ -331,6 +337,20 @@ void GameWindow::startWith(const game_core::PuzzleCode &code)
     apply(m_session.startWith(code));
 }
 
+void GameWindow::startWithHelp()
+{
+    m_session.setHelp(true);
+    showHintButton();
+}
+
+void GameWindow::showHintButton()
+{
+    // Hidden, it is out of the keyboard's way as well: without help the
+    // Tab order is the game's own.
+    m_hintButton->setFocusPolicy(m_session.helpOn() ? Qt::StrongFocus : Qt::NoFocus);
+    m_hintButton->setVisible(m_session.helpOn());
+}
+
 void GameWindow::restartDescent()
 {
     apply(m_session.restartDescent());
@@ -402,6 +422,8 @@ void GameWindow::apply(const Change &change)
         m_restartButton->setVisible(m_session.restartOffered());
     if (change.arrowsChanged)
         m_arrows->show(m_session.arrows());
+    if (change.helpChanged)
+        showHintButton();
     updateActions();
     m_narration->tell(change);
     if (change.finished != game_core::Outcome::Undecided)
@@ -431,8 +453,9 @@ void GameWindow::showOutcome(game_core::Outcome outcome)
 {
     m_messageWindow->setText(
         Texts::translated(outcome == game_core::Outcome::Won ? Texts::Won : Texts::Lost));
-    // Only spoken: the message shows the outcome alone, the board the sums.
-    m_messageWindow->setSpokenDetail(Announcements::outcomeSums(m_session));
+    // Only spoken: the message shows the outcome alone, the board the sums
+    // and, after a loss with help on, the best way.
+    m_messageWindow->setSpokenDetail(Announcements::outcomeDetail(m_session));
     m_messageWindow->open(); // the game goes on in outcomeClosed
     m_narration->tellOutcome(outcome);
 }

@@ -51,7 +51,7 @@ public:
     void startWith(const game_core::PuzzleCode &code);
     // Help on from the start, as the command line asks it: before the first
     // deal there is nothing to show, and nothing is said.
-    void startWithHelp() { m_session.setHelp(true); }
+    void startWithHelp();
 
 public slots:
     void newGame();
@@ -93,6 +93,7 @@ private:
     void showLevel();
     void updateActions();
     void showOutcome(game_core::Outcome outcome);
+    void showHintButton();
 
     game_core::GameSession m_session;
     Zoom *const m_zoom;
@@ -116,6 +117,7 @@ private:
     PictureButton *m_rulesButton = nullptr;
     PictureButton *m_quitButton = nullptr;
     PictureButton *m_restartButton = nullptr;
+    PictureButton *m_hintButton = nullptr;
     LevelSelector *m_levelSelector = nullptr;
     QTimer *m_restartTimer = nullptr;
 };
