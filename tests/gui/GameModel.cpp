@@ -95,6 +95,10 @@ const char *GameModel::name(Move move)
         return "quit";
     case Move::RestartTick:
         return "restart-tick";
+    case Move::Help:
+        return "help";
+    case Move::Hint:
+        return "hint";
     }
     return "?";
 }
@@ -150,6 +154,16 @@ bool GameModel::apply(Move move, int level, const Sight &seen)
         m_blinking = false;
         m_restartPending = false;
         return true;
+    case Move::Help:
+        if (modalOpen())
+            return false;
+        m_helpOn = !m_helpOn;
+        m_hintsGiven = 0;
+        return true;
+    case Move::Hint:
+        // Asking for more than help gives changes nothing.
+        askHint();
+        return true;
     case Move::RestartTick:
         // Timers tick behind an open dialog too.
         if (!m_restartPending)
@@ -180,6 +194,7 @@ bool GameModel::deal(int level, const Sight &seen)
 
 void GameModel::restart()
 {
+    m_hintsGiven = 0;
     m_restartPending = false;
     m_arrowsShown = true;
     m_blinking = true;
@@ -195,6 +210,7 @@ bool GameModel::step(bool right)
         return false;
     const int column = (m_path.empty() ? 0 : m_path.back()) + (right ? 1 : 0);
     m_path.push_back(column);
+    m_hintsGiven = 0;
     m_recomShown = true;
     if (pathLength() == m_rowCount)
         m_messageOpen = true;
@@ -228,8 +244,9 @@ QString GameModel::stepSaid() const
 {
     const QString sums = QStringLiteral("Votre somme %1.").arg(text(pathSum(), m_dealLevel));
     if (pathLength() == m_rowCount) {
+        const QString bestWay = m_helpOn && !won() ? u' ' + bestWaySaid() : QString();
         return (won() ? Won : Lost) + u' ' + sums +
-               QStringLiteral(" Meilleure somme %1.").arg(text(bestSum(), m_dealLevel));
+               QStringLiteral(" Meilleure somme %1.").arg(text(bestSum(), m_dealLevel)) + bestWay;
     }
     const int row = pathLength();
     return QStringLiteral("%1, rangée %2. ")
@@ -532,4 +549,60 @@ void GameModel::zoomMismatch(const Sight &seen, QStringList &wrong) const
                    .arg(expected.height())
                    .arg(percent));
     }
+}
+
+void GameModel::askHint()
+{
+    const QStringList hints = hintsSaid();
+    if (!m_helpOn || modalOpen() || m_restartPending || !m_arrowsShown || hints.isEmpty() ||
+        m_hintsGiven >= hints.size())
+        return;
+    m_said = hints.at(m_hintsGiven++);
+}
+
+QStringList GameModel::hintsSaid() const
+{
+    const int below = pathLength() + 1;
+    if (!m_dealt || below > m_rowCount)
+        return {};
+    const int left = skierColumn();
+    const auto written = [this](game_core::Value v) { return text(v, m_dealLevel); };
+    const game_core::Value fromLeft = oracle::BestFrom(m_cells, m_rowCount, left, below);
+    const game_core::Value fromRight = oracle::BestFrom(m_cells, m_rowCount, left + 1, below);
+    const QString leftNumber = written(m_cells[left][below]);
+    const QString rightNumber = written(m_cells[left + 1][below]);
+    const QString sums =
+        QStringLiteral("Par le %1 à gauche : au mieux %2 de plus. Par le %3 à droite : au mieux "
+                       "%4 de plus.")
+            .arg(leftNumber, written(fromLeft), rightNumber, written(fromRight));
+    if (fromLeft > fromRight)
+        return {sums, QStringLiteral("Mieux vaut aller à gauche, sur le %1.").arg(leftNumber)};
+    if (fromRight > fromLeft)
+        return {sums, QStringLiteral("Mieux vaut aller à droite, sur le %1.").arg(rightNumber)};
+    return {sums, QStringLiteral("À gauche ou à droite, c'est pareil : au mieux %1 de plus.")
+                      .arg(written(fromLeft))};
+}
+
+QString GameModel::bestWaySaid() const
+{
+    game_core::Puzzle descent;
+    descent.cells = m_cells;
+    descent.rowCount = m_rowCount;
+    descent.pathRow = pathLength();
+    for (int r = 1; r <= descent.pathRow; ++r)
+        descent.pathColumns[r] = m_path[static_cast<std::size_t>(r - 1)];
+    const oracle::Way way = oracle::BestWayBeside(descent);
+    QStringList numbers;
+    game_core::Value sum = 0;
+    for (int r = 1; r <= m_rowCount; ++r) {
+        numbers << text(m_cells[way.columns[r]][r], m_dealLevel);
+        sum += m_cells[way.columns[r]][r];
+    }
+    // Numbers with a decimal comma are kept apart by semicolons.
+    const bool tenths = game_core::valuesOf(m_dealLevel) == game_core::ValueKind::Tenths;
+    return QStringLiteral("Meilleur chemin : %1. Somme %2. Les deux chemins se séparent à la "
+                          "rangée %3.")
+        .arg(numbers.join(tenths ? QStringLiteral("; ") : QStringLiteral(", ")),
+             text(sum, m_dealLevel))
+        .arg(way.partedRow);
 }

@@ -34,11 +34,13 @@ public:
         CloseMessage,
         Quit,
         RestartTick, // the delayed restart after a dialog
+        Help,        // F6: help turned on or off
+        Hint,        // F5: the next hint, when help gives one
     };
-    static constexpr std::array AllMoves{Move::Nothing,   Move::Deal,       Move::chooseLevel,
-                                         Move::Restart,   Move::StepLeft,   Move::StepRight,
-                                         Move::OpenRules, Move::CloseRules, Move::CloseMessage,
-                                         Move::Quit,      Move::RestartTick};
+    static constexpr std::array AllMoves{
+        Move::Nothing,     Move::Deal,      Move::chooseLevel, Move::Restart,      Move::StepLeft,
+        Move::StepRight,   Move::OpenRules, Move::CloseRules,  Move::CloseMessage, Move::Quit,
+        Move::RestartTick, Move::Help,      Move::Hint};
     static const char *name(Move move);
 
     // What a zoom event may do: steps in (or out, below zero), or back to
@@ -91,6 +93,15 @@ public:
     // The column of the skier's cell in row pathLength().
     int skierColumn() const { return m_path.empty() ? 0 : m_path.back(); }
     int rowCount() const { return m_rowCount; }
+    const game_core::Grid &cells() const { return m_cells; }
+    // The column reached in rows 1, 2, ... of the descent.
+    const std::vector<int> &path() const { return m_path; }
+    bool helpOn() const { return m_helpOn; }
+    // The two hints for the skier's place, in the order they are given;
+    // none where there is no step to take.
+    QStringList hintsSaid() const;
+    // The best way beside the descent, as said after a loss with help on.
+    QString bestWaySaid() const;
     // Whether the descent so far collects the best sum (at the bottom row).
     bool won() const { return pathSum() == bestSum(); }
     // The way down from the skier's cell that keeps the best sum in reach.
@@ -122,6 +133,8 @@ private:
     bool m_messageOpen = false;
     bool m_rulesOpen = false;
     bool m_recomShown = false;
+    bool m_helpOn = false;
+    int m_hintsGiven = 0; // for the skier's place, two at most
     // The last sentence the game should have said, for reading aloud and
     // screen readers alike, written out here from the model's numbers.
     QString m_said;
@@ -135,5 +148,6 @@ private:
     QString numbersBelow() const;
     QString dealSaid() const;
     QString stepSaid() const;
+    void askHint();
     QString backAtSummitSaid() const;
 };

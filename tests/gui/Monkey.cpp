@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Monkey.h"
 
+#include "Announcer.h"
+#include "BestDescent.h"
 #include "BestPlayersWindow.h"
 #include "GameWindow.h"
 #include "LevelTable.h"
@@ -10,6 +12,7 @@
 #include "RulesWindow.h"
 #include "Sight.h"
 #include "TestSpeechEngine.h"
+#include "Texts.h"
 #include "Zoom.h"
 
 #include <QAbstractItemView>
@@ -46,7 +49,7 @@ constexpr std::array Keys{
     Qt::Key_Home,   Qt::Key_End,     Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_F1,
     Qt::Key_F3,     Qt::Key_F4,      Qt::Key_Backspace, Qt::Key_Delete,   Qt::Key_C,
     Qt::Key_D,      Qt::Key_E,       Qt::Key_R,         Qt::Key_Q,        Qt::Key_V,
-    Qt::Key_1,
+    Qt::Key_1,      Qt::Key_F5,      Qt::Key_F5,        Qt::Key_F6,
 };
 constexpr std::array Modifiers{Qt::NoModifier, Qt::NoModifier,    Qt::NoModifier,
                                Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
@@ -249,7 +252,9 @@ QString Monkey::play(long long count)
             launch();
             continue;
         }
-        const QString problem = follow(event, Sight::of(*m_game, *m_messageWindow, *m_rulesWindow));
+        QString problem = follow(event, Sight::of(*m_game, *m_messageWindow, *m_rulesWindow));
+        if (problem.isEmpty())
+            problem = checkHelp();
         if (!problem.isEmpty())
             return report(index, problem);
         const int percent = m_game->zoom().percent();
@@ -600,6 +605,8 @@ std::vector<Monkey::Answer> Monkey::answersFor(const QWidget *receiver, QPoint p
         return {{Move::Quit, -1}};
     if (name == QLatin1String("restartButton"))
         return {{Move::Restart, -1}};
+    if (name == QLatin1String("hintButton"))
+        return {{Move::Hint, -1}};
     return {{Move::Nothing, -1}};
 }
 
@@ -702,6 +709,13 @@ Monkey::Event Monkey::pressKey(QWindow *window, const QString &kind)
         Modifiers[static_cast<std::size_t>(below(Modifiers.size()))];
     Event e{kind, keyName(key, modifiers) + QStringLiteral(" to ") + window->objectName(), {}};
     e.anyAnswer = true; // whatever the game binds it to: the model finds out
+    // Help's keys change nothing a child sees but what is said next: the
+    // model is told which they are, or it would take them for nothing.
+    const bool toTheGame = window == m_game->windowHandle() && modifiers == Qt::NoModifier;
+    if (toTheGame && (key == Qt::Key_F5 || key == Qt::Key_F6)) {
+        e.anyAnswer = false;
+        e.answers = {{key == Qt::Key_F5 ? Move::Hint : Move::Help, -1}, {Move::Nothing, -1}};
+    }
     QTest::keyClick(window, key, modifiers);
     return e;
 }
@@ -862,4 +876,37 @@ Monkey::Event Monkey::closeGameByItsCloseBox()
     QCoreApplication::processEvents();
     m_closedByCloseBox = true;
     return {QStringLiteral("close-game"), QStringLiteral("by its close box"), {}};
+}
+
+QString Monkey::checkHelp()
+{
+    const QString told = m_game->findChild<Announcer *>()->sentence();
+    const bool fresh = told != m_lastTold;
+    m_lastTold = told;
+    // Only a hint opens with these words.
+    static const QStringList hintOpenings{QStringLiteral("Par le "), QStringLiteral("Mieux vaut "),
+                                          QStringLiteral("À gauche ou à droite")};
+    const bool aHint = std::any_of(hintOpenings.begin(), hintOpenings.end(),
+                                   [&told](const QString &o) { return told.startsWith(o); });
+    if (fresh && aHint) {
+        ++m_tally.moves[QStringLiteral("hint-checked")];
+        if (!m_model.hintsSaid().contains(told))
+            return QStringLiteral("hint said \"%1\", expected one of \"%2\"")
+                .arg(told, m_model.hintsSaid().join(QStringLiteral("\" or \"")));
+    }
+
+    const bool opened = !m_messageWasOpen && m_model.messageOpen();
+    m_messageWasOpen = m_model.messageOpen();
+    if (!opened)
+        return {};
+    const QString detail = m_messageWindow->findChild<QPushButton *>()->accessibleDescription();
+    const QString bestWay = m_model.bestWaySaid();
+    const bool shown = !m_model.won() && m_model.helpOn();
+    if (shown)
+        ++m_tally.moves[QStringLiteral("best-way-checked")];
+    if (shown ? !detail.endsWith(QLatin1Char(' ') + bestWay) : detail.contains(bestWay))
+        return QStringLiteral("the message said \"%1\"; best way \"%2\" %3")
+            .arg(detail, bestWay,
+                 shown ? QStringLiteral("expected") : QStringLiteral("not expected"));
+    return {};
 }

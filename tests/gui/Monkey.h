@@ -137,6 +137,9 @@ private:
     // the skier while the arrows show.
     Move boardClicked(QPoint boardPos) const;
     QString follow(const Event &event, const Sight &seen);
+    // Every hint said, and the best way said as a lost descent's message
+    // opens, against the monkey's own best-sum search over the model.
+    QString checkHelp();
     QString report(long long index, const QString &problem) const;
     void remember(long long index, const Event &event, const QString &outcome);
 
@@ -156,6 +159,8 @@ private:
     long long m_restarts = 0;
     long long m_zoomsShown = 0; // the game's zoomChanged during the event
     bool m_closedByCloseBox = false;
+    QString m_lastTold; // what the screen reader was told last
+    bool m_messageWasOpen = false;
 
     std::unique_ptr<GameWindow> m_game;
     TestSpeechEngine *m_speech = nullptr; // made by the game when reading is turned on
