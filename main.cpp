@@ -10,19 +10,6 @@
 
 #include <csignal>
 
-namespace {
-
-// The puzzles the command line asked for: fresh ones, or a code's first.
-void startPuzzles(GameWindow &game, const CommandLine::Request &start)
-{
-    if (start.puzzle)
-        game.startWith(*start.puzzle);
-    else if (start.freshSeed)
-        game.dealFreshPuzzles(*start.freshSeed);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     // A speech service that dies under a write would otherwise end the game with it.
