@@ -41,7 +41,7 @@ void BM_ZoomStep(benchmark::State &state)
     game.game.newGame();
     for (int i = 0; i < 3; ++i)
         game.game.stepLeft();
-    const game_core::ZoomRequest from{false, 150};
+    const appearance::ZoomRequest from{false, 150};
     game.game.setZoom(from);
     game.game.repaint();
     for (auto _ : state) {

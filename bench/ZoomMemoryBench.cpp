@@ -64,14 +64,14 @@ int main(int argc, char **argv)
     GameWindows windows;
     GameWindow &game = windows.game;
 
-    game.setZoom({true, game_core::NaturalZoom});
+    game.setZoom({true, appearance::NaturalZoom});
     QCoreApplication::processEvents();
     std::printf("Fitting the %d x %d window picks %d %%\n", game.width(), game.height(),
                 game.zoom().percent());
 
     std::printf("Resident memory of the game window, a puzzle dealt, zooming 100 -> 400 -> "
                 "100 %% twice\n");
-    zoomTo(game, game_core::NaturalZoom);
+    zoomTo(game, appearance::NaturalZoom);
     game.newGame();
     for (int i = 0; i < 3; ++i)
         game.stepLeft();
@@ -87,7 +87,7 @@ int main(int argc, char **argv)
         zoomTo(game, 400);
         largest = std::max(largest, residentMiB());
         printHeap("at 400 %");
-        zoomTo(game, game_core::NaturalZoom);
+        zoomTo(game, appearance::NaturalZoom);
         kept = std::max(kept, residentMiB() - before);
         printHeap("back at 100 %");
     }

@@ -30,7 +30,7 @@ public:
         QString language;
         bool readAloud = false;
         // Natural size unless --zoom asks otherwise; nothing is kept between runs.
-        game_core::ZoomRequest zoom;
+        appearance::ZoomRequest zoom;
     };
 
     static constexpr int UsageError = 2;

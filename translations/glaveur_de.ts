@@ -220,49 +220,6 @@ Zum Spielen klickst du auf Starten.</translation>
         <translation>Deine Summe %1. Beste Summe %2.</translation>
     </message>
     <message>
-        <source>Utilisation : %1 [OPTION]
-Le glaveur, un jeu de calcul pour les enfants.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
-                   celle du bureau.
-  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
-                   (%3), ou avec fit
-                   aussi grand que la fenêtre le permet ;
-                   100 par défaut.
-  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
-                   savent pas encore lire (F3 l&apos;active et la coupe,
-                   F4 répète) ; elle reste coupée quand un lecteur
-                   d&apos;écran tourne.
-
-Le jeu prend aussi les options de tout programme Qt, comme
--platform NOM ; voir la page de manuel glaveur(6).
-</source>
-        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
-        <translation>Aufruf: %1 [OPTION]
-Le glaveur, ein Rechenspiel für Kinder.
-
-Optionen:
-  -h, --help       Diese Hilfe zeigen und beenden.
-  -v, --version    Die Version zeigen und beenden.
-  --lang=SPRACHE   In dieser Sprache spielen (%2) statt in
-                   der des Desktops.
-  --zoom=ZOOM      Das Spiel in dieser Größe zeigen, in Prozent
-                   (%3), oder mit fit
-                   so groß, wie es das Fenster erlaubt;
-                   standardmäßig 100.
-  --read-aloud     Das Spiel vorlesen, für Kinder, die noch nicht
-                   lesen können (F3 schaltet es ein und aus, F4
-                   sagt es noch einmal); aus, solange ein
-                   Bildschirmleser läuft.
-
-Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
--platform NAME; siehe die Handbuchseite glaveur(6).
-</translation>
-    </message>
-    <message>
         <source>Lecture à voix haute</source>
         <extracomment>The command that turns reading the game aloud on and off, for children who cannot read yet.</extracomment>
         <translation>Vorlesen</translation>
@@ -304,6 +261,53 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
         <source>Aller ici</source>
         <extracomment>The action a screen reader offers on a number the skier can go to: one step there.</extracomment>
         <translation>Hierher</translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [OPTION]
+Le glaveur, un jeu de calcul pour les enfants.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
+                   celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut. Jamais plus grand que ce
+                   que la fenêtre montre en entier ; pour
+                   voir plus grand, la loupe du bureau.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
+
+Le jeu prend aussi les options de tout programme Qt, comme
+-platform NOM ; voir la page de manuel glaveur(6).
+</source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
+        <translation>Aufruf: %1 [OPTION]
+Le glaveur, ein Rechenspiel für Kinder.
+
+Optionen:
+  -h, --help       Diese Hilfe zeigen und beenden.
+  -v, --version    Die Version zeigen und beenden.
+  --lang=SPRACHE   In dieser Sprache spielen (%2) statt in
+                   der des Desktops.
+  --zoom=ZOOM      Das Spiel in dieser Größe zeigen, in Prozent
+                   (%3), oder mit fit
+                   so groß, wie es das Fenster erlaubt;
+                   standardmäßig 100. Nie größer, als das
+                   Fenster ganz zeigt; für mehr die Lupe
+                   des Desktops.
+  --read-aloud     Das Spiel vorlesen, für Kinder, die noch nicht
+                   lesen können (F3 schaltet es ein und aus, F4
+                   sagt es noch einmal); aus, solange ein
+                   Bildschirmleser läuft.
+
+Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
+-platform NAME; siehe die Handbuchseite glaveur(6).
+</translation>
     </message>
 </context>
 </TS>

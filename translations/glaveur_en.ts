@@ -220,49 +220,6 @@ To play, click on Start.</translation>
         <translation>Your sum %1. Best sum %2.</translation>
     </message>
     <message>
-        <source>Utilisation : %1 [OPTION]
-Le glaveur, un jeu de calcul pour les enfants.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
-                   celle du bureau.
-  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
-                   (%3), ou avec fit
-                   aussi grand que la fenêtre le permet ;
-                   100 par défaut.
-  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
-                   savent pas encore lire (F3 l&apos;active et la coupe,
-                   F4 répète) ; elle reste coupée quand un lecteur
-                   d&apos;écran tourne.
-
-Le jeu prend aussi les options de tout programme Qt, comme
--platform NOM ; voir la page de manuel glaveur(6).
-</source>
-        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
-        <translation>Usage: %1 [OPTION]
-Le glaveur, an arithmetic game for children.
-
-Options:
-  -h, --help       Show this help and exit.
-  -v, --version    Show the version and exit.
-  --lang=LANGUAGE  Play in this language (%2) instead of
-                   the desktop&apos;s.
-  --zoom=ZOOM      Show the game at this zoom, in percent
-                   (%3), or with fit
-                   as large as the window allows;
-                   100 by default.
-  --read-aloud     Read the game aloud, for children who cannot
-                   read yet (F3 turns it on and off, F4 says it
-                   again); it stays off while a screen reader
-                   runs.
-
-The game also takes the options of every Qt program, such as
--platform NAME; see the manual page glaveur(6).
-</translation>
-    </message>
-    <message>
         <source>Lecture à voix haute</source>
         <extracomment>The command that turns reading the game aloud on and off, for children who cannot read yet.</extracomment>
         <translation>Read aloud</translation>
@@ -304,6 +261,53 @@ The game also takes the options of every Qt program, such as
         <source>Aller ici</source>
         <extracomment>The action a screen reader offers on a number the skier can go to: one step there.</extracomment>
         <translation>Go here</translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [OPTION]
+Le glaveur, un jeu de calcul pour les enfants.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
+                   celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut. Jamais plus grand que ce
+                   que la fenêtre montre en entier ; pour
+                   voir plus grand, la loupe du bureau.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
+
+Le jeu prend aussi les options de tout programme Qt, comme
+-platform NOM ; voir la page de manuel glaveur(6).
+</source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
+        <translation>Usage: %1 [OPTION]
+Le glaveur, an arithmetic game for children.
+
+Options:
+  -h, --help       Show this help and exit.
+  -v, --version    Show the version and exit.
+  --lang=LANGUAGE  Play in this language (%2) instead of
+                   the desktop&apos;s.
+  --zoom=ZOOM      Show the game at this zoom, in percent
+                   (%3), or with fit
+                   as large as the window allows;
+                   100 by default. Never larger than the
+                   window shows whole; for more, use the
+                   desktop&apos;s magnifier.
+  --read-aloud     Read the game aloud, for children who cannot
+                   read yet (F3 turns it on and off, F4 says it
+                   again); it stays off while a screen reader
+                   runs.
+
+The game also takes the options of every Qt program, such as
+-platform NAME; see the manual page glaveur(6).
+</translation>
     </message>
 </context>
 </TS>

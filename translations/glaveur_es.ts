@@ -220,49 +220,6 @@ Para jugar, haz clic en Empezar.</translation>
         <translation>Tu suma %1. Mejor suma %2.</translation>
     </message>
     <message>
-        <source>Utilisation : %1 [OPTION]
-Le glaveur, un jeu de calcul pour les enfants.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
-                   celle du bureau.
-  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
-                   (%3), ou avec fit
-                   aussi grand que la fenêtre le permet ;
-                   100 par défaut.
-  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
-                   savent pas encore lire (F3 l&apos;active et la coupe,
-                   F4 répète) ; elle reste coupée quand un lecteur
-                   d&apos;écran tourne.
-
-Le jeu prend aussi les options de tout programme Qt, comme
--platform NOM ; voir la page de manuel glaveur(6).
-</source>
-        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
-        <translation>Uso: %1 [OPCIÓN]
-Le glaveur, un juego de cálculo para niños.
-
-Opciones:
-  -h, --help       Muestra esta ayuda y termina.
-  -v, --version    Muestra la versión y termina.
-  --lang=IDIOMA    Juega en este idioma (%2) en lugar del
-                   idioma del escritorio.
-  --zoom=ZOOM      Muestra el juego con este zoom, en por ciento
-                   (%3), o con fit
-                   tan grande como lo permita la ventana;
-                   100 por defecto.
-  --read-aloud     Lee el juego en voz alta, para los niños que aún
-                   no saben leer (F3 la activa y la apaga, F4 lo
-                   repite); sigue apagada mientras funciona un
-                   lector de pantalla.
-
-El juego acepta también las opciones de todo programa Qt, como
--platform NOMBRE; consulta la página de manual glaveur(6).
-</translation>
-    </message>
-    <message>
         <source>Lecture à voix haute</source>
         <extracomment>The command that turns reading the game aloud on and off, for children who cannot read yet.</extracomment>
         <translation>Leer en voz alta</translation>
@@ -304,6 +261,53 @@ El juego acepta también las opciones de todo programa Qt, como
         <source>Aller ici</source>
         <extracomment>The action a screen reader offers on a number the skier can go to: one step there.</extracomment>
         <translation>Ir aquí</translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [OPTION]
+Le glaveur, un jeu de calcul pour les enfants.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
+                   celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut. Jamais plus grand que ce
+                   que la fenêtre montre en entier ; pour
+                   voir plus grand, la loupe du bureau.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
+
+Le jeu prend aussi les options de tout programme Qt, comme
+-platform NOM ; voir la page de manuel glaveur(6).
+</source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
+        <translation>Uso: %1 [OPCIÓN]
+Le glaveur, un juego de cálculo para niños.
+
+Opciones:
+  -h, --help       Muestra esta ayuda y termina.
+  -v, --version    Muestra la versión y termina.
+  --lang=IDIOMA    Juega en este idioma (%2) en lugar del
+                   idioma del escritorio.
+  --zoom=ZOOM      Muestra el juego con este zoom, en por ciento
+                   (%3), o con fit
+                   tan grande como lo permita la ventana;
+                   100 por defecto. Nunca más grande de lo
+                   que la ventana muestra entero; para más,
+                   la lupa del escritorio.
+  --read-aloud     Lee el juego en voz alta, para los niños que aún
+                   no saben leer (F3 la activa y la apaga, F4 lo
+                   repite); sigue apagada mientras funciona un
+                   lector de pantalla.
+
+El juego acepta también las opciones de todo programa Qt, como
+-platform NOMBRE; consulta la página de manual glaveur(6).
+</translation>
     </message>
 </context>
 </TS>

@@ -220,49 +220,6 @@ Per giocare, fai clic su Inizia.</translation>
         <translation>La tua somma %1. Somma migliore %2.</translation>
     </message>
     <message>
-        <source>Utilisation : %1 [OPTION]
-Le glaveur, un jeu de calcul pour les enfants.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
-                   celle du bureau.
-  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
-                   (%3), ou avec fit
-                   aussi grand que la fenêtre le permet ;
-                   100 par défaut.
-  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
-                   savent pas encore lire (F3 l&apos;active et la coupe,
-                   F4 répète) ; elle reste coupée quand un lecteur
-                   d&apos;écran tourne.
-
-Le jeu prend aussi les options de tout programme Qt, comme
--platform NOM ; voir la page de manuel glaveur(6).
-</source>
-        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
-        <translation>Uso: %1 [OPZIONE]
-Le glaveur, un gioco di calcolo per bambini.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --lang=LINGUA    Gioca in questa lingua (%2) invece che
-                   in quella del desktop.
-  --zoom=ZOOM      Mostra il gioco a questo zoom, in percento
-                   (%3), o con fit
-                   grande quanto la finestra permette;
-                   100 se non indicato.
-  --read-aloud     Legge il gioco ad alta voce, per i bambini che
-                   non sanno ancora leggere (F3 la accende e la
-                   spegne, F4 ripete); resta spenta mentre gira un
-                   lettore di schermo.
-
-Il gioco accetta anche le opzioni di ogni programma Qt, come
--platform NOME; vedi la pagina di manuale glaveur(6).
-</translation>
-    </message>
-    <message>
         <source>Lecture à voix haute</source>
         <extracomment>The command that turns reading the game aloud on and off, for children who cannot read yet.</extracomment>
         <translation>Leggi ad alta voce</translation>
@@ -304,6 +261,53 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
         <source>Aller ici</source>
         <extracomment>The action a screen reader offers on a number the skier can go to: one step there.</extracomment>
         <translation>Vai qui</translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [OPTION]
+Le glaveur, un jeu de calcul pour les enfants.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
+                   celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut. Jamais plus grand que ce
+                   que la fenêtre montre en entier ; pour
+                   voir plus grand, la loupe du bureau.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
+
+Le jeu prend aussi les options de tout programme Qt, comme
+-platform NOM ; voir la page de manuel glaveur(6).
+</source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
+        <translation>Uso: %1 [OPZIONE]
+Le glaveur, un gioco di calcolo per bambini.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --lang=LINGUA    Gioca in questa lingua (%2) invece che
+                   in quella del desktop.
+  --zoom=ZOOM      Mostra il gioco a questo zoom, in percento
+                   (%3), o con fit
+                   grande quanto la finestra permette;
+                   100 se non indicato. Mai più grande di
+                   quanto la finestra mostra per intero;
+                   per di più, la lente del desktop.
+  --read-aloud     Legge il gioco ad alta voce, per i bambini che
+                   non sanno ancora leggere (F3 la accende e la
+                   spegne, F4 ripete); resta spenta mentre gira un
+                   lettore di schermo.
+
+Il gioco accetta anche le opzioni di ogni programma Qt, come
+-platform NOME; vedi la pagina di manuale glaveur(6).
+</translation>
     </message>
 </context>
 </TS>

@@ -416,7 +416,7 @@ void GameWindow::showLabelPictures()
     showLabelPicture(m_levelLabel, Pictures::Label::Level, zoom);
 }
 
-void GameWindow::setZoom(const game_core::ZoomRequest &request)
+void GameWindow::setZoom(const appearance::ZoomRequest &request)
 {
     m_zoom->request(request, size());
 }

@@ -47,7 +47,7 @@ public:
     // How large the game is drawn; its dialogs follow it too.
     const Zoom &zoom() const { return *m_zoom; }
     // A step, or the largest step the window holds as it is resized.
-    void setZoom(const game_core::ZoomRequest &request);
+    void setZoom(const appearance::ZoomRequest &request);
 
 public slots:
     void newGame();
