@@ -15,14 +15,16 @@ class BoardDiscs;
 class QPainter;
 
 // A board picture with the numbers painted over it. Painting goes to an
-// off-screen copy, so the numbers survive every repaint of the window. The
+// off-screen picture, so the numbers survive every repaint of the window. The
 // picture sits at the top-left, as large as the zoom makes it; beyond it the
 // window colour shows. Everything painted on it is placed in the board's own
 // coordinates, those of its natural size.
 //
-// Both are kept at the zoom times the window's device pixel ratio, and made
-// only when first needed: a board that is never shown costs nothing, and one
-// that has only been shown has no copy yet.
+// It is kept at the zoom times the window's device pixel ratio, and made
+// only when first painted on. The clean picture is kept only packed, in
+// bands: shown from them until numbers are painted, and read from them to
+// wipe numbers. So a board costs one picture at most, and a board hidden
+// for the other one only its packed bands.
 class BoardImage : public QWidget
 {
     Q_OBJECT
@@ -42,9 +44,11 @@ public:
     // A box of the board's coordinates where it is shown in the widget.
     QRect shownBox(const QRect &board) const;
 
-    const QImage &picture() const;
-    // The picture as painted on; the picture itself until the first paint.
-    const QImage &surface() const;
+    // The clean picture, unpacked afresh for whoever asks: the board itself
+    // does not keep it.
+    QImage picture() const;
+    // The picture as painted on; the clean picture until the first paint.
+    QImage surface() const;
 
     // Puts the picture's own pixels back inside box (clipped to the picture).
     void copyFromPicture(const QRect &box);
@@ -78,6 +82,9 @@ public:
     // afresh for the window's pixel ratio; the caller paints the numbers
     // again.
     void reset();
+    // Hidden, for the other board: its numbers are painted afresh when it
+    // is shown again, so it drops what was painted and keeps the bands.
+    void setVisible(bool visible) override;
 
 protected:
     // The focus ring goes round the whole board, inside the window's edges.
@@ -103,6 +110,7 @@ private:
 
     QImage &paintable();
     const PackedBoard &packed() const;
+    void dropPainted();
     void paintBoard(QPainter &p, const QRect &area) const;
     void updateRing();
     const Lettering &lettering(const QPoint &origin, const QString &text, const QFont &font,
@@ -116,7 +124,6 @@ private:
     qreal m_zoom = 1;
     const BoardDiscs *m_discs = nullptr;
     mutable PackedBoard m_packed;
-    mutable QImage m_picture;
     QImage m_surface;
     QRect m_painted;                   // changed since the last showPainted()
     std::optional<QPoint> m_pressedAt; // on the board, while the left button is down
