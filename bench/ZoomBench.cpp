@@ -72,6 +72,32 @@ BENCHMARK(BM_ZoomStep)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// A level change at a zoom, from the choice to the end of its repaint: the
+// other board shown with a new puzzle painted on it, then back again.
+void BM_LevelChange(benchmark::State &state)
+{
+    GameWindows game;
+    game.game.setZoom({false, static_cast<int>(state.range(0))});
+    game.game.newGame();
+    game.game.repaint();
+    int level = 0;
+    for (auto _ : state) {
+        level = 1 - level;
+        const double start = threadSeconds();
+        game.game.chooseLevel(level);
+        game.game.repaint();
+        state.SetIterationTime(threadSeconds() - start);
+    }
+    state.SetLabel(QStringLiteral("at %1 %").arg(game.game.zoom().percent()).toStdString());
+}
+BENCHMARK(BM_LevelChange)
+    ->Arg(100)
+    ->Arg(175)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 void BM_FloorRepaint(benchmark::State &state)
 {
     FloorWindow floor;

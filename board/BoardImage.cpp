@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
 #include <cstring>
 
 using QtGeometry::devicePixels;
@@ -118,7 +119,9 @@ void BoardImage::copyFromPicture(const QRect &box)
     const QRect area = box.intersected(QRect(QPoint(0, 0), Pictures::BoardSize));
     if (area.isEmpty())
         return;
-    m_packed.putBack(surface, devicePixels(area, surface.devicePixelRatio()));
+    const QRect pixels = devicePixels(area, surface.devicePixelRatio());
+    if (paintedSinceClean(pixels))
+        m_packed.putBack(surface, pixels);
     m_painted |= area;
 }
 
@@ -132,7 +135,17 @@ void BoardImage::drawOpaqueText(const QPoint &origin, const QString &text, const
     // yellow boxes do.
     const QRect pixels = devicePixels(box, surface.devicePixelRatio());
     copyPixels(surface, painted.pixels, painted.pixels.rect(), pixels.topLeft());
+    if (m_lettered.size() < MaxLettered)
+        m_lettered.push_back(pixels);
+    else
+        m_allLettered = true;
     m_painted |= box;
+}
+
+bool BoardImage::paintedSinceClean(const QRect &pixels) const
+{
+    return m_allLettered || std::any_of(m_lettered.begin(), m_lettered.end(),
+                                        [&pixels](const QRect &t) { return t.intersects(pixels); });
 }
 
 void BoardImage::showPainted()
@@ -186,6 +199,8 @@ void BoardImage::reset()
 void BoardImage::dropPainted()
 {
     m_surface = QImage();
+    m_lettered.clear();
+    m_allLettered = false;
     m_letterings.clear();
     m_painted = QRect();
 }

@@ -111,6 +111,8 @@ private:
     QImage &paintable();
     const PackedBoard &packed() const;
     void dropPainted();
+    // Whether text may have been painted over pixels since the picture was made.
+    bool paintedSinceClean(const QRect &pixels) const;
     void paintBoard(QPainter &p, const QRect &area) const;
     void updateRing();
     const Lettering &lettering(const QPoint &origin, const QString &text, const QFont &font,
@@ -130,4 +132,11 @@ private:
     // Each number is painted over and over; shaping and drawing its text
     // once is enough.
     std::vector<Lettering> m_letterings;
+    // Where text went since the picture was made, in device pixels: wiping
+    // elsewhere would copy clean pixels over clean ones, and a board shown
+    // with a new puzzle wipes every disc first. Past a board's worth of
+    // texts, every wipe copies.
+    static constexpr std::size_t MaxLettered = 64;
+    std::vector<QRect> m_lettered;
+    bool m_allLettered = false;
 };
