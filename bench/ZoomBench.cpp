@@ -78,7 +78,7 @@ BENCHMARK(BM_ZoomStep)
 void BM_LevelChange(benchmark::State &state)
 {
     GameWindows game;
-    game.game.setZoom({false, static_cast<int>(state.range(0))});
+    game.game.requestZoom({false, static_cast<int>(state.range(0))});
     game.game.newGame();
     game.game.repaint();
     int level = 0;

@@ -13,6 +13,7 @@
 #include "GameWindow.h"
 #include "MessageWindow.h"
 #include "RulesWindow.h"
+#include "Zoom.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -53,7 +54,7 @@ int play(int argc, char **argv)
     MessageWindow message(&game);
     RulesWindow rules(&game);
     game.setCompanions(bestPlayers, message, rules);
-    game.setZoom({false, 400});
+    game.requestZoom({false, 400});
     game.showMaximized();
     if (!QTest::qWaitForWindowExposed(&game))
         return 1;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zoom.h"
 #include "BoardReading.h"
-#include "GameFixture.h"
 #include "FreedMemory.h"
+#include "GameFixture.h"
 #include "Pictures.h"
 #include "QtGeometry.h"
 #include "ZoomSteps.h"
@@ -461,9 +461,9 @@ TEST_F(ZoomKeys, NaturalSizeIsAlwaysAllowed)
         press(k);
         EXPECT_EQ(zoom().percent(), 100) << QKeySequence(k).toString().toStdString();
     }
-    game->setZoom({false, 100});
+    game->requestZoom({false, 100});
     EXPECT_EQ(zoom().percent(), 100);
-    game->setZoom({true, 100});
+    game->requestZoom({true, 100});
     EXPECT_EQ(zoom().percent(), 100);
 }
 
@@ -511,12 +511,12 @@ TEST_F(Zooming, AZoomLargerThanTheWindowHoldsStartsAtTheLargestItHolds)
     };
     for (const auto &c : cases) {
         game->resize(800, 580);
-        game->setZoom({false, c.asked});
+        game->requestZoom({false, c.asked});
         EXPECT_EQ(zoom().percent(), 100) << "the natural window holds only natural size";
         game->resize(c.area);
         EXPECT_EQ(zoom().percent(), c.zoom)
             << c.asked << " % in " << c.area.width() << " × " << c.area.height();
-        game->setZoom({false, c.asked});
+        game->requestZoom({false, c.asked});
         EXPECT_EQ(zoom().percent(), c.zoom) << c.asked << " % asked of the window as it is";
     }
 }
