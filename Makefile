@@ -57,7 +57,7 @@ sanitized: deps
 
 # The monkey player, EVENTS random events from seed SEED, under the sanitizers.
 soak: sanitized
-	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
+	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/gui/large-screen.json ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		GLAVEUR_MONKEY_SEED=$(SEED) GLAVEUR_MONKEY_EVENTS=$(EVENTS) \
 		build-asan/tests/gui/gui_Monkey_tests

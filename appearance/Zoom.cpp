@@ -3,6 +3,7 @@
 
 #include "QtGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 Zoom::Zoom(QObject *parent)
@@ -44,34 +45,33 @@ QFont Zoom::scaled(const QFont &natural) const
 
 void Zoom::zoomIn()
 {
-    m_fitting = false;
-    take(game_core::zoomedIn(m_percent));
+    choose(std::min(appearance::zoomedIn(m_percent), m_largest));
 }
 
 void Zoom::zoomOut()
 {
-    m_fitting = false;
-    take(game_core::zoomedOut(m_percent));
+    choose(appearance::zoomedOut(m_percent));
 }
 
 void Zoom::reset()
 {
-    setPercent(game_core::NaturalZoom);
+    setPercent(appearance::NaturalZoom);
 }
 
 void Zoom::setPercent(int percent)
 {
-    m_fitting = false;
     // The step at or just below percent.
-    take(game_core::zoomedOut(percent + 1));
+    choose(appearance::zoomedOut(percent + 1));
 }
 
-void Zoom::request(const game_core::ZoomRequest &request, QSize area)
+void Zoom::request(const appearance::ZoomRequest &request, QSize area)
 {
-    if (request.fit)
+    if (request.fit) {
         fit(area);
-    else
-        setPercent(request.percent);
+        return;
+    }
+    m_largest = appearance::fittingZoom(area.width(), area.height());
+    setPercent(request.percent);
 }
 
 void Zoom::fit(QSize area)
@@ -82,8 +82,15 @@ void Zoom::fit(QSize area)
 
 void Zoom::areaChanged(QSize area)
 {
-    if (m_fitting)
-        take(game_core::fittingZoom(area.width(), area.height()));
+    m_largest = appearance::fittingZoom(area.width(), area.height());
+    take(m_fitting ? m_largest : std::min(m_chosen, m_largest));
+}
+
+void Zoom::choose(int percent)
+{
+    m_fitting = false;
+    m_chosen = percent;
+    take(std::min(m_chosen, m_largest));
 }
 
 void Zoom::take(int percent)

@@ -42,7 +42,7 @@ void BM_ZoomStep(benchmark::State &state)
     game.game.newGame();
     for (int i = 0; i < 3; ++i)
         game.game.stepLeft();
-    const game_core::ZoomRequest from{false, 150};
+    const appearance::ZoomRequest from{false, 150};
     game.game.requestZoom(from);
     game.game.repaint();
     for (auto _ : state) {
@@ -68,6 +68,32 @@ void BM_ZoomStep(benchmark::State &state)
                        .toStdString());
 }
 BENCHMARK(BM_ZoomStep)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A level change at a zoom, from the choice to the end of its repaint: the
+// other board shown with a new puzzle painted on it, then back again.
+void BM_LevelChange(benchmark::State &state)
+{
+    GameWindows game;
+    game.game.requestZoom({false, static_cast<int>(state.range(0))});
+    game.game.newGame();
+    game.game.repaint();
+    int level = 0;
+    for (auto _ : state) {
+        level = 1 - level;
+        const double start = threadSeconds();
+        game.game.chooseLevel(level);
+        game.game.repaint();
+        state.SetIterationTime(threadSeconds() - start);
+    }
+    state.SetLabel(QStringLiteral("at %1 %").arg(game.game.zoom().percent()).toStdString());
+}
+BENCHMARK(BM_LevelChange)
+    ->Arg(100)
+    ->Arg(175)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

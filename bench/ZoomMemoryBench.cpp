@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What zooming costs in memory, and whether it is given back: the resident
 // memory of the game window, a puzzle dealt and a few steps taken, at natural
-// size, then at 400 %, then at natural size again, twice over. Nothing must be
+// size, then as large as the window holds (400 % asked), then at natural size
+// again, twice over. Nothing must be
 // kept for every zoom: back at 100 % the program is as large as it was there.
 // Also says which zoom fitting the window picks on this screen.
 
@@ -67,14 +68,14 @@ int main(int argc, char **argv)
     GameWindow &game = windows.game;
     const FreedMemory freedMemory(game.zoom(), &game);
 
-    game.requestZoom({true, game_core::NaturalZoom});
+    game.requestZoom({true, appearance::NaturalZoom});
     QCoreApplication::processEvents();
     std::printf("Fitting the %d x %d window picks %d %%\n", game.width(), game.height(),
                 game.zoom().percent());
 
-    std::printf("Resident memory of the game window, a puzzle dealt, zooming 100 -> 400 -> "
-                "100 %% twice\n");
-    zoomTo(game, game_core::NaturalZoom);
+    std::printf("Resident memory of the game window, a puzzle dealt, zooming 100 %% -> as large "
+                "as the window holds -> 100 %% twice\n");
+    zoomTo(game, appearance::NaturalZoom);
     game.newGame();
     for (int i = 0; i < 3; ++i)
         game.stepLeft();
@@ -86,11 +87,13 @@ int main(int argc, char **argv)
     // blocks were freed in.
     double largest = 0;
     double kept = 0;
+    int reached = 0;
     for (int round = 1; round <= 2; ++round) {
         zoomTo(game, 400);
+        reached = game.zoom().percent();
         largest = std::max(largest, residentMiB());
-        printHeap("at 400 %");
-        zoomTo(game, game_core::NaturalZoom);
+        printHeap(QStringLiteral("at %1 %").arg(game.zoom().percent()).toUtf8().constData());
+        zoomTo(game, appearance::NaturalZoom);
         kept = std::max(kept, residentMiB() - before);
         printHeap("back at 100 %");
     }
@@ -98,8 +101,8 @@ int main(int argc, char **argv)
     malloc_trim(0);
     printHeap("after malloc_trim(0)");
 
-    std::printf("  400 %% adds up to %.1f MiB; back at 100 %% up to %+.1f MiB of it is kept "
+    std::printf("  %d %% adds up to %.1f MiB; back at 100 %% up to %+.1f MiB of it is kept "
                 "(goal <= %.0f MiB): %s\n",
-                largest - before, kept, SlackMiB, kept <= SlackMiB ? "meets" : "MISSES");
+                reached, largest - before, kept, SlackMiB, kept <= SlackMiB ? "meets" : "MISSES");
     return 0;
 }

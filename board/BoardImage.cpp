@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardImage.h"
 
+#include "DrawnBoards.h"
 #include "FocusRing.h"
 #include "Pictures.h"
 #include "QtGeometry.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
 #include <cstring>
 
 using QtGeometry::devicePixels;
@@ -55,28 +57,31 @@ const PackedBoard &BoardImage::packed() const
     return m_packed;
 }
 
-const QImage &BoardImage::picture() const
+QImage BoardImage::picture() const
 {
-    // Unpacked whole only once numbers are painted, which needs it to wipe
-    // them; until then it is shown straight from its packed bands. Needed
-    // before it was ever shown, at a zoom for instance, it is drawn straight
-    // to its pixels: packing it only to unpack it again would cost half as
-    // much again as drawing it.
-    if (m_picture.isNull())
-        m_picture =
-            m_packed.isNull() ? Pictures::board(m_which, pictureRatio()) : m_packed.unpacked();
-    return m_picture;
+    return packed().unpacked();
 }
 
-const QImage &BoardImage::surface() const
+QImage BoardImage::surface() const
 {
     return m_surface.isNull() ? picture() : m_surface;
 }
 
 QImage &BoardImage::paintable()
 {
-    if (m_surface.isNull())
-        m_surface = picture().copy();
+    if (!m_surface.isNull())
+        return m_surface;
+    if (m_packed.isNull())
+        m_packed = DrawnBoards::at(m_which, pictureRatio());
+    if (m_packed.isNull()) {
+        // Not drawn by the build, and not shown yet (painted at a new zoom):
+        // drawn straight to its pixels, and packed from them for wiping;
+        // packing first to unpack at once would cost half as much again.
+        m_surface = Pictures::board(m_which, pictureRatio());
+        m_packed = PackedBoard::pack(m_surface);
+    } else {
+        m_surface = m_packed.unpacked();
+    }
     return m_surface;
 }
 
@@ -115,7 +120,8 @@ void BoardImage::copyFromPicture(const QRect &box)
     if (area.isEmpty())
         return;
     const QRect pixels = devicePixels(area, surface.devicePixelRatio());
-    copyPixels(surface, m_picture, pixels, pixels.topLeft());
+    if (paintedSinceClean(pixels))
+        m_packed.putBack(surface, pixels);
     m_painted |= area;
 }
 
@@ -129,7 +135,16 @@ void BoardImage::drawOpaqueText(const QPoint &origin, const QString &text, const
     // yellow boxes do.
     const QRect pixels = devicePixels(box, surface.devicePixelRatio());
     copyPixels(surface, painted.pixels, painted.pixels.rect(), pixels.topLeft());
+    notePainted(pixels);
     m_painted |= box;
+}
+
+void BoardImage::notePainted(const QRect &pixels)
+{
+    if (m_lettered.size() < MaxLettered)
+        m_lettered.push_back(pixels);
+    else
+        m_allLettered = true;
 }
 
 void BoardImage::paintOver(const QRect &box, const std::function<void(QPainter &)> &painting)
@@ -145,7 +160,14 @@ void BoardImage::paintOver(const QRect &box, const std::function<void(QPainter &
     p.setRenderHint(QPainter::Antialiasing);
     painting(p);
     p.end();
+    notePainted(devicePixels(area, surface.devicePixelRatio()));
     m_painted |= area;
+}
+
+bool BoardImage::paintedSinceClean(const QRect &pixels) const
+{
+    return m_allLettered || std::any_of(m_lettered.begin(), m_lettered.end(),
+                                        [&pixels](const QRect &t) { return t.intersects(pixels); });
 }
 
 void BoardImage::showPainted()
@@ -154,6 +176,8 @@ void BoardImage::showPainted()
     // than copying the pixels between them.
     update(shownBox(m_painted));
     m_painted = QRect();
+    // The bands unpacked for wiping are not needed until the next change.
+    m_packed.forgetUnpacked();
 }
 
 const BoardImage::Lettering &BoardImage::lettering(const QPoint &origin, const QString &text,
@@ -189,13 +213,27 @@ const BoardImage::Lettering &BoardImage::lettering(const QPoint &origin, const Q
 void BoardImage::reset()
 {
     m_packed = PackedBoard();
-    m_picture = QImage();
-    m_surface = QImage();
-    m_letterings.clear();
-    m_painted = QRect();
+    dropPainted();
     m_drawnForRatio = devicePixelRatioF();
     update();
     emit cleared();
+}
+
+void BoardImage::dropPainted()
+{
+    m_surface = QImage();
+    m_lettered.clear();
+    m_allLettered = false;
+    m_letterings.clear();
+    m_painted = QRect();
+}
+
+void BoardImage::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    // Only when hidden itself: a board hidden with its window keeps its numbers.
+    if (!visible)
+        dropPainted();
 }
 
 void BoardImage::paintEvent(QPaintEvent *event)
@@ -283,10 +321,9 @@ void BoardImage::paintBoard(QPainter &p, const QRect &area) const
         p.drawImage(target, from, QRect(at, pixels.size()));
     };
     const QRect pixels = devicePixels(area, ratio);
-    const QImage &shown = m_surface.isNull() ? m_picture : m_surface;
-    if (!shown.isNull()) {
-        const QRect onPicture = pixels.intersected(shown.rect());
-        blit(onPicture, shown, onPicture.topLeft());
+    if (!m_surface.isNull()) {
+        const QRect onPicture = pixels.intersected(m_surface.rect());
+        blit(onPicture, m_surface, onPicture.topLeft());
         return;
     }
     packed().forEachBand(pixels, [&](const QRect &rows, const QImage &band) {

@@ -16,14 +16,16 @@
 class QPainter;
 
 // A board picture with the numbers painted over it. Painting goes to an
-// off-screen copy, so the numbers survive every repaint of the window. The
+// off-screen picture, so the numbers survive every repaint of the window. The
 // picture sits at the top-left, as large as the zoom makes it; beyond it the
 // window colour shows. Everything painted on it is placed in the board's own
 // coordinates, those of its natural size.
 //
-// Both are kept at the zoom times the window's device pixel ratio, and made
-// only when first needed: a board that is never shown costs nothing, and one
-// that has only been shown has no copy yet.
+// It is kept at the zoom times the window's device pixel ratio, and made
+// only when first painted on. The clean picture is kept only packed, in
+// bands: shown from them until numbers are painted, and read from them to
+// wipe numbers. So a board costs one picture at most, and a board hidden
+// for the other one only its packed bands.
 class BoardImage : public QWidget, public Zoomable
 {
     Q_OBJECT
@@ -38,9 +40,11 @@ public:
     // A box of the board's coordinates where it is shown in the widget.
     QRect shownBox(const QRect &board) const;
 
-    const QImage &picture() const;
-    // The picture as painted on; the picture itself until the first paint.
-    const QImage &surface() const;
+    // The clean picture, unpacked afresh for whoever asks: the board itself
+    // does not keep it.
+    QImage picture() const;
+    // The picture as painted on; the clean picture until the first paint.
+    QImage surface() const;
 
     // Puts the picture's own pixels back inside box (clipped to the picture).
     void copyFromPicture(const QRect &box);
@@ -73,6 +77,9 @@ public:
     // Drops the picture and what was painted on it, so that both are made
     // afresh for the zoom and the window's pixel ratio.
     void reset();
+    // Hidden, for the other board: its numbers are painted afresh when it
+    // is shown again, so it drops what was painted and keeps the bands.
+    void setVisible(bool visible) override;
 
 protected:
     // The focus ring goes round the whole board, inside the window's edges.
@@ -98,6 +105,11 @@ private:
 
     QImage &paintable();
     const PackedBoard &packed() const;
+    void dropPainted();
+    // Remembers that pixels no longer hold the picture's own.
+    void notePainted(const QRect &pixels);
+    // Whether text may have been painted over pixels since the picture was made.
+    bool paintedSinceClean(const QRect &pixels) const;
     void paintBoard(QPainter &p, const QRect &area) const;
     void updateRing();
     const Lettering &lettering(const QPoint &origin, const QString &text, const QFont &font,
@@ -111,11 +123,17 @@ private:
     qreal m_zoom = 1;
     qreal m_drawnForRatio = 0; // the screen's ratio the pictures were made for
     mutable PackedBoard m_packed;
-    mutable QImage m_picture;
     QImage m_surface;
     QRect m_painted;                   // changed since the last showPainted()
     std::optional<QPoint> m_pressedAt; // on the board, while the left button is down
     // Each number is painted over and over; shaping and drawing its text
     // once is enough.
     std::vector<Lettering> m_letterings;
+    // Where text (or help's marks) went since the picture was made, in device pixels: wiping
+    // elsewhere would copy clean pixels over clean ones, and a board shown
+    // with a new puzzle wipes every disc first. Past a board's worth of
+    // texts, every wipe copies.
+    static constexpr std::size_t MaxLettered = 64;
+    std::vector<QRect> m_lettered;
+    bool m_allLettered = false;
 };

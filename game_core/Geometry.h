@@ -43,6 +43,10 @@ struct Cell
     friend constexpr bool operator==(Cell, Cell) = default;
 };
 
+// The board at natural size: every place of the game is in its coordinates.
+inline constexpr int BoardWidth = 800;
+inline constexpr int BoardHeight = 600;
+
 inline constexpr int CellBoxSize = 30;
 inline constexpr int ArrowWidth = 25;
 inline constexpr int ArrowHeight = 20;

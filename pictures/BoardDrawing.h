@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Geometry.h"
 #include "LevelTable.h"
 
 #include <QImage>
@@ -13,9 +14,9 @@
 class BoardDrawing
 {
 public:
-    static constexpr QSize BoardSize{800, 600};
+    static constexpr QSize BoardSize{game_core::BoardWidth, game_core::BoardHeight};
 
-    // Pixels for the window's 800 × 600 at a device pixel ratio.
+    // Pixels for the board's natural size at a device pixel ratio.
     static QImage draw(game_core::BoardPicture picture, qreal ratio);
     // Where the disc of cell (j, r) is drawn, in the board's coordinates.
     static QRectF disc(const game_core::LevelRow &g, int j, int r);

@@ -126,3 +126,45 @@ QImage PackedBoard::unpacked() const
         unpackBandTo(band, image.scanLine(band * BandRows));
     return image;
 }
+
+void PackedBoard::putBack(QImage &image, const QRect &area) const
+{
+    Q_ASSERT(image.depth() == 32 && image.size() == m_size);
+    const QRect wanted = area.intersected(QRect(QPoint(0, 0), m_size));
+    if (wanted.isEmpty())
+        return;
+    const int first = bandOf(wanted.top());
+    const int last = bandOf(wanted.bottom());
+    if (first < m_spanFirst || last >= m_spanFirst + m_spanBands)
+        unpackSpan(first, last);
+    const qsizetype rowBytes = qsizetype(wanted.width()) * 4;
+    // bits() once: scanLine() would check for sharing on every row.
+    uchar *to = image.bits() + wanted.top() * image.bytesPerLine() + wanted.left() * 4;
+    const uchar *from = m_span.constBits() +
+                        (wanted.top() - m_spanFirst * BandRows) * m_span.bytesPerLine() +
+                        wanted.left() * 4;
+    for (int y = wanted.top(); y <= wanted.bottom(); ++y) {
+        std::memcpy(to, from, rowBytes);
+        to += image.bytesPerLine();
+        from += m_span.bytesPerLine();
+    }
+}
+
+void PackedBoard::unpackSpan(int first, int last) const
+{
+    const int rows = (last - first + 1) * BandRows;
+    if (m_span.width() != m_size.width() || m_span.height() < rows)
+        m_span = QImage(m_size.width(), rows, QImage::Format_RGB32);
+    // Rows of 32-bit pixels lie end to end: each band unpacks in place.
+    for (int band = first; band <= last; ++band)
+        unpackBandTo(band, m_span.scanLine((band - first) * BandRows));
+    m_spanFirst = first;
+    m_spanBands = last - first + 1;
+}
+
+void PackedBoard::forgetUnpacked() const
+{
+    m_span = QImage();
+    m_spanFirst = 0;
+    m_spanBands = 0;
+}

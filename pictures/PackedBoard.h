@@ -10,7 +10,8 @@
 // A board picture kept in bands of rows, each band compressed on its own.
 // At a ratio of 2 a board is 7.7 MB of pixels but packs into some 300 kB;
 // showing it or putting part of it back unpacks only the bands concerned,
-// a few at a time, into a small buffer.
+// a few at a time, into a small buffer. A painted board keeps its clean
+// pixels only here.
 class PackedBoard
 {
 public:
@@ -34,6 +35,13 @@ public:
     QByteArray bytes() const;
 
     QImage unpacked() const;
+
+    // Copies area (in device pixels) of the board into image, at the same
+    // place; image holds 32-bit pixels at the board's size. The bands it
+    // unpacks are kept until forgetUnpacked(): wiping a row of discs one
+    // by one unpacks the bands under them once.
+    void putBack(QImage &image, const QRect &area) const;
+    void forgetUnpacked() const;
 
     // Calls show(rows, pixels) for each band that area (in device pixels)
     // overlaps, top band first: rows is the band's part of area, pixels an
@@ -62,6 +70,8 @@ private:
     const QImage &unpackBand(int band) const;
     // Unpacks the band's rows, end to end, at to.
     void unpackBandTo(int band, uchar *to) const;
+    // Makes m_span hold bands first to last.
+    void unpackSpan(int first, int last) const;
 
     const char *data() const { return m_owned.isEmpty() ? m_inPlace : m_owned.constData(); }
 
@@ -71,4 +81,8 @@ private:
     const char *m_inPlace = nullptr; // or where they are read in place
     std::vector<quint32> m_ends;     // where each band's packed bytes end
     mutable QImage m_band;
+    // Bands unpacked for putBack(): m_spanBands of them from m_spanFirst on.
+    mutable QImage m_span;
+    mutable int m_spanFirst = 0;
+    mutable int m_spanBands = 0;
 };

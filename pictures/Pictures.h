@@ -28,7 +28,7 @@ public:
     // As BoardDrawing draws it; at ratios 1, 1.25, 1.5, 1.75 and 2 drawn by the
     // build already.
     static QImage board(game_core::BoardPicture picture, qreal ratio);
-    // The same, packed: what a board holds until it is painted on.
+    // The same, packed: what a board keeps of its clean pixels.
     static PackedBoard packedBoard(game_core::BoardPicture picture, qreal ratio);
     static QImage arrow(Arrow arrow, qreal ratio);
     static QImage label(Label label, qreal ratio);

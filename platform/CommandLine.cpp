@@ -53,21 +53,21 @@ const QString FitZoom = QStringLiteral("fit");
 QString zoomSteps()
 {
     QStringList steps;
-    for (int step : game_core::ZoomSteps)
+    for (int step : appearance::ZoomSteps)
         steps << QString::number(step);
     return steps.join(QStringLiteral(", "));
 }
 
 // A step, written as the help writes it with or without its "%", or "fit";
 // nothing for anything else, a step's neighbours included.
-std::optional<game_core::ZoomRequest> zoomRequest(const QString &value)
+std::optional<appearance::ZoomRequest> zoomRequest(const QString &value)
 {
     if (value == FitZoom)
-        return game_core::ZoomRequest{true, game_core::NaturalZoom};
-    for (int step : game_core::ZoomSteps) {
+        return appearance::ZoomRequest{true, appearance::NaturalZoom};
+    for (int step : appearance::ZoomSteps) {
         const QString percent = QString::number(step);
         if (value == percent || value == percent + QLatin1Char('%'))
-            return game_core::ZoomRequest{false, step};
+            return appearance::ZoomRequest{false, step};
     }
     return std::nullopt;
 }
@@ -182,8 +182,8 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
         return usageError(
             QStringLiteral("%1: no language '%2'; the languages are %3\n")
                 .arg(program, language, Language::codes().join(QStringLiteral(", "))));
-    const std::optional<game_core::ZoomRequest> zoomAsked =
-        parser.isSet(zoom) ? zoomRequest(parser.value(zoom)) : game_core::ZoomRequest{};
+    const std::optional<appearance::ZoomRequest> zoomAsked =
+        parser.isSet(zoom) ? zoomRequest(parser.value(zoom)) : appearance::ZoomRequest{};
     if (!zoomAsked)
         return usageError(QStringLiteral("%1: no zoom '%2'; the zooms are %3 and %4\n")
                               .arg(program, parser.value(zoom), zoomSteps(), FitZoom));

@@ -35,7 +35,7 @@ public:
         // Help on from the start: hints while descending, the best way after a loss.
         bool hints = false;
         // Natural size unless --zoom asks otherwise; nothing is kept between runs.
-        game_core::ZoomRequest zoom;
+        appearance::ZoomRequest zoom;
         // The same puzzles at every launch, unless --new-puzzles asks for
         // fresh ones from a seed drawn now, or --puzzle for a code's puzzle,
         // dealt at once, and fresh ones after it.

@@ -299,7 +299,9 @@ Options :
   --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
                    (%3), ou avec fit
                    aussi grand que la fenêtre le permet ;
-                   100 par défaut.
+                   100 par défaut. Jamais plus grand que ce
+                   que la fenêtre montre en entier ; pour
+                   voir plus grand, la loupe du bureau.
   --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
                    savent pas encore lire (F3 l&apos;active et la coupe,
                    F4 répète) ; elle reste coupée quand un lecteur
@@ -323,7 +325,9 @@ Optionen:
   --zoom=ZOOM      Das Spiel in dieser Größe zeigen, in Prozent
                    (%3), oder mit fit
                    so groß, wie es das Fenster erlaubt;
-                   standardmäßig 100.
+                   standardmäßig 100. Nie größer, als das
+                   Fenster ganz zeigt; für mehr die Lupe
+                   des Desktops.
   --read-aloud     Das Spiel vorlesen, für Kinder, die noch nicht
                    lesen können (F3 schaltet es ein und aus, F4
                    sagt es noch einmal); aus, solange ein

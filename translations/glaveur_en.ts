@@ -299,7 +299,9 @@ Options :
   --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
                    (%3), ou avec fit
                    aussi grand que la fenêtre le permet ;
-                   100 par défaut.
+                   100 par défaut. Jamais plus grand que ce
+                   que la fenêtre montre en entier ; pour
+                   voir plus grand, la loupe du bureau.
   --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
                    savent pas encore lire (F3 l&apos;active et la coupe,
                    F4 répète) ; elle reste coupée quand un lecteur
@@ -323,7 +325,9 @@ Options:
   --zoom=ZOOM      Show the game at this zoom, in percent
                    (%3), or with fit
                    as large as the window allows;
-                   100 by default.
+                   100 by default. Never larger than the
+                   window shows whole; for more, use the
+                   desktop&apos;s magnifier.
   --read-aloud     Read the game aloud, for children who cannot
                    read yet (F3 turns it on and off, F4 says it
                    again); it stays off while a screen reader

@@ -299,7 +299,9 @@ Options :
   --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
                    (%3), ou avec fit
                    aussi grand que la fenêtre le permet ;
-                   100 par défaut.
+                   100 par défaut. Jamais plus grand que ce
+                   que la fenêtre montre en entier ; pour
+                   voir plus grand, la loupe du bureau.
   --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
                    savent pas encore lire (F3 l&apos;active et la coupe,
                    F4 répète) ; elle reste coupée quand un lecteur
@@ -323,7 +325,9 @@ Opciones:
   --zoom=ZOOM      Muestra el juego con este zoom, en por ciento
                    (%3), o con fit
                    tan grande como lo permita la ventana;
-                   100 por defecto.
+                   100 por defecto. Nunca más grande de lo
+                   que la ventana muestra entero; para más,
+                   la lupa del escritorio.
   --read-aloud     Lee el juego en voz alta, para los niños que aún
                    no saben leer (F3 la activa y la apaga, F4 lo
                    repite); sigue apagada mientras funciona un

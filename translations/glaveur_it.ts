@@ -299,7 +299,9 @@ Options :
   --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
                    (%3), ou avec fit
                    aussi grand que la fenêtre le permet ;
-                   100 par défaut.
+                   100 par défaut. Jamais plus grand que ce
+                   que la fenêtre montre en entier ; pour
+                   voir plus grand, la loupe du bureau.
   --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
                    savent pas encore lire (F3 l&apos;active et la coupe,
                    F4 répète) ; elle reste coupée quand un lecteur
@@ -323,7 +325,9 @@ Opzioni:
   --zoom=ZOOM      Mostra il gioco a questo zoom, in percento
                    (%3), o con fit
                    grande quanto la finestra permette;
-                   100 se non indicato.
+                   100 se non indicato. Mai più grande di
+                   quanto la finestra mostra per intero;
+                   per di più, la lente del desktop.
   --read-aloud     Legge il gioco ad alta voce, per i bambini che
                    non sanno ancora leggere (F3 la accende e la
                    spegne, F4 ripete); resta spenta mentre gira un

@@ -313,7 +313,7 @@ void GameWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void GameWindow::requestZoom(const game_core::ZoomRequest &request)
+void GameWindow::requestZoom(const appearance::ZoomRequest &request)
 {
     m_zoom->request(request, size());
 }

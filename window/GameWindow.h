@@ -45,7 +45,7 @@ public:
     // How large the game is drawn; its dialogs follow it too.
     const Zoom &zoom() const { return *m_zoom; }
     // Asks for a step, or for the largest step the window holds as it is resized.
-    void requestZoom(const game_core::ZoomRequest &request);
+    void requestZoom(const appearance::ZoomRequest &request);
     // Fresh puzzles from seed on, or from a code's puzzle, dealt at once.
     void dealFreshPuzzles(std::uint32_t seed) { m_session.dealFreshPuzzles(seed); }
     void startWith(const game_core::PuzzleCode &code);

@@ -301,27 +301,31 @@ void GameModel::zoom(const Zoom &zoom)
 {
     int percent = zoomPercent();
     if (zoom.reset) {
-        percent = game_core::NaturalZoom;
+        percent = appearance::NaturalZoom;
     } else if (zoom.steps == 0) {
         return; // nothing asked: a fitting zoom goes on fitting
     }
+    // In no further than the window holds the whole board.
+    const int largest = appearance::fittingZoom(m_area.width(), m_area.height());
     for (int k = 0; k < zoom.steps; ++k)
-        percent = game_core::zoomedIn(percent);
+        percent = std::min(appearance::zoomedIn(percent), largest);
     for (int k = 0; k > zoom.steps; --k)
-        percent = game_core::zoomedOut(percent);
+        percent = appearance::zoomedOut(percent);
     m_fitting = false;
     m_zoomPercent = percent;
 }
 
-void GameModel::startZoom(const game_core::ZoomRequest &request)
+void GameModel::startZoom(const appearance::ZoomRequest &request)
 {
     m_fitting = request.fit;
-    m_zoomPercent = game_core::zoomedOut(request.percent + 1);
+    m_zoomPercent = appearance::zoomedOut(request.percent + 1);
 }
 
 int GameModel::zoomPercent() const
 {
-    return m_fitting ? game_core::fittingZoom(m_area.width(), m_area.height()) : m_zoomPercent;
+    // A step chosen is shown as far as the window holds it.
+    const int largest = appearance::fittingZoom(m_area.width(), m_area.height());
+    return m_fitting ? largest : std::min(m_zoomPercent, largest);
 }
 
 int GameModel::zoomed(int natural) const

@@ -67,8 +67,9 @@ public:
     // Follows a zoom event, from the zoom shown before it.
     void zoom(const Zoom &zoom);
     // How the game was launched: a step, or fitting its window.
-    void startZoom(const game_core::ZoomRequest &request);
-    // The window's size seen after an event, which a fitting zoom follows.
+    void startZoom(const appearance::ZoomRequest &request);
+    // The window's size seen after an event, which a fitting zoom follows
+    // and a chosen one is shown within.
     void seeArea(QSize area) { m_area = area; }
     void knowLayout(std::shared_ptr<const NaturalLayout> layout) { m_layout = std::move(layout); }
     // The zoom the game should show now, in percent.
@@ -140,7 +141,7 @@ private:
     QString m_said;
 
     bool m_fitting = false;
-    int m_zoomPercent = game_core::NaturalZoom;
+    int m_zoomPercent = appearance::NaturalZoom; // the step chosen
     QSize m_area;
     std::shared_ptr<const NaturalLayout> m_layout;
 

@@ -135,11 +135,11 @@ void Monkey::launch()
                      [this] { ++m_zoomsShown; });
     // The first launch is at natural size, to learn it; later ones now and
     // then start zoomed, as a child's settings would have it.
-    game_core::ZoomRequest start;
+    appearance::ZoomRequest start;
     if (m_naturalLayout && chance(0.5)) {
         start.fit = chance(0.3);
-        start.percent = game_core::ZoomSteps[static_cast<std::size_t>(
-            below(static_cast<int>(game_core::ZoomSteps.size())))];
+        start.percent = appearance::ZoomSteps[static_cast<std::size_t>(
+            below(static_cast<int>(appearance::ZoomSteps.size())))];
         m_game->requestZoom(start);
         ++m_tally.zoomedLaunches;
     }
@@ -259,7 +259,7 @@ QString Monkey::play(long long count)
             return report(index, problem);
         const int percent = m_game->zoom().percent();
         ++m_tally.atZoom[percent];
-        m_tally.eventsZoomed += percent != game_core::NaturalZoom ? 1 : 0;
+        m_tally.eventsZoomed += percent != appearance::NaturalZoom ? 1 : 0;
         if (m_zoomsShown > 0) {
             ++m_tally.zoomChanges;
             // Only what is drawn changes: not the game, nor an open dialog.

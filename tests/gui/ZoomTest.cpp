@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zoom.h"
 #include "BoardReading.h"
-#include "GameFixture.h"
 #include "FreedMemory.h"
+#include "GameFixture.h"
 #include "Pictures.h"
 #include "QtGeometry.h"
 #include "ZoomSteps.h"
@@ -23,16 +23,17 @@
 
 // The whole game drawn larger: every control at its natural place times the
 // zoom, every picture drawn afresh for it, and nothing of the game changed.
-// Run on a large screen, so that the board fits the window up to 300 %.
+// The window is made large enough to hold the board at every step (offscreen,
+// a window may be larger than its screen).
 
 namespace {
 
+using appearance::ZoomSteps;
 using BoardReading::Cell;
 using BoardReading::cellsOf;
 using BoardReading::sameRgb;
 using game_core::Direction;
 using game_core::LevelTable;
-using game_core::ZoomSteps;
 
 // Everything of the session a zoom must leave alone, and the board as read.
 struct GameState
@@ -65,6 +66,18 @@ void expectSame(const GameState &a, const GameState &b)
 class Zooming : public GameFixture
 {
 protected:
+    // The window that holds the board at the largest step.
+    static constexpr QSize Largest{Pictures::BoardSize.width() * ZoomSteps.back() / 100,
+                                   Pictures::BoardSize.height() * ZoomSteps.back() / 100};
+
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        game->showNormal();
+        game->resize(Largest);
+        ASSERT_EQ(game->size(), Largest) << "the window could not take that size";
+    }
+
     Zoom &zoom() const { return const_cast<Zoom &>(game->zoom()); }
     qreal ratio() const { return game->devicePixelRatioF(); }
 
@@ -375,6 +388,8 @@ TEST_F(Zooming, ClickingANumberStepsAtEveryZoom)
     }
 }
 
+using ZoomKeys = Zooming;
+
 // Client areas of maximized windows: the screen less a title bar and a panel.
 TEST_F(Zooming, FitTakesTheLargestStepTheWindowHoldsAndFollowsIt)
 {
@@ -395,13 +410,83 @@ TEST_F(Zooming, FitTakesTheLargestStepTheWindowHoldsAndFollowsIt)
         EXPECT_EQ(zoom().percent(), c.zoom) << c.area.width() << " × " << c.area.height();
         EXPECT_TRUE(zoom().fitting());
     }
-    // A zoom the player chooses ends fitting: the window's size no longer matters.
+    // A zoom the player chooses ends fitting: the window no longer sets the
+    // zoom, it only bounds it.
     game->resize(1920, 1017);
-    press(Qt::ControlModifier | Qt::Key_Plus);
-    EXPECT_EQ(zoom().percent(), 175);
-    game->resize(640, 480);
-    EXPECT_EQ(zoom().percent(), 175);
+    press(Qt::ControlModifier | Qt::Key_Minus);
+    EXPECT_EQ(zoom().percent(), 125);
     EXPECT_FALSE(zoom().fitting());
+    game->resize(3840, 2097);
+    EXPECT_EQ(zoom().percent(), 125) << "a larger window does not zoom a chosen step";
+    game->resize(640, 480);
+    EXPECT_EQ(zoom().percent(), 100) << "a smaller window takes it down";
+    EXPECT_FALSE(zoom().fitting());
+}
+
+// The zoom never hides the game: beyond the largest step the window holds,
+// the lower rows, the buttons and the level selector would be out of reach.
+TEST_F(ZoomKeys, ZoomingInStopsAtTheLargestStepTheWindowHolds)
+{
+    const struct
+    {
+        QSize area;
+        int largest;
+    } cases[] = {{{1366, 700}, 100}, {{1920, 1017}, 150}, {{2560, 1377}, 200}, {{3199, 2400}, 300}};
+    click(control("newGameButton"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.area.width() << " × " << c.area.height());
+        game->resize(c.area);
+        zoomTo(100);
+        for (std::size_t k = 0; k < ZoomSteps.size(); ++k)
+            press(Qt::ControlModifier | Qt::Key_Plus);
+        EXPECT_EQ(zoom().percent(), c.largest);
+        const QRect board = boardInPlay()->shownBox(QRect(QPoint(0, 0), Pictures::BoardSize));
+        EXPECT_TRUE(game->rect().contains(board)) << "the whole board is in the window";
+        for (const auto &[name, place] : placesOfControls())
+            EXPECT_TRUE(game->rect().contains(place)) << qPrintable(name) << " is in the window";
+    }
+}
+
+// Natural size is the game itself: a window smaller than the board still
+// shows it, and every way back there works.
+TEST_F(ZoomKeys, NaturalSizeIsAlwaysAllowed)
+{
+    const QKeyCombination keys[] = {Qt::ControlModifier | Qt::Key_Plus,
+                                    Qt::ControlModifier | Qt::Key_Minus,
+                                    Qt::ControlModifier | Qt::Key_0};
+    zoomTo(200);
+    game->resize(640, 480);
+    EXPECT_EQ(zoom().percent(), 100);
+    for (QKeyCombination k : keys) {
+        press(k);
+        EXPECT_EQ(zoom().percent(), 100) << QKeySequence(k).toString().toStdString();
+    }
+    game->requestZoom({false, 100});
+    EXPECT_EQ(zoom().percent(), 100);
+    game->requestZoom({true, 100});
+    EXPECT_EQ(zoom().percent(), 100);
+}
+
+// The step chosen is remembered: the window only bounds how much of it is shown.
+TEST_F(Zooming, AWindowMadeSmallerTakesTheZoomDownWithIt)
+{
+    dealAndStep();
+    const GameState before = state();
+    zoomTo(300);
+    const struct
+    {
+        QSize area;
+        int zoom;
+    } cases[] = {
+        {{2560, 1377}, 200}, {{1920, 1017}, 150}, {{640, 480}, 100},
+        {{1920, 1080}, 175}, {Largest, 300},      {{3840, 2400}, 300},
+    };
+    for (const auto &c : cases) {
+        game->resize(c.area);
+        EXPECT_EQ(zoom().percent(), c.zoom) << c.area.width() << " × " << c.area.height();
+        EXPECT_FALSE(zoom().fitting());
+    }
+    expectSame(state(), before);
 }
 
 TEST_F(Zooming, StartsAtTheZoomAsked)
@@ -412,7 +497,29 @@ TEST_F(Zooming, StartsAtTheZoomAsked)
     expectScaled(control("quitButton")->geometry(), natural, 2.5, "quitButton");
 }
 
-using ZoomKeys = Zooming;
+// As the program starts: the zoom asked before the window has its size.
+TEST_F(Zooming, AZoomLargerThanTheWindowHoldsStartsAtTheLargestItHolds)
+{
+    const struct
+    {
+        int asked;
+        QSize area;
+        int zoom;
+    } cases[] = {
+        {400, {1920, 1017}, 150}, {400, {1920, 1080}, 175}, {250, {2560, 1377}, 200},
+        {125, {1920, 1017}, 125}, {300, {800, 580}, 100},   {400, Largest, 400},
+    };
+    for (const auto &c : cases) {
+        game->resize(800, 580);
+        game->requestZoom({false, c.asked});
+        EXPECT_EQ(zoom().percent(), 100) << "the natural window holds only natural size";
+        game->resize(c.area);
+        EXPECT_EQ(zoom().percent(), c.zoom)
+            << c.asked << " % in " << c.area.width() << " × " << c.area.height();
+        game->requestZoom({false, c.asked});
+        EXPECT_EQ(zoom().percent(), c.zoom) << c.asked << " % asked of the window as it is";
+    }
+}
 
 // As keyboards deliver them: plus with Shift where it is a shifted key, the
 // equals key it shares on US keyboards, the keypad's keys.

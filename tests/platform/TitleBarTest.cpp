@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleBar.h"
 #include "BestPlayersWindow.h"
-#include "WindowStateKeeper.h"
 #include "GameStart.h"
 #include "GameWindow.h"
 #include "MessageWindow.h"
 #include "RulesWindow.h"
+#include "WindowStateKeeper.h"
 
 #include <QDialog>
 #include <QGuiApplication>

@@ -347,12 +347,18 @@ TEST(Announcements, SayingAgainSpellsTheCodeOfAFreshPuzzleBeforeWhereTheSkierIs)
     } cases[] = {
         {"the fixed sequence has no code", [](GameSession &s) { s.newGame(); }, "Dit.",
          "Dit. " + where},
-        {"a code's puzzle", [](GameSession &s) { s.startWith(PuzzleCode{1, 123456789U}); },
+        {"a code's puzzle",
+         [](GameSession &s) {
+             s.startWith(PuzzleCode{1, 123456789U});
+         },
          "Dit.", "Dit. Montagne C 2 6 B Q 5 2 4. " + where},
-        {"nothing said before", [](GameSession &s) { s.startWith(PuzzleCode{2, 30U}); }, "",
-         "Montagne E 2 2 2 2 2 2 Z. " + where},
-        {"fresh puzzles before the first deal", [](GameSession &s) { s.dealFreshPuzzles(30U); },
-         "", "Pas encore de nombres"},
+        {"nothing said before",
+         [](GameSession &s) {
+             s.startWith(PuzzleCode{2, 30U});
+         },
+         "", "Montagne E 2 2 2 2 2 2 Z. " + where},
+        {"fresh puzzles before the first deal", [](GameSession &s) { s.dealFreshPuzzles(30U); }, "",
+         "Pas encore de nombres"},
     };
     for (const auto &c : cases) {
         GameSession session;

@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Geometry.h"
+
 #include <array>
-#include <optional>
 
-namespace game_core {
+// How large the game is drawn: plain C++, so that the steps and what fits
+// are tested without a window.
+namespace appearance {
 
-// How large the game is drawn, in percent of its natural size. Only these
-// steps: each one a clear change, none so close to another that a child
-// presses twice to see a difference.
+// In percent of the natural size. Only these steps: each one a clear change,
+// none so close to another that a child presses twice to see a difference.
 inline constexpr std::array<int, 8> ZoomSteps{100, 125, 150, 175, 200, 250, 300, 400};
 inline constexpr int NaturalZoom = 100;
-
-// The board and its controls at natural size; fitting a window means fitting this.
-inline constexpr int NaturalBoardWidth = 800;
-inline constexpr int NaturalBoardHeight = 600;
 
 constexpr bool isZoomStep(int percent)
 {
@@ -46,13 +44,15 @@ constexpr int zoomedOut(int percent)
 }
 
 // The largest step at which the whole board fits an area of width × height;
-// natural size when even that does not fit.
+// natural size when even that does not fit, since the game must be shown at
+// some size.
 constexpr int fittingZoom(int width, int height)
 {
     int fitting = ZoomSteps.front();
     for (int step : ZoomSteps) {
         // Whole numbers: 800 × 175 % must be 1400 exactly, not 1399.99.
-        if (NaturalBoardWidth * step <= width * 100 && NaturalBoardHeight * step <= height * 100)
+        if (game_core::BoardWidth * step <= width * 100 &&
+            game_core::BoardHeight * step <= height * 100)
             fitting = step;
     }
     return fitting;
@@ -66,4 +66,4 @@ struct ZoomRequest
     int percent = NaturalZoom;
 };
 
-} // namespace game_core
+} // namespace appearance

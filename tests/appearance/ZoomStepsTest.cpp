@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace game_core;
+using namespace appearance;
 
-TEST(Zoom, StepsInAndOutStopAtTheEnds)
+TEST(ZoomSteps, StepsInAndOutStopAtTheEnds)
 {
     struct Case
     {
@@ -21,7 +21,7 @@ TEST(Zoom, StepsInAndOutStopAtTheEnds)
     }
 }
 
-TEST(Zoom, OnlyTheStepsAreSteps)
+TEST(ZoomSteps, OnlyTheStepsAreSteps)
 {
     for (int step : ZoomSteps)
         EXPECT_TRUE(isZoomStep(step)) << step;
@@ -30,7 +30,7 @@ TEST(Zoom, OnlyTheStepsAreSteps)
 }
 
 // The window sizes are client areas: a screen's size less a title bar and a panel.
-TEST(Zoom, FitTakesTheLargestStepTheWindowHolds)
+TEST(ZoomSteps, FitTakesTheLargestStepTheWindowHolds)
 {
     struct Case
     {
