@@ -133,7 +133,7 @@ QStringList pictureWords()
     QStringList words;
     for (L label : {L::BestSum, L::YourSum, L::Level})
         words << Pictures::labelWord(label);
-    for (B button : {B::Start, B::Restart, B::Rules, B::Quit})
+    for (B button : {B::Start, B::Restart, B::Rules, B::Quit, B::Hint})
         words << Pictures::buttonWord(button);
     return words;
 }
@@ -353,7 +353,8 @@ protected:
     static constexpr std::array Labels{Pictures::Label::BestSum, Pictures::Label::YourSum,
                                        Pictures::Label::Level};
     static constexpr std::array Buttons{Pictures::Button::Start, Pictures::Button::Restart,
-                                        Pictures::Button::Rules, Pictures::Button::Quit};
+                                        Pictures::Button::Rules, Pictures::Button::Quit,
+                                        Pictures::Button::Hint};
     std::vector<int> frenchLabels;
     std::vector<int> frenchButtons;
 };
@@ -367,9 +368,10 @@ TEST_P(PicturesInLanguage, WordsStayLargeAndControlsKeepApart)
         EXPECT_GE(Pictures::buttonLetterSize(Buttons[i]) * 5, frenchButtons[i] * 4)
             << Pictures::buttonWord(Buttons[i]).toStdString();
 
-    const std::array<const char *, 10> names{
-        "bestSumLabel",  "yourSumLabel",  "levelLabel",  "bestSumField", "pathSumField",
-        "levelSelector", "newGameButton", "rulesButton", "quitButton",   "restartButton"};
+    const std::array<const char *, 11> names{"bestSumLabel",  "yourSumLabel", "levelLabel",
+                                             "bestSumField",  "pathSumField", "levelSelector",
+                                             "newGameButton", "rulesButton",  "quitButton",
+                                             "restartButton", "hintButton"};
     const QRect boardArea(0, 0, 800, 600);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QRect a = control(names[i])->geometry();

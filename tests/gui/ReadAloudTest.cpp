@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReadAloud.h"
+#include "Announcements.h"
 #include "GameFixture.h"
 #include "Numbers.h"
 #include "QtSpeechEngine.h"
@@ -257,6 +258,24 @@ TEST_F(ReadingAloud, OnlyTheLatestStepWaitsForTheWordThatTurnsItOn)
         step(d);
     engine->finishSpeaking();
     EXPECT_EQ(engine->said(), (QStringList{On, QString::fromStdString(stepSentence())}));
+}
+
+// Help's key is said as reading aloud's own key is: its words are not cut
+// off by the sentence that follows, which waits for them.
+TEST_F(ReadingAloud, HelpsKeyIsSaidInFullBeforeWhatFollows)
+{
+    reading().setOn(true);
+    deal();
+    engine->finishSpeaking();
+    press(Qt::Key_F6);
+    EXPECT_EQ(lastSaid(), "Aide activée");
+    press(Qt::Key_F5);
+    EXPECT_EQ(lastSaid(), "Aide activée") << "the hint cut off the words turning help on";
+    engine->finishSpeaking();
+    EXPECT_EQ(lastSaid(), Announcements::hint(session()));
+    engine->finishSpeaking();
+    press(Qt::Key_F6);
+    EXPECT_EQ(lastSaid(), "Aide désactivée");
 }
 
 // Regression: a step's sentence that waited for the word turning reading on
