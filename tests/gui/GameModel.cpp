@@ -557,11 +557,18 @@ void GameModel::zoomMismatch(const Sight &seen, QStringList &wrong) const
 
 void GameModel::askHint()
 {
-    const QStringList hints = hintsSaid();
-    if (!m_helpOn || modalOpen() || m_restartPending || !m_arrowsShown || hints.isEmpty() ||
-        m_hintsGiven >= hints.size())
+    if (!m_helpOn || modalOpen() || !m_arrowsShown)
         return;
-    m_said = hints.at(m_hintsGiven++);
+    // The restart the rules left pending comes first, as for a step: the
+    // hint is about the summit, said after the return to it.
+    QString back;
+    if (m_restartPending) {
+        restart();
+        back = backAtSummitSaid() + QLatin1Char(' ');
+    }
+    const QStringList hints = hintsSaid();
+    if (m_hintsGiven < hints.size())
+        m_said = back + hints.at(m_hintsGiven++);
 }
 
 QStringList GameModel::hintsSaid() const
