@@ -260,6 +260,7 @@ QString Monkey::play(long long count)
         const int percent = m_game->zoom().percent();
         ++m_tally.atZoom[percent];
         m_tally.eventsZoomed += percent != appearance::NaturalZoom ? 1 : 0;
+        m_tally.eventsZoomable += m_game->zoom().largest() > appearance::NaturalZoom ? 1 : 0;
         if (m_zoomsShown > 0) {
             ++m_tally.zoomChanges;
             // Only what is drawn changes: not the game, nor an open dialog.
@@ -747,11 +748,13 @@ Monkey::Event Monkey::turnWheel()
 Monkey::Event Monkey::resizeWindow()
 {
     Event e{QStringLiteral("resize"), QString(), {{Move::Nothing, -1}}};
+    // Maximized most often: a smaller window holds no zoom above natural
+    // size, and much of the play should happen zoomed.
     const int pick = below(100);
-    if (pick < 45) {
+    if (pick < 60) {
         e.what = QStringLiteral("maximized");
         m_game->showMaximized();
-    } else if (pick < 60) {
+    } else if (pick < 70) {
         e.what = QStringLiteral("normal");
         m_game->showNormal();
     } else {

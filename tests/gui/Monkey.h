@@ -47,6 +47,7 @@ public:
         long long zoomedLaunches = 0;    // launched at a zoom or fitting the window
         long long zoomChanges = 0;       // events after which the game was drawn at a new zoom
         long long eventsZoomed = 0;      // events played at a zoom other than 100 %
+        long long eventsZoomable = 0;    // events played in a window that holds more than 100 %
         std::map<int, long long> atZoom; // events played, by the zoom they ended at
     };
 

@@ -44,8 +44,9 @@ void print(std::uint64_t seed, const Monkey::Tally &t, double seconds)
     std::printf("  events:");
     for (const auto &[kind, count] : t.kinds)
         std::printf(" %s %lld (%.1f s)", qPrintable(kind), count, t.nanoseconds.at(kind) / 1e9);
-    std::printf("\n  zoom: %lld launches zoomed, %lld zoom changes, %lld events zoomed; by zoom:",
-                t.zoomedLaunches, t.zoomChanges, t.eventsZoomed);
+    std::printf("\n  zoom: %lld launches zoomed, %lld zoom changes, %lld events zoomed, %lld in a "
+                "window that holds a zoom; by zoom:",
+                t.zoomedLaunches, t.zoomChanges, t.eventsZoomed, t.eventsZoomable);
     for (const auto &[percent, count] : t.atZoom)
         std::printf(" %d%% %lld", percent, count);
     std::printf("\n  moves:");
@@ -74,6 +75,7 @@ TEST(Monkey, PlaysAtRandomWithoutBreakingWhatAChildSees)
     long long launches = 0;
     long long zoomChanges = 0;
     long long eventsZoomed = 0;
+    long long eventsZoomable = 0;
     for (const std::uint64_t seed : seeds) {
         QElapsedTimer clock;
         clock.start();
@@ -96,6 +98,7 @@ TEST(Monkey, PlaysAtRandomWithoutBreakingWhatAChildSees)
         launches += t.launches;
         zoomChanges += t.zoomChanges;
         eventsZoomed += t.eventsZoomed;
+        eventsZoomable += t.eventsZoomable;
     }
     qInstallMessageHandler(passOn);
     EXPECT_TRUE(unexpectedWarnings.isEmpty())
@@ -109,5 +112,8 @@ TEST(Monkey, PlaysAtRandomWithoutBreakingWhatAChildSees)
     EXPECT_GT(rules, 0);
     EXPECT_GT(launches, static_cast<long long>(seeds.size()));
     EXPECT_GT(zoomChanges, 0);
-    EXPECT_GT(eventsZoomed, events / 4);
+    // The zoom goes no further than the window holds: a monkey that keeps
+    // the window small cannot play zoomed.
+    EXPECT_GT(eventsZoomed, events / 4)
+        << eventsZoomable << " events were played in a window that holds a zoom";
 }
