@@ -10,6 +10,7 @@
 #include "Fonts.h"
 #include "GameAccessibility.h"
 #include "GameActions.h"
+#include "GameControls.h"
 #include "GameKeys.h"
 #include "LevelSelector.h"
 #include "MessageWindow.h"
@@ -29,7 +30,6 @@
 #include "ZoomedLayout.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -39,13 +39,6 @@ using game_core::ClockCommand;
 using game_core::Direction;
 
 namespace {
-
-template<typename Control>
-Control *named(Control *control, const char *name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
 
 void runClock(QTimer *clock, ClockCommand command)
 {
@@ -91,6 +84,8 @@ GameWindow::GameWindow()
     updateActions();
 }
 
+GameWindow::~GameWindow() = default;
+
 void GameWindow::createControls()
 {
     // Created bottom-most first: the boards, then the arrows and labels, and
@@ -101,141 +96,23 @@ void GameWindow::createControls()
         board->setAccessibleName(Texts::translated(Texts::Mountain));
     }
     m_arrows = new BlinkingArrows(this, *m_layout);
-    createLabels();
-    createFields();
-    createButtons();
-    createSelector();
-    placeForTheirWords();
-    orderTabs();
+    m_controls = std::make_unique<GameControls>(*this, *m_layout);
+    // The boards come last as Tab goes round.
+    setTabOrder(m_controls->levelSelector, m_boards->inPlay());
+    setTabOrder(m_boards->inPlay(), m_boards->other());
 
-    m_restartTimer = named(new QTimer(this), "restartTimer");
+    m_restartTimer = new QTimer(this);
+    m_restartTimer->setObjectName(QStringLiteral("restartTimer"));
     m_restartTimer->setInterval(game_core::GameSession::RestartDelay);
     m_restartTimer->setSingleShot(true);
     m_narration = new Narration(m_session, *m_boards, this);
-}
-
-void GameWindow::createLabels()
-{
-    const auto label = [this](const char *name, QPoint at, Pictures::Label picture,
-                              Texts::Text spoken) {
-        auto *created = named(new PictureLabel(picture, this), name);
-        m_layout->place(created, QRect(at, Pictures::labelSize(picture)));
-        created->setAccessibleName(Texts::translated(spoken));
-        return created;
-    };
-    m_yourSumLabel = label("yourSumLabel", {0, 40}, Pictures::Label::YourSum, Texts::YourSum);
-    m_bestSumLabel = label("bestSumLabel", {2, 0}, Pictures::Label::BestSum, Texts::BestSum);
-    m_levelLabel = label("levelLabel", {536, 0}, Pictures::Label::Level, Texts::Level);
-}
-
-void GameWindow::createFields()
-{
-    const auto field = [this](const char *name, const QRect &geometry, Texts::Text spoken) {
-        auto *created = named(new QLineEdit(QStringLiteral("0"), this), name);
-        m_layout->place(created, geometry);
-        created->setReadOnly(true);
-        // Shown, never typed into: no text cursor, and the arrow keys stay the game's.
-        created->setFocusPolicy(Qt::NoFocus);
-        m_layout->setFont(created, Fonts::font(Fonts::Family::Casual, 19));
-        created->setAccessibleName(Texts::translated(spoken));
-        QPalette palette = created->palette();
-        palette.setColor(QPalette::Text, Colours::Black);
-        created->setPalette(palette);
-        return created;
-    };
-    m_bestSumField = field("bestSumField", {238, 0, 60, 32}, Texts::BestSum);
-    m_pathSumField = field("pathSumField", {238, 40, 60, 34}, Texts::YourSum);
-    // The label pictures label the fields to their right.
-    m_bestSumLabel->setBuddy(m_bestSumField);
-    m_yourSumLabel->setBuddy(m_pathSumField);
-}
-
-void GameWindow::createButtons()
-{
-    const auto button = [this](const char *name, QPoint at, Pictures::Button picture) {
-        const QSize size = Pictures::buttonSize(picture);
-        auto *created = named(
-            new PictureButton(
-                size, [picture](qreal ratio) { return Pictures::button(picture, ratio); }, this),
-            name);
-        m_layout->place(created, QRect(at, size));
-        created->setFocusPolicy(Qt::StrongFocus);
-        return created;
-    };
-    m_newGameButton = button("newGameButton", {566, 123}, Pictures::Button::Start);
-    m_rulesButton = button("rulesButton", {641, 74}, Pictures::Button::Rules);
-    m_quitButton = button("quitButton", {632, 232}, Pictures::Button::Quit);
-    m_restartButton = button("restartButton", {566, 173}, Pictures::Button::Restart);
-    m_restartButton->hide();
-    // Under QUITTER, where nothing else lies; shown only while help is on.
-    m_hintButton = button("hintButton", {632, 282}, Pictures::Button::Hint);
-    m_hintButton->setFocusPolicy(Qt::NoFocus);
-    m_hintButton->hide();
-}
-
-void GameWindow::createSelector()
-{
-    m_levelSelector = named(new LevelSelector(this), "levelSelector");
-    m_layout->place(m_levelSelector, {640, 0, 145, 32});
-    m_layout->setFont(m_levelSelector, Fonts::font(Fonts::Family::Sans, 21));
-    m_levelSelector->setAccessibleName(Texts::translated(Texts::Level));
-    for (int level = 0; level < game_core::LevelCount; ++level)
-        m_levelSelector->addLevel(Texts::levelName(level));
-    m_levelSelector->setCurrentIndex(-1);
-    // On Linux a selector's own accessible name is its current item; its
-    // label says what it chooses.
-    m_levelLabel->setBuddy(m_levelSelector);
-}
-
-void GameWindow::orderTabs()
-{
-    QWidget *const order[] = {
-        m_bestSumField,  m_pathSumField, m_newGameButton, m_rulesButton,      m_quitButton,
-        m_restartButton, m_hintButton,   m_levelSelector, m_boards->inPlay(), m_boards->other()};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    m_newGameButton->setFocus();
-}
-
-void GameWindow::placeForTheirWords()
-{
-    // Words longer than the French ones widen their pictures and the
-    // selector: the buttons and the selector keep to the right edge, the
-    // level's label to the left of its selector, the sums' fields to the
-    // right of their labels.
-    constexpr int RightEdge = 785;
-    constexpr int Gap = 6;
-    // All at natural size, in the natural font: the zoom multiplies the result.
-    const auto natural = [this](const QWidget *control) { return m_layout->natural(control); };
-    for (PictureButton *button :
-         {m_newGameButton, m_rulesButton, m_quitButton, m_restartButton, m_hintButton})
-        m_layout->move(button, {RightEdge - natural(button).width(), natural(button).y()});
-
-    const QFontMetrics metrics(Fonts::font(Fonts::Family::Sans, 21));
-    int widest = 0;
-    for (int level = 0; level < m_levelSelector->count(); ++level)
-        widest = std::max(widest, metrics.horizontalAdvance(m_levelSelector->itemText(level)));
-    // Room for the drop-down arrow and the frame beside the longest name.
-    const int selectorWidth = std::max(145, widest + 44);
-    m_layout->place(m_levelSelector, {RightEdge - selectorWidth, 0, selectorWidth, 32});
-    m_layout->move(m_levelLabel,
-                   {natural(m_levelSelector).x() - 3 - natural(m_levelLabel).width(), 0});
-
-    const int fieldsLeft =
-        std::max(natural(m_bestSumLabel).right(), natural(m_yourSumLabel).right()) + 1 + Gap;
-    for (QLineEdit *field : {m_bestSumField, m_pathSumField})
-        m_layout->move(field, {std::max(238, fieldsLeft), natural(field).y()});
 }
 
 void GameWindow::connectActions()
 {
     const GameActions &a = *m_actions;
     m_arrows->standFor(a.action(Command::StepLeft), a.action(Command::StepRight));
-    m_newGameButton->standFor(a.action(Command::NewGame));
-    m_rulesButton->standFor(a.action(Command::Rules));
-    m_quitButton->standFor(a.action(Command::Quit));
-    m_restartButton->standFor(a.action(Command::Restart));
-    m_hintButton->standFor(a.action(Command::Hint));
+    m_controls->standFor(a);
     connect(a.action(Command::StepLeft), &QAction::triggered, this, &GameWindow::stepLeft);
     connect(a.action(Command::StepRight), &QAction::triggered, this, &GameWindow::stepRight);
     connect(a.action(Command::NewGame), &QAction::triggered, this, &GameWindow::newGame);
@@ -254,7 +131,8 @@ void GameWindow::connectActions()
     // Only when the player changed the level: choosing the one already
     // selected goes on with the descent, and the program's own selection is
     // made with the signals blocked.
-    connect(m_levelSelector, &QComboBox::currentIndexChanged, this, &GameWindow::chooseLevel);
+    connect(m_controls->levelSelector, &QComboBox::currentIndexChanged, this,
+            &GameWindow::chooseLevel);
     connect(m_boards, &Boards::tapped, this, [this](QPoint pressedAt, QPoint releasedAt) {
         stepTowards(m_session.directionOfTap(QtGeometry::toGamePoint(pressedAt),
                                              QtGeometry::toGamePoint(releasedAt)));
@@ -347,8 +225,8 @@ void GameWindow::showHintButton()
 {
     // Hidden, it is out of the keyboard's way as well: without help the
     // Tab order is the game's own.
-    m_hintButton->setFocusPolicy(m_session.helpOn() ? Qt::StrongFocus : Qt::NoFocus);
-    m_hintButton->setVisible(m_session.helpOn());
+    m_controls->hintButton->setFocusPolicy(m_session.helpOn() ? Qt::StrongFocus : Qt::NoFocus);
+    m_controls->hintButton->setVisible(m_session.helpOn());
 }
 
 void GameWindow::restartDescent()
@@ -415,11 +293,11 @@ void GameWindow::apply(const Change &change)
     // Shown in the same frame as the board they add up, before any message
     // can cover it.
     if (change.bestSumChanged)
-        m_bestSumField->setText(Numbers::bestSum(m_session));
+        m_controls->bestSumField->setText(Numbers::bestSum(m_session));
     if (change.pathSumChanged)
-        m_pathSumField->setText(Numbers::pathSum(m_session));
+        m_controls->pathSumField->setText(Numbers::pathSum(m_session));
     if (change.restartOfferedChanged)
-        m_restartButton->setVisible(m_session.restartOffered());
+        m_controls->restartButton->setVisible(m_session.restartOffered());
     if (change.arrowsChanged)
         m_arrows->show(m_session.arrows());
     if (change.helpChanged)
@@ -433,13 +311,14 @@ void GameWindow::apply(const Change &change)
 void GameWindow::showLevel()
 {
     const int level = m_session.level();
-    if (m_levelSelector->currentIndex() != level) {
-        const QSignalBlocker programsOwnChoice(m_levelSelector);
-        m_levelSelector->setCurrentIndex(level);
+    if (m_controls->levelSelector->currentIndex() != level) {
+        const QSignalBlocker programsOwnChoice(m_controls->levelSelector);
+        m_controls->levelSelector->setCurrentIndex(level);
     }
     // A screen reader names the selector after its label and leaves out the
     // level it shows: the label says both.
-    m_levelLabel->setAccessibleName(Texts::translated(Texts::LevelIs).arg(Texts::levelName(level)));
+    m_controls->levelLabel->setAccessibleName(
+        Texts::translated(Texts::LevelIs).arg(Texts::levelName(level)));
 }
 
 void GameWindow::updateActions()

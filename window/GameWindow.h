@@ -6,18 +6,16 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class BlinkingArrows;
 class BestPlayersWindow;
 class Boards;
 class GameActions;
-class LevelSelector;
+class GameControls;
 class MessageWindow;
 class Narration;
-class PictureButton;
-class PictureLabel;
-class QLineEdit;
 class QTimer;
 class ReadAloud;
 class RulesWindow;
@@ -34,6 +32,7 @@ class GameWindow : public QWidget
 
 public:
     GameWindow();
+    ~GameWindow() override;
 
     // The windows this one colours and opens. They are created after it, and
     // it cannot be shown without them.
@@ -74,12 +73,6 @@ protected:
 
 private:
     void createControls();
-    void createLabels();
-    void createFields();
-    void createButtons();
-    void createSelector();
-    void orderTabs();
-    void placeForTheirWords();
     void connectActions();
     void connectClocks();
     // A disc tapped or chosen: the step that reaches it, if one does, taken
@@ -108,16 +101,6 @@ private:
     MessageWindow *m_messageWindow = nullptr;
     RulesWindow *m_rulesWindow = nullptr;
 
-    PictureLabel *m_yourSumLabel = nullptr;
-    PictureLabel *m_bestSumLabel = nullptr;
-    PictureLabel *m_levelLabel = nullptr;
-    QLineEdit *m_bestSumField = nullptr;
-    QLineEdit *m_pathSumField = nullptr;
-    PictureButton *m_newGameButton = nullptr;
-    PictureButton *m_rulesButton = nullptr;
-    PictureButton *m_quitButton = nullptr;
-    PictureButton *m_restartButton = nullptr;
-    PictureButton *m_hintButton = nullptr;
-    LevelSelector *m_levelSelector = nullptr;
+    std::unique_ptr<GameControls> m_controls;
     QTimer *m_restartTimer = nullptr;
 };

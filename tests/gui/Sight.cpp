@@ -87,11 +87,11 @@ int shownInkIn(BoardImage &board, const QRect &box)
     return inkIn(shown, shown.rect());
 }
 
-constexpr std::array GameControls{"bestSumField",       "pathSumField",       "yourSumLabel",
-                                  "bestSumLabel",       "levelLabel",         "newGameButton",
-                                  "restartButton",      "rulesButton",        "quitButton",
-                                  "levelSelector",      "redStepLeftButton",  "redStepRightButton",
-                                  "blueStepLeftButton", "blueStepRightButton"};
+constexpr std::array GameWindowControls{
+    "bestSumField",       "pathSumField",       "yourSumLabel",      "bestSumLabel",
+    "levelLabel",         "newGameButton",      "restartButton",     "rulesButton",
+    "quitButton",         "levelSelector",      "redStepLeftButton", "redStepRightButton",
+    "blueStepLeftButton", "blueStepRightButton"};
 
 } // namespace
 
@@ -126,7 +126,7 @@ Sight Sight::of(const GameWindow &game, const MessageWindow &messageWindow,
     s.cells = game.session().currentPuzzle().cells;
     s.rowCount = game.session().currentPuzzle().rowCount;
 
-    for (const char *name : GameControls)
+    for (const char *name : GameWindowControls)
         s.controls[QStringLiteral("game/") + QLatin1String(name)] = child(game, name)->geometry();
     s.controls[QStringLiteral("message/okButton")] = child(messageWindow, "okButton")->geometry();
     s.controls[QStringLiteral("rules/okButton")] = child(rulesWindow, "okButton")->geometry();

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GameControls.h"
+
+#include "Colours.h"
+#include "Fonts.h"
+#include "GameActions.h"
+#include "LevelSelector.h"
+#include "PictureButton.h"
+#include "PictureLabel.h"
+#include "Pictures.h"
+#include "Texts.h"
+#include "ZoomedLayout.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+
+namespace {
+
+template<typename Control>
+Control *named(Control *control, const char *name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+} // namespace
+
+GameControls::GameControls(QWidget &window, ZoomedLayout &layout)
+    : m_window(window)
+    , m_layout(layout)
+{
+    createLabels();
+    createFields();
+    createButtons();
+    createSelector();
+    placeForTheirWords();
+    orderTabs();
+}
+
+void GameControls::standFor(const GameActions &actions) const
+{
+    newGameButton->standFor(actions.action(Command::NewGame));
+    rulesButton->standFor(actions.action(Command::Rules));
+    quitButton->standFor(actions.action(Command::Quit));
+    restartButton->standFor(actions.action(Command::Restart));
+    hintButton->standFor(actions.action(Command::Hint));
+}
+
+void GameControls::createLabels()
+{
+    const auto label = [this](const char *name, QPoint at, Pictures::Label picture,
+                              Texts::Text spoken) {
+        auto *created = named(new PictureLabel(picture, &m_window), name);
+        m_layout.place(created, QRect(at, Pictures::labelSize(picture)));
+        created->setAccessibleName(Texts::translated(spoken));
+        return created;
+    };
+    yourSumLabel = label("yourSumLabel", {0, 40}, Pictures::Label::YourSum, Texts::YourSum);
+    bestSumLabel = label("bestSumLabel", {2, 0}, Pictures::Label::BestSum, Texts::BestSum);
+    levelLabel = label("levelLabel", {536, 0}, Pictures::Label::Level, Texts::Level);
+}
+
+void GameControls::createFields()
+{
+    const auto field = [this](const char *name, const QRect &geometry, Texts::Text spoken) {
+        auto *created = named(new QLineEdit(QStringLiteral("0"), &m_window), name);
+        m_layout.place(created, geometry);
+        created->setReadOnly(true);
+        // Shown, never typed into: no text cursor, and the arrow keys stay the game's.
+        created->setFocusPolicy(Qt::NoFocus);
+        m_layout.setFont(created, Fonts::font(Fonts::Family::Casual, 19));
+        created->setAccessibleName(Texts::translated(spoken));
+        QPalette palette = created->palette();
+        palette.setColor(QPalette::Text, Colours::Black);
+        created->setPalette(palette);
+        return created;
+    };
+    bestSumField = field("bestSumField", {238, 0, 60, 32}, Texts::BestSum);
+    pathSumField = field("pathSumField", {238, 40, 60, 34}, Texts::YourSum);
+    // The label pictures label the fields to their right.
+    bestSumLabel->setBuddy(bestSumField);
+    yourSumLabel->setBuddy(pathSumField);
+}
+
+void GameControls::createButtons()
+{
+    const auto button = [this](const char *name, QPoint at, Pictures::Button picture) {
+        const QSize size = Pictures::buttonSize(picture);
+        auto *created =
+            named(new PictureButton(
+                      size, [picture](qreal ratio) { return Pictures::button(picture, ratio); },
+                      &m_window),
+                  name);
+        m_layout.place(created, QRect(at, size));
+        created->setFocusPolicy(Qt::StrongFocus);
+        return created;
+    };
+    newGameButton = button("newGameButton", {566, 123}, Pictures::Button::Start);
+    rulesButton = button("rulesButton", {641, 74}, Pictures::Button::Rules);
+    quitButton = button("quitButton", {632, 232}, Pictures::Button::Quit);
+    restartButton = button("restartButton", {566, 173}, Pictures::Button::Restart);
+    restartButton->hide();
+    // Under QUITTER, where nothing else lies; shown only while help is on.
+    hintButton = button("hintButton", {632, 282}, Pictures::Button::Hint);
+    hintButton->setFocusPolicy(Qt::NoFocus);
+    hintButton->hide();
+}
+
+void GameControls::createSelector()
+{
+    levelSelector = named(new LevelSelector(&m_window), "levelSelector");
+    m_layout.place(levelSelector, {640, 0, 145, 32});
+    m_layout.setFont(levelSelector, Fonts::font(Fonts::Family::Sans, 21));
+    levelSelector->setAccessibleName(Texts::translated(Texts::Level));
+    for (int level = 0; level < game_core::LevelCount; ++level)
+        levelSelector->addLevel(Texts::levelName(level));
+    levelSelector->setCurrentIndex(-1);
+    // On Linux a selector's own accessible name is its current item; its
+    // label says what it chooses.
+    levelLabel->setBuddy(levelSelector);
+}
+
+void GameControls::orderTabs()
+{
+    QWidget *const order[] = {bestSumField, pathSumField,  newGameButton, rulesButton,
+                              quitButton,   restartButton, hintButton,    levelSelector};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    newGameButton->setFocus();
+}
+
+void GameControls::placeForTheirWords()
+{
+    // Words longer than the French ones widen their pictures and the
+    // selector: the buttons and the selector keep to the right edge, the
+    // level's label to the left of its selector, the sums' fields to the
+    // right of their labels.
+    constexpr int RightEdge = 785;
+    constexpr int Gap = 6;
+    // All at natural size, in the natural font: the zoom multiplies the result.
+    const auto natural = [this](const QWidget *control) { return m_layout.natural(control); };
+    for (PictureButton *button :
+         {newGameButton, rulesButton, quitButton, restartButton, hintButton})
+        m_layout.move(button, {RightEdge - natural(button).width(), natural(button).y()});
+
+    const QFontMetrics metrics(Fonts::font(Fonts::Family::Sans, 21));
+    int widest = 0;
+    for (int level = 0; level < levelSelector->count(); ++level)
+        widest = std::max(widest, metrics.horizontalAdvance(levelSelector->itemText(level)));
+    // Room for the drop-down arrow and the frame beside the longest name.
+    const int selectorWidth = std::max(145, widest + 44);
+    m_layout.place(levelSelector, {RightEdge - selectorWidth, 0, selectorWidth, 32});
+    m_layout.move(levelLabel, {natural(levelSelector).x() - 3 - natural(levelLabel).width(), 0});
+
+    const int fieldsLeft =
+        std::max(natural(bestSumLabel).right(), natural(yourSumLabel).right()) + 1 + Gap;
+    for (QLineEdit *field : {bestSumField, pathSumField})
+        m_layout.move(field, {std::max(238, fieldsLeft), natural(field).y()});
+}

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class GameActions;
+class LevelSelector;
+class PictureButton;
+class PictureLabel;
+class QLineEdit;
+class QWidget;
+class ZoomedLayout;
+
+// The game window's labels, sum fields, picture buttons and level selector:
+// created on the window in their places, named for tests and screen
+// readers, and widened for words longer than the French ones. The window
+// shows what the session changed in them.
+class GameControls
+{
+public:
+    GameControls(QWidget &window, ZoomedLayout &layout);
+
+    // Each button stands for its command: a click triggers the action.
+    void standFor(const GameActions &actions) const;
+
+    PictureLabel *yourSumLabel = nullptr;
+    PictureLabel *bestSumLabel = nullptr;
+    PictureLabel *levelLabel = nullptr;
+    QLineEdit *bestSumField = nullptr;
+    QLineEdit *pathSumField = nullptr;
+    PictureButton *newGameButton = nullptr;
+    PictureButton *rulesButton = nullptr;
+    PictureButton *quitButton = nullptr;
+    PictureButton *restartButton = nullptr;
+    PictureButton *hintButton = nullptr;
+    LevelSelector *levelSelector = nullptr;
+
+private:
+    void createLabels();
+    void createFields();
+    void createButtons();
+    void createSelector();
+    void placeForTheirWords();
+    void orderTabs();
+
+    QWidget &m_window;
+    ZoomedLayout &m_layout;
+};
