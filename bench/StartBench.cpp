@@ -32,6 +32,7 @@ constexpr unsigned TimeoutSeconds = 30;
 struct Run
 {
     double ms;
+    double cpuMs; // user and system time the program took
     double peakMiB;
 };
 
@@ -101,7 +102,8 @@ std::optional<Run> runOnce(const Start &start)
                      status);
         return std::nullopt;
     }
-    return Run{elapsed, usage.ru_maxrss / 1024.0};
+    const auto msOf = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return Run{elapsed, msOf(usage.ru_utime) + msOf(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
 
 double median(std::vector<double> values)
@@ -114,11 +116,13 @@ double median(std::vector<double> values)
 struct Series
 {
     std::vector<double> ms;
+    std::vector<double> cpuMs;
     std::vector<double> peakMiB;
 
     void add(const Run &run)
     {
         ms.push_back(run.ms);
+        cpuMs.push_back(run.cpuMs);
         peakMiB.push_back(run.peakMiB);
     }
 };
@@ -180,12 +184,15 @@ int main(int argc, char **argv)
                 "median of %d runs each\n",
                 platform ? platform : "(default)", scale ? scale : "1", runs);
     const double floorMs = median(series[0].ms);
+    const double floorCpuMs = median(series[0].cpuMs);
     const double floorMiB = median(series[0].peakMiB);
     for (std::size_t k = 0; k < n; ++k) {
         const double ms = median(series[k].ms);
+        const double cpuMs = median(series[k].cpuMs);
         const double mib = median(series[k].peakMiB);
-        std::printf("  %-16s %7.1f ms %5.2fx   peak RSS %6.1f MiB %+6.1f MiB\n", starts[k].name, ms,
-                    ms / floorMs, mib, mib - floorMiB);
+        std::printf(
+            "  %-16s %7.1f ms %5.2fx   CPU %6.1f ms %5.2fx   peak RSS %6.1f MiB %+6.1f MiB\n",
+            starts[k].name, ms, ms / floorMs, cpuMs, cpuMs / floorCpuMs, mib, mib - floorMiB);
     }
     const double fitRatio = median(series[2].ms) / floorMs;
     const double largestExtra = median(series[3].peakMiB) - floorMiB;

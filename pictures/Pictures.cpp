@@ -108,11 +108,39 @@ void widestOfRow(const uchar *from, uchar *to, int w, int k, std::vector<uchar> 
         to[x] = std::max(behind[x], ahead[x + span - 1]);
 }
 
+// Where each row of a coverage mask is inked: the first and last x with
+// any coverage, first > last for a blank row.
+struct Inked
+{
+    int first;
+    int last;
+};
+
+std::vector<Inked> inkedRows(const QImage &mask)
+{
+    const int w = mask.width();
+    std::vector<Inked> rows(static_cast<std::size_t>(mask.height()), Inked{w, -1});
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar *line = mask.constScanLine(y);
+        const uchar *first = std::find_if(line, line + w, [](uchar c) { return c != 0; });
+        if (first == line + w)
+            continue;
+        const auto last =
+            std::find_if(std::make_reverse_iterator(line + w), std::make_reverse_iterator(first),
+                         [](uchar c) { return c != 0; });
+        rows[static_cast<std::size_t>(y)] = {static_cast<int>(first - line),
+                                             static_cast<int>(last.base() - line) - 1};
+    }
+    return rows;
+}
+
 // The coverage grown by radius device pixels all round: what a round pen
 // twice as wide would cover stroking the outline, at a fraction of the cost
 // of stroking glyph curves. Offsets at the rim count in part, so the edge
 // stays smooth. Within the rim every offset of a row counts whole: those
-// are taken a row at a time, the rim's few offsets one by one.
+// are taken a row at a time, the rim's few offsets one by one. Letters
+// cover a small part of their picture: only inked stretches of rows are
+// grown, and blank ones add nothing.
 QImage grown(const QImage &mask, qreal radius)
 {
     QImage out(mask.size(), QImage::Format_Alpha8);
@@ -120,6 +148,7 @@ QImage grown(const QImage &mask, qreal radius)
     const int reach = qCeil(radius + 0.5);
     const int w = mask.width();
     const int h = mask.height();
+    const std::vector<Inked> inked = inkedRows(mask);
     const auto partAt = [radius](int dx, int dy) {
         return std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
     };
@@ -133,13 +162,17 @@ QImage grown(const QImage &mask, qreal radius)
         while (whole < reach && partAt(whole + 1, dy) >= 1)
             ++whole;
         for (int y = std::max(0, -dy); y < std::min(h, h - dy); ++y) {
-            const uchar *from = mask.constScanLine(y + dy);
-            uchar *to = out.scanLine(y);
-            if (whole >= 0) {
-                widestOfRow(from, widest.data(), w, whole, row, ahead, behind);
-                for (int x = 0; x < w; ++x)
-                    to[x] = std::max(to[x], widest[x]);
-            }
+            const Inked ink = inked[static_cast<std::size_t>(y + dy)];
+            if (whole < 0 || ink.first > ink.last)
+                continue;
+            // Beyond whole of the ink on either side, the row stays blank.
+            const int x0 = std::max(0, ink.first - whole);
+            const int x1 = std::min(w, ink.last + whole + 1);
+            widestOfRow(mask.constScanLine(y + dy) + x0, widest.data(), x1 - x0, whole, row, ahead,
+                        behind);
+            uchar *to = out.scanLine(y) + x0;
+            for (int x = 0; x < x1 - x0; ++x)
+                to[x] = std::max(to[x], widest[static_cast<std::size_t>(x)]);
         }
         for (int dx = -reach; dx <= reach; ++dx) {
             if (std::abs(dx) <= whole)
@@ -148,9 +181,10 @@ QImage grown(const QImage &mask, qreal radius)
             if (part <= 0)
                 continue;
             const int weight = qRound(part * 256);
-            const int x0 = std::max(0, -dx);
-            const int x1 = std::min(w, w - dx);
             for (int y = std::max(0, -dy); y < std::min(h, h - dy); ++y) {
+                const Inked ink = inked[static_cast<std::size_t>(y + dy)];
+                const int x0 = std::max({0, -dx, ink.first - dx});
+                const int x1 = std::min({w, w - dx, ink.last - dx + 1});
                 const uchar *__restrict from = mask.constScanLine(y + dy) + dx;
                 uchar *__restrict to = out.scanLine(y);
                 for (int x = x0; x < x1; ++x)
