@@ -45,7 +45,12 @@ QFont Zoom::scaled(const QFont &natural) const
 
 void Zoom::zoomIn()
 {
-    choose(std::min(appearance::zoomedIn(m_percent), m_largest));
+    // No larger step the window holds: nothing is chosen, so the step chosen
+    // before (or fitting) still comes back when the window grows again.
+    const int next = appearance::zoomedIn(m_percent);
+    if (next <= m_percent || next > m_largest)
+        return;
+    choose(next);
 }
 
 void Zoom::zoomOut()

@@ -305,12 +305,21 @@ void GameModel::zoom(const Zoom &zoom)
     } else if (zoom.steps == 0) {
         return; // nothing asked: a fitting zoom goes on fitting
     }
-    // In no further than the window holds the whole board.
+    // In no further than the window holds the whole board; a step in with
+    // no room for it chooses nothing, so the step chosen (or fitting) stays.
     const int largest = appearance::fittingZoom(m_area.width(), m_area.height());
-    for (int k = 0; k < zoom.steps; ++k)
-        percent = std::min(appearance::zoomedIn(percent), largest);
+    bool chosen = zoom.reset || zoom.steps < 0;
+    for (int k = 0; k < zoom.steps; ++k) {
+        const int next = appearance::zoomedIn(percent);
+        if (next <= percent || next > largest)
+            break;
+        percent = next;
+        chosen = true;
+    }
     for (int k = 0; k > zoom.steps; --k)
         percent = appearance::zoomedOut(percent);
+    if (!chosen)
+        return;
     m_fitting = false;
     m_zoomPercent = percent;
 }

@@ -489,6 +489,31 @@ TEST_F(Zooming, AWindowMadeSmallerTakesTheZoomDownWithIt)
     expectSame(state(), before);
 }
 
+// Zooming in at the largest step the window holds lowered the step remembered.
+TEST_F(ZoomKeys, ZoomingInAtTheLargestStepTheWindowHoldsKeepsTheStepChosen)
+{
+    const QKeyCombination zoomIn[] = {Qt::ControlModifier | Qt::Key_Plus,
+                                      Qt::ControlModifier | Qt::Key_Equal};
+    for (QKeyCombination keys : zoomIn) {
+        SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
+        game->resize(Largest);
+        zoomTo(300);
+        game->resize(1920, 1017);
+        ASSERT_EQ(zoom().percent(), 150);
+        press(keys);
+        EXPECT_EQ(zoom().percent(), 150) << "the window holds no more";
+        game->resize(Largest);
+        EXPECT_EQ(zoom().percent(), 300) << "the step chosen comes back with the room for it";
+    }
+    // Fitting the window stays fitting: there was no larger step to choose.
+    game->resize(1920, 1017);
+    game->requestZoom({true, 100});
+    press(Qt::ControlModifier | Qt::Key_Plus);
+    EXPECT_TRUE(zoom().fitting());
+    game->resize(Largest);
+    EXPECT_EQ(zoom().percent(), 400);
+}
+
 TEST_F(Zooming, StartsAtTheZoomAsked)
 {
     const QRect natural = control("quitButton")->geometry();
