@@ -67,7 +67,10 @@ const QPixmap &PictureButton::picture(bool brighter)
     // Drawn for every device pixel it covers, then shown pixel for pixel.
     const qreal screenRatio = devicePixelRatioF();
     const qreal ratio = screenRatio * m_zoom;
-    if (m_picture.isNull() || m_pictureRatio != ratio) {
+    // The same device pixels at another screen ratio (a zoom halved as the
+    // ratio doubles) are shown at another size: drawn again as well.
+    if (m_picture.isNull() || m_pictureRatio != ratio ||
+        m_picture.devicePixelRatio() != screenRatio) {
         m_picture = QPixmap::fromImage(m_drawing(ratio));
         m_picture.setDevicePixelRatio(screenRatio);
         m_pictureRatio = ratio;

@@ -9,10 +9,11 @@ PictureLabel::PictureLabel(Pictures::Label label, QWidget *parent)
 void PictureLabel::drawFor(qreal zoom)
 {
     const qreal screenRatio = devicePixelRatioF();
-    if (screenRatio * zoom == m_drawnFor)
+    if (zoom == m_drawnForZoom && screenRatio == m_drawnForRatio)
         return;
-    m_drawnFor = screenRatio * zoom;
-    QPixmap pixels = QPixmap::fromImage(Pictures::label(m_label, m_drawnFor));
+    m_drawnForZoom = zoom;
+    m_drawnForRatio = screenRatio;
+    QPixmap pixels = QPixmap::fromImage(Pictures::label(m_label, screenRatio * zoom));
     pixels.setDevicePixelRatio(screenRatio);
     setPixmap(pixels);
 }

@@ -19,5 +19,8 @@ public:
 
 private:
     Pictures::Label m_label;
-    qreal m_drawnFor = 0; // zoom times the screen's ratio
+    // What the picture was drawn for: a zoom and a screen ratio changed in
+    // inverse amounts draw the same pixels, but shown at another ratio.
+    qreal m_drawnForZoom = 0;
+    qreal m_drawnForRatio = 0;
 };

@@ -2,7 +2,9 @@
 #include "BoardReading.h"
 #include "GameFixture.h"
 #include "Geometry.h"
+#include "PictureLabel.h"
 #include "Pictures.h"
+#include "Zoom.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -254,6 +256,66 @@ TEST_F(MovingToAFinerScreen, RedrawsEveryPictureAndKeepsEveryNumber)
     }
     EXPECT_EQ(fieldText("pathSumField"), QString::number(dealt.cells[1][1] + dealt.cells[2][2]));
     EXPECT_EQ(arrowPicture("redStepLeftButton"), arrows);
+}
+
+// A window that fits its screen, moved to one of twice the ratio and half
+// the room: the zoom comes down as much as the ratio goes up, and pictures
+// drawn for the same device size kept their old ratio, shown twice as large.
+TEST_F(MovingToAFinerScreen, PicturesTakeTheNewRatioWhenTheZoomComesDownAsMuch)
+{
+    QScreen *ordinary = nullptr;
+    QScreen *fine = nullptr;
+    for (QScreen *screen : QGuiApplication::screens())
+        (screen->devicePixelRatio() == 2 ? fine : ordinary) = screen;
+    ASSERT_NE(fine, nullptr);
+    ASSERT_NE(ordinary, nullptr);
+    game->showNormal();
+    game->move(ordinary->geometry().topLeft() + QPoint(20, 20));
+    ASSERT_TRUE(waitUntil([&] { return game->devicePixelRatioF() == 1; }));
+    game->resize(2000, 1500);
+    game->requestZoom({true, 100});
+    ASSERT_EQ(game->zoom().percent(), 250);
+    QWidget *button = control("newGameButton");
+    button->grab(); // its picture drawn, as the screen shows it
+
+    game->resize(1000, 750);
+    game->move(fine->geometry().topLeft() + QPoint(20, 20));
+    ASSERT_TRUE(waitUntil([&] { return game->devicePixelRatioF() == 2; }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(game->zoom().percent(), 125);
+
+    EXPECT_EQ(control<QLabel>("bestSumLabel")->pixmap().devicePixelRatio(), 2);
+    const QImage shown = button->grab().toImage();
+    // Drawn afresh for the same zoom and ratio: the same pixels.
+    press(Qt::ControlModifier | Qt::Key_Minus);
+    press(Qt::ControlModifier | Qt::Key_Plus);
+    ASSERT_EQ(game->zoom().percent(), 125);
+    EXPECT_TRUE(button->grab().toImage() == shown) << "COMMENCER shown from an old picture";
+}
+
+// The same for a label told its zoom when the window's ratio has changed
+// but the layout has not yet heard of it: the picture it keeps must be of
+// the ratio it is shown at.
+TEST_F(MovingToAFinerScreen, ALabelTakesTheNewRatioWhenTheZoomComesDownAsMuch)
+{
+    QScreen *ordinary = nullptr;
+    QScreen *fine = nullptr;
+    for (QScreen *screen : QGuiApplication::screens())
+        (screen->devicePixelRatio() == 2 ? fine : ordinary) = screen;
+    ASSERT_NE(fine, nullptr);
+    ASSERT_NE(ordinary, nullptr);
+    QWidget window;
+    PictureLabel label(Pictures::Label::BestSum, &window);
+    window.move(ordinary->geometry().topLeft() + QPoint(20, 20));
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return label.devicePixelRatioF() == 1; }));
+    label.drawFor(2.0);
+    window.move(fine->geometry().topLeft() + QPoint(20, 20));
+    ASSERT_TRUE(waitUntil([&] { return label.devicePixelRatioF() == 2; }));
+    label.drawFor(1.0);
+    EXPECT_EQ(label.pixmap().devicePixelRatio(), 2);
+    EXPECT_EQ(label.pixmap().deviceIndependentSize().toSize(),
+              Pictures::labelSize(Pictures::Label::BestSum));
 }
 
 } // namespace
