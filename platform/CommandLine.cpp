@@ -99,10 +99,11 @@ QString noPuzzle(const QString &program, const QString &code)
     QStringList marks;
     for (char mark : PuzzleCode::LevelMarks)
         marks << QString(QLatin1Char(mark));
+    // One pass: a code typed as "%1" must not be filled in by a later one.
     return QStringLiteral("%1: no puzzle '%2'; a puzzle's code is %3 or %4 (its level) "
                           "then %5 letters and digits, none of them 0, 1, I, L or O\n")
-        .arg(program, code, marks.mid(0, marks.size() - 1).join(QStringLiteral(", ")), marks.last())
-        .arg(PuzzleCode::SeedLength);
+        .arg(program, code, marks.mid(0, marks.size() - 1).join(QStringLiteral(", ")), marks.last(),
+             QString::number(PuzzleCode::SeedLength));
 }
 
 // Where the puzzles come from; false when --puzzle names none.

@@ -127,6 +127,14 @@ const Case Cases[] = {
      {{"DISPLAY", ":0"}},
      2,
      CodesAre},
+    // A code holding a place marker ("%1") was itself filled in, and the
+    // answer lost both the code and what a code looks like.
+    {"a code like a place marker", {"--puzzle=%1"}, {{"DISPLAY", ":0"}}, 2, "no puzzle '%1'"},
+    {"a code like a place marker, answered whole",
+     {"--puzzle=%1"},
+     {{"DISPLAY", ":0"}},
+     2,
+     CodesAre},
     {"unknown option", {"--bogus"}, {{"DISPLAY", ":0"}}, 2, "bogus"},
     {"unknown single-dash option", {"-x"}, {{"DISPLAY", ":0"}}, 2, "'x'"},
     {"argument the game has no use for", {"puzzle.txt"}, {{"DISPLAY", ":0"}}, 2, "puzzle.txt"},
