@@ -223,6 +223,11 @@ void GameWindow::startWithHelp()
 
 void GameWindow::showHintButton()
 {
+    // Hidden with the keyboard on it, it gives the keys back to the board,
+    // not on along the Tab order to the level selector, where Down deals a
+    // puzzle of another level.
+    if (!m_session.helpOn() && m_controls->hintButton->hasFocus())
+        m_boards->inPlay()->setFocus(Qt::OtherFocusReason);
     // Hidden, it is out of the keyboard's way as well: without help the
     // Tab order is the game's own.
     m_controls->hintButton->setFocusPolicy(m_session.helpOn() ? Qt::StrongFocus : Qt::NoFocus);

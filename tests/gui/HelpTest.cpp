@@ -244,3 +244,19 @@ TEST_F(Help, ALossShowsTheBestWayUntilTheMessageCloses)
     ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
     EXPECT_TRUE(ringedDiscs().empty()) << "the best way stayed after OK";
 }
+
+// Help turned off while its button had the keyboard sent the keys to the
+// level selector, where Down deals a puzzle of another level.
+TEST_F(Help, TurnedOffFromItsButtonItGivesTheKeysBackToTheBoard)
+{
+    press(Qt::Key_F2);
+    press(Qt::Key_F6);
+    control("hintButton")->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(control("hintButton")->hasFocus());
+    press(Qt::Key_F6);
+    ASSERT_FALSE(shown("hintButton"));
+    EXPECT_TRUE(inPlay()->hasFocus()) << "the keys went on along the Tab order";
+    const int level = game->session().level();
+    press(Qt::Key_Down);
+    EXPECT_EQ(game->session().level(), level);
+}
