@@ -4,10 +4,16 @@
 each key. Started by play-by-ear.sh, which sets up the display, the buses,
 the speech server, Orca and the game; this only presses keys and listens.
 
-Usage: play-by-ear.py SPEECH_LOG GAME_PID ORCA_PID
+Usage: play-by-ear.py SPEECH_LOG GAME_PID ORCA_PID [--hints]
 The board is read from the accessibility tree (the pane "Montagne" and its
 discs, named by their numbers and described by their row and place), so the
-winning descent is computed, not known in advance."""
+winning descent is computed, not known in advance. With --hints (the game
+started with help on) it also asks for both hints during the winning descent,
+listens for the best way when the lost message opens, turns help off and on,
+and at Expert asks for hints and loses once more; what the hints and the best
+way must say is computed from the board too, and looked for in what Orca says
+as numbers in order, whatever the language."""
+import locale
 import os
 import re
 import subprocess
@@ -17,6 +23,7 @@ import time
 import pyatspi
 
 log_path, game_pid, orca_pid = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+hints = sys.argv[4:] == ["--hints"]
 QUIET = 1.5     # seconds without a new utterance that end a key's answer
 LONGEST = 8.0   # the most one key's answer is waited for
 
@@ -53,6 +60,7 @@ def wait_for(what, test, seconds):
 
 
 said = 0  # log lines already printed
+last_words = []  # what Orca said, key echoes left out, in the last answer
 
 
 def listen(label, expect=None):
@@ -60,7 +68,7 @@ def listen(label, expect=None):
     when expect is given, has said it: a child waits for the outcome before
     closing the message, however busy the screen reader is (up to LONGEST).
     Returns whether expect was said."""
-    global said
+    global said, last_words
     start = last_change = time.monotonic()
     # expect may be a function: the outcome in the game's language, read off
     # the message window once it shows.
@@ -80,7 +88,7 @@ def listen(label, expect=None):
     said += len(new)
     print(f"── {label}")
     interrupt = False
-    spoken = 0
+    last_words = []
     for line in new:
         stamp, _, text = line.strip().partition(" ")
         if text == "(interrupts)":
@@ -94,11 +102,11 @@ def listen(label, expect=None):
             # ⟂: this utterance cut off the one being spoken.
             mark = "⟂ " if interrupt else "  "
             print(f"   {mark}{match.group(1)}")
-            spoken += 1
+            last_words.append(match.group(1))
         else:
             print(f"     ({text})")
         interrupt = False
-    if spoken == 0:
+    if not last_words:
         print("     (nothing said)")
     if not alive(game_pid):
         fail("the game has stopped")
@@ -147,7 +155,8 @@ def focused():
 
 
 def board():
-    """The discs of the board in play: {(row, place): value}."""
+    """The discs of the board in play, {(row, place): number}, each number as
+    the screen writes it."""
     for acc in walk(game_app()):
         if acc.getRole() == pyatspi.ROLE_LIST and showing(acc) and acc.childCount > 0:
             discs = {}
@@ -157,10 +166,22 @@ def board():
                 where = re.match(r"\D*(\d+)\D+(\d+)", disc.description or "")
                 if not where:
                     fail(f"a disc described as {disc.description!r}")
-                discs[(int(where.group(1)), int(where.group(2)))] = \
-                    float(disc.name.replace(",", "."))
+                discs[(int(where.group(1)), int(where.group(2)))] = disc.name
             return discs
     return None
+
+
+def value(name):
+    return float(name.replace(",", "."))
+
+
+def written(number):
+    """A sum as the game writes it: tenths after the language's decimal mark,
+    none when they are 0."""
+    number = round(number, 1)
+    if number == int(number):
+        return str(int(number))
+    return f"{number:.1f}".replace(".", locale.localeconv()["decimal_point"])
 
 
 def descents(discs):
@@ -172,7 +193,7 @@ def descents(discs):
     out = []
 
     def go(row, place, total, keys):
-        total += discs[(row, place)]
+        total += value(discs[(row, place)])
         if row == rows:
             out.append((round(total, 1), keys))
             return
@@ -196,15 +217,153 @@ def message_text():
     return None
 
 
-def descend(keys, what):
-    """Plays a descent; returns whether its outcome was said."""
+def places(keys):
+    """The place reached on each row by a descent: the summit stands above
+    place 1, a step to the left keeps the place, one to the right adds 1."""
+    place, out = 1, []
+    for name in keys:
+        place += name == "Right"
+        out.append(place)
+    return out
+
+
+def best_below(discs, row, place):
+    """The best sum from this disc down to the bottom row, the disc included."""
+    if (row, place) not in discs:
+        return 0.0
+    return value(discs[(row, place)]) + max(best_below(discs, row + 1, place),
+                                            best_below(discs, row + 1, place + 1))
+
+
+def in_order(text, words):
+    """Whether text says these numbers in this order, each a whole number
+    (not the 1 of 12, nor the 6 of 6,4)."""
+    pattern = ".*".join(r"(?<!\d)(?<!\d[.,])" + re.escape(w) + r"(?![\d]|[.,]\d)"
+                        for w in words)
+    return re.search(pattern, text, re.S) is not None
+
+
+def ask_hints(discs, row, place):
+    """Presses F5 twice with the skier on this disc (row 0: the summit) and
+    a third time; returns whether the first hint said both numbers below
+    with their best sums, whether the second said the better one (or the sum
+    both lead to), and whether the third press said nothing more."""
+    left, right = discs[(row + 1, place)], discs[(row + 1, place + 1)]
+    from_left = best_below(discs, row + 1, place)
+    from_right = best_below(discs, row + 1, place + 1)
+    first = [left, written(from_left), right, written(from_right)]
+    second = [written(from_left)] if from_left == from_right else \
+        [left if from_left > from_right else right]
+    print(f"   (expected: first hint {' '.join(first)}, second {' '.join(second)})")
+    key("F5", "F5 (first hint)")
+    heard = [in_order(" ".join(last_words), first)]
+    key("F5", "F5 (second hint)")
+    heard.append(in_order(" ".join(last_words), second))
+    key("F5", "F5 (a third time: no more hints)")
+    heard.append(not last_words)
+    return heard
+
+
+def together(keys, other):
+    """How many rows two descents go down together from the top."""
+    rows = 0
+    for mine, theirs in zip(places(keys), places(other)):
+        if mine != theirs:
+            break
+        rows += 1
+    return rows
+
+
+def best_ways(discs):
+    ways = descents(discs)
+    return [k for total, k in ways if total == ways[-1][0]]
+
+
+def near_miss(discs, taken=()):
+    """A losing descent, on from the steps already taken, that goes down a
+    best way as long as any does: its best way parts from it as low as can
+    be. None when every such descent wins."""
+    best = best_ways(discs)
+    losing = [k for total, k in descents(discs)
+              if k not in best and k[:len(taken)] == list(taken)]
+    if not losing:
+        return None
+    return max(losing, key=lambda k: max(together(k, b) for b in best))
+
+
+def best_way_beside(discs, keys):
+    """The best way shown after a lost descent, computed afresh from every
+    descent: of those with the best sum, the one that follows the child's
+    longest, then the one further left. Returns its numbers, its sum and the
+    first row where it leaves the child's descent."""
+    way = min(best_ways(discs), key=lambda k: (-together(keys, k), places(k)))
+    numbers = [discs[(row, place)] for row, place in enumerate(places(way), 1)]
+    return numbers, written(descents(discs)[-1][0]), together(keys, way) + 1
+
+
+def descend(keys, what, hint_at=None, discs=None, done=0):
+    """Plays a descent on from the steps already done, asking for the hints
+    after step hint_at when given; returns whether its outcome was said, and
+    the hints' answers."""
     print(f"\n## {what}: {' '.join(keys)}")
+    hinted = []
     for step, name in enumerate(keys[:-1], 1):
-        key(name, f"{name} (step {step})")
-    return key(keys[-1], f"{keys[-1]} (step {len(keys)})", message_text)
+        if step > done:
+            key(name, f"{name} (step {step})")
+        if step == hint_at:
+            hinted = ask_hints(discs, step, places(keys)[step - 1])
+    return key(keys[-1], f"{keys[-1]} (step {len(keys)})", message_text), hinted
+
+
+def hint_place(discs, keys):
+    """The first step of the descent after which the two discs below lead
+    to different best sums, so that the second hint names one; else step 1."""
+    for step, place in enumerate(places(keys)[:-1], 1):
+        if best_below(discs, step + 1, place) != best_below(discs, step + 1, place + 1):
+            return step
+    return 1
+
+
+def heard_best_way(discs, keys):
+    """Whether the answer to a lost descent's last step said the best way
+    beside it: its numbers in order, its sum and the row where they part."""
+    numbers, total, parted = best_way_beside(discs, keys)
+    between = "; " if any("," in n for n in numbers) else ", "
+    print(f"   (expected best way: {between.join(numbers)}, sum {total}, parted at row {parted})")
+    return in_order(" ".join(last_words), numbers + [total, str(parted)])
+
+
+def help_at_expert():
+    """With the skier one step down to the left at Expert: both hints, then
+    a loss from there, every number with the language's decimal mark."""
+    print("\n## help at Expert")
+    discs = wait_for("the Expert board", board, 10)
+    helped = dict(zip(["first hint at Expert", "second hint at Expert",
+                       "no third hint at Expert"], ask_hints(discs, 1, 1)))
+    losing = near_miss(discs, ["Left"])
+    if losing is None:
+        print("   (no losing descent on from there)")
+        return helped
+    descend(losing, "a losing descent at Expert, on from step 1", done=1)
+    helped["best way at Expert"] = heard_best_way(discs, losing)
+    key("Return", "Return (closes the message)")
+    return helped
+
+
+def switch_help():
+    """F6 twice, with F5 between; returns whether each F6 was answered with
+    words, and whether F5 said nothing while help was off."""
+    print("\n## help turned off and on")
+    key("F6", "F6 (help off)")
+    answered = bool(last_words)
+    key("F5", "F5 (help off: no hint)")
+    silent = not last_words
+    key("F6", "F6 (help on)")
+    return {"help off and on": answered and bool(last_words), "no hint with help off": silent}
 
 
 def main():
+    locale.setlocale(locale.LC_ALL, "")
     wait_for("Orca to speak its first words", lambda: len(lines()) > 0, 60)
     wait_for("the game on the accessibility bus", game_app, 30)
     # Qt's hidden client-leader window bears the same name: only the shown
@@ -222,15 +381,25 @@ def main():
     print(f"   (board: {len(discs)} discs, best sum {best[0]:g}, lowest {worst[0]:g})")
     idle(8, "8 s without a key, the arrows blinking")
 
-    heard = {}
-    heard["won"] = descend(best[1], "a winning descent")
+    heard, helped = {}, {}
+    hint_at = hint_place(discs, best[1]) if hints else None
+    heard["won"], hinted = descend(best[1], "a winning descent", hint_at, discs)
+    if hints:
+        helped["first hint"], helped["second hint"], helped["no third hint"] = hinted
     key("Return", "Return (closes the message)")
 
     if worst[0] == best[0]:
         print("\n## no losing descent on this board")
     else:
-        heard["lost"] = descend(worst[1], "a losing descent")
+        # With help, a loss late in the descent shows which best way is
+        # chosen: the one that stays with the child's longest.
+        losing = near_miss(discs) if hints else worst[1]
+        heard["lost"], _ = descend(losing, "a losing descent")
+        if hints:
+            helped["best way"] = heard_best_way(discs, losing)
         key("Return", "Return (closes the message)")
+    if hints:
+        helped.update(switch_help())
 
     print("\n## where am I, then a restart")
     key(best[1][0], f"{best[1][0]} (step 1)")
@@ -256,10 +425,15 @@ def main():
 
     print("\n## a step with the focus on the selector, at Expert")
     key("Left", "Left (step 1)")
+    if hints:
+        helped.update(help_at_expert())
 
     subprocess.run(["xdotool", "key", "ctrl+q"], check=True)
     print("\n## outcomes heard: " +
           ", ".join(f"{what} {'yes' if yes else 'NO'}" for what, yes in heard.items()))
+    if hints:
+        print("## help heard: " +
+              ", ".join(f"{what} {'yes' if yes else 'NO'}" for what, yes in helped.items()))
     return 0
 
 

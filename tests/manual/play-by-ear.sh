@@ -8,9 +8,16 @@
 # After the last step of a descent it waits for the outcome to be said (up
 # to 8 s), as a child would before closing the message, and it ends with
 # whether each outcome was heard.
+# With the game's --hints it also presses F5 three times during the winning
+# descent (the first hint, the second, then nothing more), loses a descent
+# late and listens for the best way as the lost message opens, turns help
+# off and on with F6 (F5 saying nothing between), and does the hints and a
+# loss again at Expert; it ends with whether the hints, the best way and the
+# help switched were heard, the numbers they must say computed from the board.
 #
 # Usage: tests/manual/play-by-ear.sh [path to the game [its options]]
 #        (default: build/bin/glaveur), e.g. build/bin/glaveur --zoom=200
+#        or build/bin/glaveur --hints
 # Needs the Debian packages listed in $packages below; not part of make test.
 # Everything it starts (X server, window manager, session bus, accessibility
 # bus, speech server, Orca, the game) lives in a temporary folder and is
@@ -20,6 +27,10 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 game=$(realpath "${1:-build/bin/glaveur}")
 [ $# -gt 0 ] && shift
+hints=""
+for option in "$@"; do
+    case $option in --hints) hints=--hints ;; esac
+done
 packages="orca speech-dispatcher speech-dispatcher-audio-plugins espeak-ng xvfb xdotool openbox at-spi2-core python3-pyatspi dbus locales"
 
 [ -x "$game" ] || { echo "no game at $game: build it first (make build)" >&2; exit 1; }
@@ -101,7 +112,8 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$game" "$@" >"$tmp/game.
 started $!
 
 status=0
-timeout 300 /usr/bin/python3 "$here/play-by-ear.py" "$tmp/speech.log" "$!" "$orca_pid" || status=$?
+timeout 300 /usr/bin/python3 "$here/play-by-ear.py" "$tmp/speech.log" "$!" "$orca_pid" $hints ||
+    status=$?
 if [ $status -ne 0 ]; then
     echo "--- the game said:" >&2; tail -20 "$tmp/game.out" >&2
     echo "--- Orca said:" >&2; tail -20 "$tmp/orca.out" >&2

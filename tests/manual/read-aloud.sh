@@ -7,8 +7,13 @@
 # reading turned off and on, the repeat key, Expert's decimal commas and a
 # burst of steps; then the speech server is frozen and killed, and the game
 # must go on answering.
+# With the game's --hints it also asks for the first hint, the second and a
+# third (which says nothing more) during the first descent, shows the best way
+# sent with the lost message, and turns help off and on with F6 (F5 sending
+# nothing between).
 #
-# Usage: tests/manual/read-aloud.sh [path to the game]   (default: build/bin/glaveur)
+# Usage: tests/manual/read-aloud.sh [path to the game [its options]]
+#        (default: build/bin/glaveur), e.g. build/bin/glaveur --hints
 # In the caller's language: LANG=en_US.UTF-8 tests/manual/read-aloud.sh
 # Needs speech-dispatcher, speech-dispatcher-audio-plugins, espeak-ng, xvfb,
 # xdotool and openbox; not part of make test. Everything it starts lives in a
@@ -18,6 +23,11 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 game=$(realpath "${1:-build/bin/glaveur}")
+[ $# -gt 0 ] && shift
+hints=""
+for option in "$@"; do
+    case $option in --hints) hints=--hints ;; esac
+done
 packages="speech-dispatcher speech-dispatcher-audio-plugins espeak-ng xvfb xdotool openbox"
 [ -x "$game" ] || { echo "no game at $game: build it first (make build)" >&2; exit 1; }
 missing=""
@@ -57,7 +67,7 @@ start_display "${FIRST_DISPLAY:-90}"
 openbox >"$tmp/openbox.log" 2>&1 &
 started $!
 
-QT_QPA_PLATFORM=xcb "$game" --read-aloud >"$tmp/game.out" 2>&1 &
+QT_QPA_PLATFORM=xcb "$game" --read-aloud "$@" >"$tmp/game.out" 2>&1 &
 started $!
 game_pid=$!
 tries=0
@@ -121,11 +131,24 @@ key() {
 
 echo "== a winning descent"
 key F2 1.5 "COMMENCER"
-for k in Right Right Left Right Left Right; do key "$k" 1.5 "step"; done
+key Right 1.5 "step"
+if [ -n "$hints" ]; then
+    key F5 1.5 "first hint"
+    key F5 1.5 "second hint"
+    key F5 1.5 "a third time: no more hints"
+fi
+for k in Right Left Right Left Right; do key "$k" 1.5 "step"; done
 key Return 3 "OK on the message; the same puzzle comes back"
 echo "== a losing descent"
-for k in Left Left Left Left Left Left; do key "$k" 1.5 "step"; done
+for k in Left Left Left Left Left; do key "$k" 1.5 "step"; done
+key Left 1.5 "step${hints:+ (the last: the lost message, then the best way)}"
 key Return 3 "OK on the message"
+if [ -n "$hints" ]; then
+    echo "== help off and on"
+    key F6 1.5 "help off"
+    key F5 1.5 "hint asked, help off"
+    key F6 1.5 "help on"
+fi
 echo "== the rules, reading off and on, the repeat key"
 key F1 2 "RÈGLES"
 key Return 3 "OK on the rules"
