@@ -31,11 +31,11 @@ hints=""
 for option in "$@"; do
     case $option in --hints) hints=--hints ;; esac
 done
-packages="orca speech-dispatcher speech-dispatcher-audio-plugins espeak-ng xvfb xdotool openbox at-spi2-core python3-pyatspi dbus locales"
+packages="orca speech-dispatcher speech-dispatcher-audio-plugins espeak-ng xvfb xdotool openbox x11-utils at-spi2-core python3-pyatspi dbus locales"
 
 [ -x "$game" ] || { echo "no game at $game: build it first (make build)" >&2; exit 1; }
 missing=""
-for tool in orca speech-dispatcher Xvfb xdotool openbox dbus-daemon localedef \
+for tool in orca speech-dispatcher Xvfb xdotool openbox xprop dbus-daemon localedef \
     /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
     command -v "$tool" >/dev/null 2>&1 || [ -x "$tool" ] || missing="$missing $tool"
 done
@@ -96,8 +96,7 @@ DBUS_SESSION_BUS_ADDRESS=$(cat "$tmp/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/at-spi.log" 2>&1 &
 started $!
-openbox >"$tmp/openbox.log" 2>&1 &
-started $!
+start_window_manager
 speech-dispatcher -s -t 0 -C "$tmp/speechd" -L "$tmp" >"$tmp/speechd.out" 2>&1 &
 started $!
 sleep 1

@@ -7,7 +7,8 @@
 # built as a locale of our own in "$tmp" when the machine has not got it: the
 # speech server will not start in a locale it cannot set. Sets region (fr_FR …)
 # and language (fr …), and exports LANG, LANGUAGE and LC_ALL. start_display
-# starts a virtual screen of the script's own.
+# starts a virtual screen of the script's own, start_window_manager openbox on
+# it.
 tmp=$(mktemp -d "/tmp/$session.XXXXXX")
 pids=""
 cleanup() {
@@ -40,6 +41,19 @@ start_display() {
     until xdotool getdisplaygeometry >/dev/null 2>&1; do
         tries=$((tries + 1))
         [ $tries -lt 50 ] || { echo "Xvfb did not start on $DISPLAY" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
+        sleep 0.1
+    done
+}
+
+# Openbox, waited for until it says it manages the screen: a window mapped
+# while it is still starting up stays unmapped, and the game is never shown.
+start_window_manager() {
+    openbox >"$tmp/openbox.log" 2>&1 &
+    started $!
+    tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        tries=$((tries + 1))
+        [ $tries -lt 100 ] || { echo "openbox did not start" >&2; cat "$tmp/openbox.log" >&2; exit 1; }
         sleep 0.1
     done
 }

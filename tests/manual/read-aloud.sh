@@ -16,7 +16,7 @@
 #        (default: build/bin/glaveur), e.g. build/bin/glaveur --hints
 # In the caller's language: LANG=en_US.UTF-8 tests/manual/read-aloud.sh
 # Needs speech-dispatcher, speech-dispatcher-audio-plugins, espeak-ng, xvfb,
-# xdotool and openbox; not part of make test. Everything it starts lives in a
+# xdotool, openbox and x11-utils; not part of make test. Everything it starts lives in a
 # temporary folder and is stopped at the end; the user's own speech settings
 # are not read.
 set -eu
@@ -28,10 +28,10 @@ hints=""
 for option in "$@"; do
     case $option in --hints) hints=--hints ;; esac
 done
-packages="speech-dispatcher speech-dispatcher-audio-plugins espeak-ng xvfb xdotool openbox"
+packages="speech-dispatcher speech-dispatcher-audio-plugins espeak-ng xvfb xdotool openbox x11-utils"
 [ -x "$game" ] || { echo "no game at $game: build it first (make build)" >&2; exit 1; }
 missing=""
-for tool in speech-dispatcher Xvfb xdotool openbox; do
+for tool in speech-dispatcher Xvfb xdotool openbox xprop; do
     command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
 done
 if [ -n "$missing" ]; then
@@ -64,8 +64,7 @@ done
 log="$tmp/log/speech-dispatcher.log"
 
 start_display "${FIRST_DISPLAY:-90}"
-openbox >"$tmp/openbox.log" 2>&1 &
-started $!
+start_window_manager
 
 QT_QPA_PLATFORM=xcb "$game" --read-aloud "$@" >"$tmp/game.out" 2>&1 &
 started $!
