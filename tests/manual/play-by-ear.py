@@ -362,6 +362,34 @@ def switch_help():
     return {"help off and on": answered and bool(last_words), "no hint with help off": silent}
 
 
+def win_and_lose(discs, best, worst):
+    """A winning descent, then a losing one; returns whether each outcome
+    was said and, with help, what the hints and the best way said."""
+    heard, helped = {}, {}
+    hint_at = hint_place(discs, best[1]) if hints else None
+    heard["won"], hinted = descend(best[1], "a winning descent", hint_at, discs)
+    if hints:
+        helped["first hint"], helped["second hint"], helped["no third hint"] = hinted
+    key("Return", "Return (closes the message)")
+
+    if worst[0] == best[0]:
+        print("\n## no losing descent on this board")
+        return heard, helped
+    # With help, a loss late in the descent shows which best way is chosen:
+    # the one that stays with the child's longest.
+    losing = near_miss(discs) if hints else worst[1]
+    heard["lost"], _ = descend(losing, "a losing descent")
+    if hints:
+        helped["best way"] = heard_best_way(discs, losing)
+    key("Return", "Return (closes the message)")
+    return heard, helped
+
+
+def tell(what, found):
+    print(f"## {what}: " + ", ".join(f"{name} {'yes' if yes else 'NO'}"
+                                     for name, yes in found.items()))
+
+
 def main():
     locale.setlocale(locale.LC_ALL, "")
     wait_for("Orca to speak its first words", lambda: len(lines()) > 0, 60)
@@ -381,23 +409,7 @@ def main():
     print(f"   (board: {len(discs)} discs, best sum {best[0]:g}, lowest {worst[0]:g})")
     idle(8, "8 s without a key, the arrows blinking")
 
-    heard, helped = {}, {}
-    hint_at = hint_place(discs, best[1]) if hints else None
-    heard["won"], hinted = descend(best[1], "a winning descent", hint_at, discs)
-    if hints:
-        helped["first hint"], helped["second hint"], helped["no third hint"] = hinted
-    key("Return", "Return (closes the message)")
-
-    if worst[0] == best[0]:
-        print("\n## no losing descent on this board")
-    else:
-        # With help, a loss late in the descent shows which best way is
-        # chosen: the one that stays with the child's longest.
-        losing = near_miss(discs) if hints else worst[1]
-        heard["lost"], _ = descend(losing, "a losing descent")
-        if hints:
-            helped["best way"] = heard_best_way(discs, losing)
-        key("Return", "Return (closes the message)")
+    heard, helped = win_and_lose(discs, best, worst)
     if hints:
         helped.update(switch_help())
 
@@ -429,11 +441,10 @@ def main():
         helped.update(help_at_expert())
 
     subprocess.run(["xdotool", "key", "ctrl+q"], check=True)
-    print("\n## outcomes heard: " +
-          ", ".join(f"{what} {'yes' if yes else 'NO'}" for what, yes in heard.items()))
+    print()
+    tell("outcomes heard", heard)
     if hints:
-        print("## help heard: " +
-              ", ".join(f"{what} {'yes' if yes else 'NO'}" for what, yes in helped.items()))
+        tell("help heard", helped)
     return 0
 
 
