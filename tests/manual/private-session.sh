@@ -28,13 +28,16 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR
 chmod 700 "$XDG_RUNTIME_DIR"
 
 # A display of our own, the first free one from $1 on (other people's virtual
-# screens use the low numbers), exported as DISPLAY once it answers.
+# screens use the low numbers), exported as DISPLAY once it answers. Never
+# reset: by default Xvfb starts afresh each time its last client leaves, and
+# a client connecting meanwhile (openbox, after xdotool and the accessibility
+# bus launcher have come and gone) is turned away.
 start_display() {
     display=$1
     while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
         display=$((display + 1))
     done
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
     started $!
     export DISPLAY=":$display"
     tries=0
