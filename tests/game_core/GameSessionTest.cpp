@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameSession.h"
 #include "BestDescent.h"
+#include "Descending.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,9 @@ using namespace game_core;
 
 namespace {
 
-constexpr Direction L = Direction::Left;
-constexpr Direction R = Direction::Right;
-
-void Descend(GameSession &session, const std::vector<Direction> &route)
-{
-    for (Direction d : route)
-        session.stepDown(d);
-}
+using descending::Descend;
+using descending::L;
+using descending::R;
 
 // A route that misses the best sum of the puzzle in play.
 std::vector<Direction> LosingRoute(const Puzzle &p)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BestDescent.h"
+#include "Descending.h"
 #include "GameSession.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,9 @@ using namespace game_core;
 
 namespace {
 
-constexpr Direction L = Direction::Left;
-constexpr Direction R = Direction::Right;
-
-void Descend(GameSession &session, const std::vector<Direction> &route)
-{
-    for (Direction d : route)
-        session.stepDown(d);
-}
+using descending::Descend;
+using descending::L;
+using descending::R;
 
 // The skier sent from the summit to place j of row r: j steps right, then left.
 void GoTo(GameSession &session, int j, int r)

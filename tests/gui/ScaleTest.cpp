@@ -214,20 +214,34 @@ TEST_F(AtDoubleScale, DiscsDigitsWordsAndArrowsHaveDetailWithinEveryWindowPixel)
     }
 }
 
-using MovingToAFinerScreen = GameFixture;
+// Two screens side by side, an ordinary one and one of ratio 2.
+class MovingToAFinerScreen : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        for (QScreen *screen : QGuiApplication::screens())
+            (screen->devicePixelRatio() == 2 ? fine : ordinary) = screen;
+        ASSERT_NE(fine, nullptr);
+        ASSERT_NE(ordinary, nullptr);
+    }
+
+    static QPoint inside(const QScreen *screen)
+    {
+        return screen->geometry().topLeft() + QPoint(20, 20);
+    }
+
+    QScreen *ordinary = nullptr;
+    QScreen *fine = nullptr;
+};
 
 // Guards against a window moved to a screen of another ratio keeping its
 // old, blown-up pictures, or losing the numbers painted on the board.
 TEST_F(MovingToAFinerScreen, RedrawsEveryPictureAndKeepsEveryNumber)
 {
-    QScreen *ordinary = nullptr;
-    QScreen *fine = nullptr;
-    for (QScreen *screen : QGuiApplication::screens())
-        (screen->devicePixelRatio() == 2 ? fine : ordinary) = screen;
-    ASSERT_NE(fine, nullptr);
-    ASSERT_NE(ordinary, nullptr);
     game->showNormal();
-    game->move(ordinary->geometry().topLeft() + QPoint(20, 20));
+    game->move(inside(ordinary));
     ASSERT_TRUE(waitUntil([&] { return game->devicePixelRatioF() == 1; }));
 
     const LevelRow &g = LevelTable[0];
@@ -238,7 +252,7 @@ TEST_F(MovingToAFinerScreen, RedrawsEveryPictureAndKeepsEveryNumber)
     const QPoint arrows = arrowPicture("redStepLeftButton");
     const game_core::Puzzle dealt = firstPuzzle(0);
 
-    game->move(fine->geometry().topLeft() + QPoint(20, 20));
+    game->move(inside(fine));
     ASSERT_TRUE(waitUntil([&] { return game->devicePixelRatioF() == 2; }));
     QCoreApplication::processEvents();
 
@@ -263,14 +277,8 @@ TEST_F(MovingToAFinerScreen, RedrawsEveryPictureAndKeepsEveryNumber)
 // drawn for the same device size kept their old ratio, shown twice as large.
 TEST_F(MovingToAFinerScreen, PicturesTakeTheNewRatioWhenTheZoomComesDownAsMuch)
 {
-    QScreen *ordinary = nullptr;
-    QScreen *fine = nullptr;
-    for (QScreen *screen : QGuiApplication::screens())
-        (screen->devicePixelRatio() == 2 ? fine : ordinary) = screen;
-    ASSERT_NE(fine, nullptr);
-    ASSERT_NE(ordinary, nullptr);
     game->showNormal();
-    game->move(ordinary->geometry().topLeft() + QPoint(20, 20));
+    game->move(inside(ordinary));
     ASSERT_TRUE(waitUntil([&] { return game->devicePixelRatioF() == 1; }));
     game->resize(2000, 1500);
     game->requestZoom({true, 100});
@@ -279,7 +287,7 @@ TEST_F(MovingToAFinerScreen, PicturesTakeTheNewRatioWhenTheZoomComesDownAsMuch)
     button->grab(); // its picture drawn, as the screen shows it
 
     game->resize(1000, 750);
-    game->move(fine->geometry().topLeft() + QPoint(20, 20));
+    game->move(inside(fine));
     ASSERT_TRUE(waitUntil([&] { return game->devicePixelRatioF() == 2; }));
     QCoreApplication::processEvents();
     ASSERT_EQ(game->zoom().percent(), 125);
@@ -298,19 +306,13 @@ TEST_F(MovingToAFinerScreen, PicturesTakeTheNewRatioWhenTheZoomComesDownAsMuch)
 // the ratio it is shown at.
 TEST_F(MovingToAFinerScreen, ALabelTakesTheNewRatioWhenTheZoomComesDownAsMuch)
 {
-    QScreen *ordinary = nullptr;
-    QScreen *fine = nullptr;
-    for (QScreen *screen : QGuiApplication::screens())
-        (screen->devicePixelRatio() == 2 ? fine : ordinary) = screen;
-    ASSERT_NE(fine, nullptr);
-    ASSERT_NE(ordinary, nullptr);
     QWidget window;
     PictureLabel label(Pictures::Label::BestSum, &window);
-    window.move(ordinary->geometry().topLeft() + QPoint(20, 20));
+    window.move(inside(ordinary));
     window.show();
     ASSERT_TRUE(waitUntil([&] { return label.devicePixelRatioF() == 1; }));
     label.drawFor(2.0);
-    window.move(fine->geometry().topLeft() + QPoint(20, 20));
+    window.move(inside(fine));
     ASSERT_TRUE(waitUntil([&] { return label.devicePixelRatioF() == 2; }));
     label.drawFor(1.0);
     EXPECT_EQ(label.pixmap().devicePixelRatio(), 2);
