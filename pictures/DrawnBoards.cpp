@@ -2,22 +2,12 @@
 #include "DrawnBoards.h"
 
 #include "BoardDrawing.h"
+#include "DrawnRatios.h"
 #include "QtGeometry.h"
 
 #include <QResource>
 
 #include <algorithm>
-#include <array>
-
-namespace {
-
-// The ratios the build draws the boards at: screens at 100 % and 200 %, and
-// the zooms a window fits on common screens at 100 % (1366 × 768 and
-// 1920 × 1080 fit 100, 150 or 175 %), so that starting to fit them costs
-// no more than starting at natural size.
-constexpr std::array<qreal, 5> DrawnRatios{1, 1.25, 1.5, 1.75, 2};
-
-} // namespace
 
 // The boards' resources sit in a static library: naming their initialiser
 // links them in, and running it registers them.

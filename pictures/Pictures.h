@@ -3,6 +3,7 @@
 
 #include "BoardDrawing.h"
 #include "Geometry.h"
+#include "LetteringDrawing.h"
 #include "PackedBoard.h"
 
 #include <QIcon>
@@ -19,8 +20,8 @@ class Pictures
 {
 public:
     enum class Arrow { RedLeft, RedRight, BlueLeft, BlueRight };
-    enum class Label { BestSum, YourSum, Level };
-    enum class Button { Start, Restart, Rules, Quit, Hint };
+    using Label = LetteringDrawing::Label;
+    using Button = LetteringDrawing::Button;
 
     static constexpr QSize BoardSize = BoardDrawing::BoardSize;
     static constexpr QSize ArrowSize{game_core::ArrowWidth, game_core::ArrowHeight};

@@ -2,8 +2,11 @@
 #include "Announcements.h"
 #include "Announcer.h"
 #include "BestDescent.h"
+#include "DrawnLetterings.h"
+#include "DrawnRatios.h"
 #include "GameFixture.h"
 #include "Language.h"
+#include "LetteringDrawing.h"
 #include "Numbers.h"
 #include "Pictures.h"
 #include "Texts.h"
@@ -398,6 +401,55 @@ TEST_P(PicturesInLanguage, WordsStayLargeAndControlsKeepApart)
             }
         }
     }
+}
+
+namespace {
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) == b.pixel(x, y) ? 0 : 1;
+    }
+    return differing;
+}
+
+} // namespace
+
+// Guards against the words the build drew going stale, or going unused so
+// that every start measures the words and draws them again.
+TEST_P(PicturesInLanguage, TheBuildDrewTheWordsAsTheGameDrawsThem)
+{
+    using Kind = DrawnLetterings::Kind;
+    const auto check = [](Kind kind, int index, const QString &word,
+                          const LetteringDrawing::Fit &measured, const auto &draw) {
+        SCOPED_TRACE(word.toStdString());
+        const std::optional<LetteringDrawing::Fit> carried =
+            DrawnLetterings::fit(kind, index, word);
+        ASSERT_TRUE(carried) << "the game would measure these words at every start";
+        EXPECT_EQ(carried->word, measured.word);
+        EXPECT_EQ(carried->letterSize, measured.letterSize);
+        EXPECT_EQ(carried->size, measured.size);
+        for (const qreal ratio : DrawnRatios) {
+            SCOPED_TRACE(ratio);
+            const QImage picture = DrawnLetterings::picture(kind, index, word, ratio);
+            ASSERT_FALSE(picture.isNull()) << "the game would draw these words at every start";
+            const QImage drawn = draw(measured, ratio);
+            ASSERT_EQ(picture.size(), drawn.size());
+            EXPECT_EQ(picture.format(), drawn.format());
+            EXPECT_EQ(picture.devicePixelRatio(), ratio);
+            EXPECT_EQ(differingPixels(picture, drawn), 0);
+        }
+    };
+    for (Pictures::Label label : Labels)
+        check(Kind::Label, static_cast<int>(label), LetteringDrawing::word(label),
+              LetteringDrawing::fit(label), [label](const LetteringDrawing::Fit &fit, qreal ratio) {
+                  return LetteringDrawing::label(label, fit, ratio);
+              });
+    for (Pictures::Button button : Buttons)
+        check(Kind::Button, static_cast<int>(button), LetteringDrawing::word(button),
+              LetteringDrawing::fit(button), LetteringDrawing::button);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PicturesInLanguage, testing::ValuesIn(Languages), nameOf);

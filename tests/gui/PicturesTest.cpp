@@ -7,6 +7,7 @@
 #include "DrawnBoards.h"
 #include "GameWindow.h"
 #include "Geometry.h"
+#include "PackedLetterings.h"
 #include "PictureButton.h"
 #include "QtGeometry.h"
 
@@ -394,6 +395,84 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{"YourSum", Pictures::Label::YourSum, {186, 32}, {190, 206, 234}},
                     LabelCase{"Level", Pictures::Label::Level, {101, 32}, {194, 210, 234}}),
     [](const auto &test) { return std::string(test.param.name); });
+
+// Two small pictures with words at two ratios, packed as the build packs
+// them.
+class PackedWords : public testing::Test
+{
+protected:
+    static QImage picture(QSize size, qreal ratio, QImage::Format format, QRgb colour)
+    {
+        QImage image(size, format);
+        image.fill(colour);
+        image.setPixel(1, 1, qRgba(200, 10, 10, 255)); // not all one colour
+        image.setDevicePixelRatio(ratio);
+        return image;
+    }
+
+    void SetUp() override
+    {
+        using Kind = PackedLetterings::Kind;
+        written.add(Kind::Label, 2, {QStringLiteral("NIVEAU"), 20, {101, 32}},
+                    {picture({101, 32}, 1, QImage::Format_RGB32, qRgb(194, 210, 234)),
+                     picture({202, 64}, 2, QImage::Format_RGB32, qRgb(194, 210, 234))});
+        written.add(Kind::Button, 2, {QStringLiteral("RÈGLES"), 27, {144, 40}},
+                    {picture({144, 40}, 1, QImage::Format_ARGB32_Premultiplied, 0),
+                     picture({252, 70}, 1.75, QImage::Format_ARGB32_Premultiplied, 0)});
+        bytes = written.bytes();
+    }
+
+    PackedLetterings written;
+    QByteArray bytes;
+};
+
+TEST_F(PackedWords, AreFoundByKindIndexAndWordsWithTheirPicturesAtTheirRatios)
+{
+    using Kind = PackedLetterings::Kind;
+    const PackedLetterings read(bytes);
+    const std::optional<LetteringDrawing::Fit> rules =
+        read.fit(Kind::Button, 2, QStringLiteral("RÈGLES"));
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->letterSize, 27);
+    EXPECT_EQ(rules->size, QSize(144, 40));
+    const QImage atFit = read.picture(Kind::Button, 2, QStringLiteral("RÈGLES"), 1.75);
+    EXPECT_EQ(atFit, picture({252, 70}, 1.75, QImage::Format_ARGB32_Premultiplied, 0));
+    EXPECT_EQ(atFit.devicePixelRatio(), 1.75);
+    const QImage level = read.picture(Kind::Label, 2, QStringLiteral("NIVEAU"), 2);
+    EXPECT_EQ(level, picture({202, 64}, 2, QImage::Format_RGB32, qRgb(194, 210, 234)));
+
+    // Not drawn: another word, kind, index or ratio.
+    EXPECT_FALSE(read.fit(Kind::Button, 2, QStringLiteral("RULES")));
+    EXPECT_FALSE(read.fit(Kind::Label, 2, QStringLiteral("RÈGLES")));
+    EXPECT_FALSE(read.fit(Kind::Button, 3, QStringLiteral("RÈGLES")));
+    EXPECT_TRUE(read.picture(Kind::Button, 2, QStringLiteral("RÈGLES"), 2).isNull());
+}
+
+// Guards against reading past the end of damaged packed words.
+TEST_F(PackedWords, FindNothingInDamagedBytes)
+{
+    using Kind = PackedLetterings::Kind;
+    for (qsizetype size = 0; size < bytes.size(); size += 7) {
+        SCOPED_TRACE(size);
+        const QByteArray cut = bytes.left(size);
+        const PackedLetterings read(cut);
+        // The label comes first: whole in a long enough cut, never past it.
+        if (read.fit(Kind::Button, 2, QStringLiteral("RÈGLES")))
+            ADD_FAILURE() << "found an entry that was cut";
+        EXPECT_TRUE(read.picture(Kind::Button, 2, QStringLiteral("RÈGLES"), 1).isNull());
+    }
+    QByteArray wrongMark = bytes;
+    wrongMark[0] = 'X';
+    EXPECT_FALSE(PackedLetterings(wrongMark).fit(Kind::Label, 2, QStringLiteral("NIVEAU")));
+    QByteArray garbledPixels = bytes;
+    garbledPixels[garbledPixels.size() - 5] = '\xff';
+    garbledPixels[garbledPixels.size() - 6] = '\xff';
+    const QImage garbled =
+        PackedLetterings(garbledPixels).picture(Kind::Button, 2, QStringLiteral("RÈGLES"), 1.75);
+    EXPECT_TRUE(garbled.isNull() ||
+                garbled != picture({252, 70}, 1.75, QImage::Format_ARGB32_Premultiplied, 0))
+        << "a damaged picture is never taken for the right one";
+}
 
 struct ButtonCase
 {
