@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures with words in one language at every ratio the game
-// carries drawn pictures for, for the build (see PackedLetterings).
+// carries drawn pictures for, and measures the level selector's words, for
+// the build (see PackedLetterings).
 //
 // draw_letterings LANGUAGE FILE
 
@@ -57,6 +58,12 @@ int main(int argc, char *argv[])
            [](Button, const LetteringDrawing::Fit &fit, qreal ratio) {
                return LetteringDrawing::button(fit, ratio);
            });
+
+    const QFont selector = LetteringDrawing::levelNamesFont();
+    packed.add(PackedLetterings::Kind::LevelSelector, 0,
+               {LetteringDrawing::levelNames(), selector.pixelSize(),
+                QSize(LetteringDrawing::widestLevelName(), 0)},
+               {});
 
     QFile file(QString::fromLocal8Bit(argv[2]));
     const QByteArray bytes = packed.bytes();

@@ -6,6 +6,7 @@
 #include "PictureCanvas.h"
 #include "Texts.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -233,6 +234,28 @@ QString LetteringDrawing::word(Label label)
 QString LetteringDrawing::word(Button button)
 {
     return Texts::translated(Buttons[static_cast<std::size_t>(button)].text);
+}
+
+QFont LetteringDrawing::levelNamesFont()
+{
+    return Fonts::font(Fonts::Family::Sans, 21);
+}
+
+QString LetteringDrawing::levelNames()
+{
+    QStringList names;
+    for (Texts::Text name : Texts::LevelNames)
+        names << Texts::translated(name);
+    return names.join(QLatin1Char('\n'));
+}
+
+int LetteringDrawing::widestLevelName()
+{
+    const QFontMetrics metrics(levelNamesFont());
+    int widest = 0;
+    for (const QString &name : levelNames().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    return widest;
 }
 
 LetteringDrawing::Fit LetteringDrawing::fit(Label label)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -31,6 +32,12 @@ public:
 
     static Fit fit(Label label);
     static Fit fit(Button button);
+
+    // The level selector's words: the font it shows them in, all of them in
+    // the language in play (one per line), and the width of the widest.
+    static QFont levelNamesFont();
+    static QString levelNames();
+    static int widestLevelName();
 
     // The picture for a fit at a device pixel ratio.
     static QImage label(Label label, const Fit &words, qreal ratio);

@@ -17,7 +17,8 @@
 class PackedLetterings
 {
 public:
-    enum class Kind : quint32 { Label, Button };
+    // A level selector entry has the widest name's width and no pictures.
+    enum class Kind : quint32 { Label, Button, LevelSelector };
 
     // For the build.
     void add(Kind kind, int index, const LetteringDrawing::Fit &fit,

@@ -118,6 +118,14 @@ int Pictures::labelLetterSize(Label label)
     return fit(label).letterSize;
 }
 
+int Pictures::widestLevelName()
+{
+    if (auto drawn = DrawnLetterings::fit(Kind::LevelSelector, 0, LetteringDrawing::levelNames());
+        drawn && drawn->letterSize == LetteringDrawing::levelNamesFont().pixelSize())
+        return drawn->size.width();
+    return LetteringDrawing::widestLevelName();
+}
+
 QImage Pictures::label(Label label, qreal ratio)
 {
     const QString word = LetteringDrawing::word(label);

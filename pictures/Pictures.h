@@ -49,4 +49,8 @@ public:
     static QString buttonWord(Button button);
     static int labelLetterSize(Label label);
     static int buttonLetterSize(Button button);
+
+    // The widest level name in the level selector's font, as the build
+    // measured it with the pictures' words.
+    static int widestLevelName();
 };

@@ -11,7 +11,6 @@
 #include "Texts.h"
 #include "ZoomedLayout.h"
 
-#include <QFontMetrics>
 #include <QLineEdit>
 
 namespace {
@@ -110,7 +109,7 @@ void GameControls::createSelector()
 {
     levelSelector = named(new LevelSelector(&m_window), "levelSelector");
     m_layout.place(levelSelector, {640, 0, 145, 32});
-    m_layout.setFont(levelSelector, Fonts::font(Fonts::Family::Sans, 21));
+    m_layout.setFont(levelSelector, LetteringDrawing::levelNamesFont());
     levelSelector->setAccessibleName(Texts::translated(Texts::Level));
     for (int level = 0; level < game_core::LevelCount; ++level)
         levelSelector->addLevel(Texts::levelName(level));
@@ -143,12 +142,8 @@ void GameControls::placeForTheirWords()
          {newGameButton, rulesButton, quitButton, restartButton, hintButton})
         m_layout.move(button, {RightEdge - natural(button).width(), natural(button).y()});
 
-    const QFontMetrics metrics(Fonts::font(Fonts::Family::Sans, 21));
-    int widest = 0;
-    for (int level = 0; level < levelSelector->count(); ++level)
-        widest = std::max(widest, metrics.horizontalAdvance(levelSelector->itemText(level)));
     // Room for the drop-down arrow and the frame beside the longest name.
-    const int selectorWidth = std::max(145, widest + 44);
+    const int selectorWidth = std::max(145, Pictures::widestLevelName() + 44);
     m_layout.place(levelSelector, {RightEdge - selectorWidth, 0, selectorWidth, 32});
     m_layout.move(levelLabel, {natural(levelSelector).x() - 3 - natural(levelLabel).width(), 0});
 

@@ -450,6 +450,12 @@ TEST_P(PicturesInLanguage, TheBuildDrewTheWordsAsTheGameDrawsThem)
     for (Pictures::Button button : Buttons)
         check(Kind::Button, static_cast<int>(button), LetteringDrawing::word(button),
               LetteringDrawing::fit(button), LetteringDrawing::button);
+
+    const std::optional<LetteringDrawing::Fit> selector =
+        DrawnLetterings::fit(Kind::LevelSelector, 0, LetteringDrawing::levelNames());
+    ASSERT_TRUE(selector) << "the game would measure the level names at every start";
+    EXPECT_EQ(selector->size.width(), LetteringDrawing::widestLevelName());
+    EXPECT_EQ(Pictures::widestLevelName(), LetteringDrawing::widestLevelName());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PicturesInLanguage, testing::ValuesIn(Languages), nameOf);
