@@ -2,8 +2,8 @@
 // Start-up of the game against the floor window: time from starting the
 // program to its first painted frame, and its peak resident memory. Every
 // program quits right after that frame; the kernel reports its peak memory
-// when it ends. The game starts at natural size, fitting the screen, and at
-// the largest zoom; runs take turns, each round in a different order, so that
+// when it ends. The game starts at natural size, fitting the screen, at the
+// largest zoom and in English; runs take turns, each round in a different order, so that
 // all meet the same load on the machine.
 
 #include <fcntl.h>
@@ -129,6 +129,7 @@ struct Series
 
 // What a start must not exceed, against the floor's start in the same run.
 constexpr double FitTimeRatio = 1.2;
+constexpr double CpuTimeRatio = 1.1;
 constexpr double LargestZoomExtraMiB = 24;
 
 const char *verdict(bool met)
@@ -155,6 +156,7 @@ int main(int argc, char **argv)
         {"game", game, {}, gameEnv},
         {"game --zoom=fit", game, {"--zoom=fit"}, gameEnv},
         {"game --zoom=400", game, {"--zoom=400"}, gameEnv},
+        {"game --lang=en", game, {"--lang=en"}, gameEnv},
     };
     const std::size_t n = starts.size();
 
@@ -198,6 +200,13 @@ int main(int argc, char **argv)
     const double largestExtra = median(series[3].peakMiB) - floorMiB;
     std::printf("  first frame fitting the screen: %.2fx the floor's (goal <= %.1fx): %s\n",
                 fitRatio, FitTimeRatio, verdict(fitRatio <= FitTimeRatio));
+    // The CPU the first frame takes, at natural size (a 200 % desktop when
+    // QT_SCALE_FACTOR is 2), fitting the screen, and in English.
+    for (std::size_t k : {1, 2, 4}) {
+        const double cpuRatio = median(series[k].cpuMs) / floorCpuMs;
+        std::printf("  CPU to the first frame, %s: %.2fx the floor's (goal <= %.1fx): %s\n",
+                    starts[k].name, cpuRatio, CpuTimeRatio, verdict(cpuRatio <= CpuTimeRatio));
+    }
     std::printf("  peak RSS at 400 %%: floor %+.1f MiB (goal <= %+.0f MiB): %s\n", largestExtra,
                 LargestZoomExtraMiB, verdict(largestExtra <= LargestZoomExtraMiB));
     return 0;
