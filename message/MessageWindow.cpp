@@ -24,7 +24,6 @@ MessageWindow::MessageWindow(QWidget *parent)
     zoomedLayout().setFont(m_textLabel, Fonts::font(Fonts::Family::Casual, 16));
     m_textLabel->setAutoFillBackground(true);
     zoomedLayout().move(m_textLabel, {10, 48});
-    m_textLabel->adjustSize();
 
     m_okButton = new QPushButton(Texts::translated(Texts::Ok), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
@@ -57,6 +56,9 @@ void MessageWindow::setText(const QString &text)
 
 void MessageWindow::fitToZoom()
 {
+    // Hidden, it is fitted as it is shown: its words are not measured for nothing.
+    if (!isVisible())
+        return;
     m_textLabel->adjustSize();
     resize(m_textLabel->width() + zoomedLayout().scaled(30), zoomedLayout().scaled(179));
 }

@@ -16,7 +16,6 @@ RulesWindow::RulesWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("rulesWindow"));
     setWindowTitle(Texts::translated(Texts::RulesTitle));
-    zoomedLayout().setFont(this, Fonts::font(Fonts::Family::Dialog, 11));
     Colours::setWindowColour(this, Colours::RulesGreen);
     move(22, 102);
     resize(534, 382);
@@ -48,6 +47,10 @@ RulesWindow::RulesWindow(QWidget *parent)
     // A screen reader reads the focused OK's description as the window opens:
     // the rules are heard, and OK keeps the focus.
     m_okButton->setAccessibleDescription(spokenRules());
+
+    // Set after the pane is made: it lays out its words in the font it
+    // inherits as it is made, and would load this one for nothing.
+    zoomedLayout().setFont(this, Fonts::font(Fonts::Family::Dialog, 11));
 
     setTabOrder(m_okButton, m_rulesPane);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);

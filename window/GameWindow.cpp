@@ -64,7 +64,6 @@ GameWindow::GameWindow()
     QPalette text = palette();
     text.setColor(QPalette::WindowText, Colours::Black);
     setPalette(text);
-    m_layout->setFont(this, Fonts::font(Fonts::Family::Casual, 13));
     move(240, 189);
     resize(800, 580);
 
@@ -75,6 +74,9 @@ GameWindow::GameWindow()
     grabGesture(Qt::PinchGesture);
     m_actions = new GameActions(this);
     createControls();
+    // Set after the controls are made: a sum field lays out its words in the
+    // font it inherits as it is made, and would load this one for nothing.
+    m_layout->setFont(this, Fonts::font(Fonts::Family::Casual, 13));
     connectActions();
     connectClocks();
     new GameKeys(*this, *m_actions);

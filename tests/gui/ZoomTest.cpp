@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zoom.h"
 #include "BoardReading.h"
+#include "Fonts.h"
 #include "FreedMemory.h"
 #include "GameFixture.h"
 #include "Pictures.h"
@@ -8,6 +9,7 @@
 #include "ZoomSteps.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -327,6 +329,22 @@ TEST_F(Zooming, AnOpenDialogStaysOpenAndGrowsWithTheGame)
     click(messageWindow->findChild<QPushButton *>());
     EXPECT_TRUE(waitUntil([this] { return game->session().currentPuzzle().pathRow == 0; }))
         << "the same puzzle, from the top";
+}
+
+// The message window is fitted to its line only as it opens, never while
+// hidden: one opened after a zoom must still fit its line at that zoom.
+TEST_F(Zooming, AMessageOpenedAfterAZoomFitsItsLineAtThatZoom)
+{
+    zoomTo(200);
+    loseADescent();
+    auto *label = messageWindow->findChild<QLabel *>(QStringLiteral("textLabel"));
+    ASSERT_NE(label, nullptr);
+    const int textWidth = QFontMetrics(Fonts::font(Fonts::Family::Casual, 32))
+                              .horizontalAdvance(QStringLiteral("Perdu. Cherchez mieux !"));
+    EXPECT_GE(label->width(), textWidth);
+    EXPECT_LE(label->width(), textWidth + 8);
+    EXPECT_EQ(messageWindow->width(), label->width() + 60);
+    EXPECT_EQ(messageWindow->height(), 358);
 }
 
 TEST_F(Zooming, TheRulesWindowGrowsWithItsWords)
