@@ -32,6 +32,8 @@ public:
     // The same, packed: what a board keeps of its clean pixels.
     static PackedBoard packedBoard(game_core::BoardPicture picture, qreal ratio);
     static QImage arrow(Arrow arrow, qreal ratio);
+    // As LetteringDrawing draws them; at the ratios the boards are drawn at,
+    // drawn by the build already in every language the game speaks.
     static QImage label(Label label, qreal ratio);
     static QImage button(Button button, qreal ratio);
 
