@@ -3,8 +3,8 @@
 // program to its first painted frame, and its peak resident memory. Every
 // program quits right after that frame; the kernel reports its peak memory
 // when it ends. The game starts at natural size, fitting the screen, at the
-// largest zoom and in English; runs take turns, each round in a different order, so that
-// all meet the same load on the machine.
+// largest zoom and in English; runs take turns, each round in a different
+// order, so that all meet the same load on the machine.
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -253,8 +253,8 @@ int LetteringDrawing::widestLevelName()
 {
     const QFontMetrics metrics(levelNamesFont());
     int widest = 0;
-    for (const QString &name : levelNames().split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(name));
+    for (Texts::Text name : Texts::LevelNames)
+        widest = std::max(widest, metrics.horizontalAdvance(Texts::translated(name)));
     return widest;
 }
 

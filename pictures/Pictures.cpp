@@ -120,8 +120,7 @@ int Pictures::labelLetterSize(Label label)
 
 int Pictures::widestLevelName()
 {
-    if (auto drawn = DrawnLetterings::fit(Kind::LevelSelector, 0, LetteringDrawing::levelNames());
-        drawn && drawn->letterSize == LetteringDrawing::levelNamesFont().pixelSize())
+    if (auto drawn = DrawnLetterings::fit(Kind::LevelSelector, 0, LetteringDrawing::levelNames()))
         return drawn->size.width();
     return LetteringDrawing::widestLevelName();
 }
