@@ -31,22 +31,36 @@ QPainterPath arrowPointingRight()
 
 using Kind = DrawnLetterings::Kind;
 
-// As the build fitted the words, when it drew them: measuring them again
-// would load their fonts.
-LetteringDrawing::Fit fit(Pictures::Label label)
+constexpr Kind kindOf(Pictures::Label)
 {
-    const QString word = LetteringDrawing::word(label);
-    if (auto drawn = DrawnLetterings::fit(Kind::Label, static_cast<int>(label), word))
-        return *drawn;
-    return LetteringDrawing::fit(label);
+    return Kind::Label;
+}
+constexpr Kind kindOf(Pictures::Button)
+{
+    return Kind::Button;
 }
 
-LetteringDrawing::Fit fit(Pictures::Button button)
+// As the build fitted the words, when it drew them: measuring them again
+// would load their fonts.
+template<typename Lettered>
+LetteringDrawing::Fit fitted(Lettered picture)
 {
-    const QString word = LetteringDrawing::word(button);
-    if (auto drawn = DrawnLetterings::fit(Kind::Button, static_cast<int>(button), word))
+    const QString word = LetteringDrawing::word(picture);
+    if (auto drawn = DrawnLetterings::fit(kindOf(picture), static_cast<int>(picture), word))
         return *drawn;
-    return LetteringDrawing::fit(button);
+    return LetteringDrawing::fit(picture);
+}
+
+// As the build drew it, or drawn now at a ratio or in words it did not draw.
+template<typename Lettered, typename Draw>
+QImage drawnOr(Lettered picture, qreal ratio, Draw draw)
+{
+    const QString word = LetteringDrawing::word(picture);
+    if (QImage drawn =
+            DrawnLetterings::picture(kindOf(picture), static_cast<int>(picture), word, ratio);
+        !drawn.isNull())
+        return drawn;
+    return draw(fitted(picture));
 }
 
 void drawCheckMark(QPainter &p, const QRectF &rect)
@@ -103,19 +117,14 @@ QImage Pictures::arrow(Arrow arrow, qreal ratio)
     return PictureCanvas::finished(image, ratio);
 }
 
-QSize Pictures::labelSize(Label label)
+LetteringDrawing::Fit Pictures::fit(Label label)
 {
-    return fit(label).size;
+    return fitted(label);
 }
 
-QString Pictures::labelWord(Label label)
+LetteringDrawing::Fit Pictures::fit(Button button)
 {
-    return LetteringDrawing::word(label);
-}
-
-int Pictures::labelLetterSize(Label label)
-{
-    return fit(label).letterSize;
+    return fitted(button);
 }
 
 int Pictures::widestLevelName()
@@ -127,36 +136,16 @@ int Pictures::widestLevelName()
 
 QImage Pictures::label(Label label, qreal ratio)
 {
-    const QString word = LetteringDrawing::word(label);
-    if (QImage drawn = DrawnLetterings::picture(Kind::Label, static_cast<int>(label), word, ratio);
-        !drawn.isNull())
-        return drawn;
-    return LetteringDrawing::label(label, fit(label), ratio);
-}
-
-QSize Pictures::buttonSize(Button button)
-{
-    return fit(button).size;
-}
-
-QString Pictures::buttonWord(Button button)
-{
-    return LetteringDrawing::word(button);
-}
-
-int Pictures::buttonLetterSize(Button button)
-{
-    return fit(button).letterSize;
+    return drawnOr(label, ratio, [label, ratio](const LetteringDrawing::Fit &words) {
+        return LetteringDrawing::label(label, words, ratio);
+    });
 }
 
 QImage Pictures::button(Button button, qreal ratio)
 {
-    const QString word = LetteringDrawing::word(button);
-    if (QImage drawn =
-            DrawnLetterings::picture(Kind::Button, static_cast<int>(button), word, ratio);
-        !drawn.isNull())
-        return drawn;
-    return LetteringDrawing::button(fit(button), ratio);
+    return drawnOr(button, ratio, [ratio](const LetteringDrawing::Fit &words) {
+        return LetteringDrawing::button(words, ratio);
+    });
 }
 
 QIcon Pictures::windowIcon()

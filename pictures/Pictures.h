@@ -42,16 +42,11 @@ public:
     // The tick an OK button carries.
     static QIcon checkMark();
 
-    // Sized for their words in the language in play: a word longer than
-    // the French one widens its picture rather than shrink too far.
-    static QSize labelSize(Label label);
-    static QSize buttonSize(Button button);
-    // The words they show, and the pixel size they are drawn at.
-    static QString labelWord(Label label);
-    static QString buttonWord(Button button);
-    static int labelLetterSize(Label label);
-    static int buttonLetterSize(Button button);
-
+    // Their words in the language in play, the pixel size they are drawn
+    // at and the pictures' size: a word longer than the French one widens
+    // its picture rather than shrink too far.
+    static LetteringDrawing::Fit fit(Label label);
+    static LetteringDrawing::Fit fit(Button button);
     // The widest level name in the level selector's font, as the build
     // measured it with the pictures' words.
     static int widestLevelName();

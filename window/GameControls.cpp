@@ -50,7 +50,7 @@ void GameControls::createLabels()
     const auto label = [this](const char *name, QPoint at, Pictures::Label picture,
                               Texts::Text spoken) {
         auto *created = named(new PictureLabel(picture, &m_window), name);
-        m_layout.place(created, QRect(at, Pictures::labelSize(picture)));
+        m_layout.place(created, QRect(at, Pictures::fit(picture).size));
         created->setAccessibleName(Texts::translated(spoken));
         return created;
     };
@@ -84,7 +84,7 @@ void GameControls::createFields()
 void GameControls::createButtons()
 {
     const auto button = [this](const char *name, QPoint at, Pictures::Button picture) {
-        const QSize size = Pictures::buttonSize(picture);
+        const QSize size = Pictures::fit(picture).size;
         auto *created =
             named(new PictureButton(
                       size, [picture](qreal ratio) { return Pictures::button(picture, ratio); },

@@ -135,9 +135,9 @@ QStringList pictureWords()
     using B = Pictures::Button;
     QStringList words;
     for (L label : {L::BestSum, L::YourSum, L::Level})
-        words << Pictures::labelWord(label);
+        words << Pictures::fit(label).word;
     for (B button : {B::Start, B::Restart, B::Rules, B::Quit, B::Hint})
-        words << Pictures::buttonWord(button);
+        words << Pictures::fit(button).word;
     return words;
 }
 
@@ -340,9 +340,9 @@ protected:
     {
         backToFrench();
         for (Pictures::Label label : Labels)
-            frenchLabels.push_back(Pictures::labelLetterSize(label));
+            frenchLabels.push_back(Pictures::fit(label).letterSize);
         for (Pictures::Button button : Buttons)
-            frenchButtons.push_back(Pictures::buttonLetterSize(button));
+            frenchButtons.push_back(Pictures::fit(button).letterSize);
         Language::install(*qApp, QString::fromLatin1(GetParam().code));
         GameFixture::SetUp();
     }
@@ -365,11 +365,11 @@ protected:
 TEST_P(PicturesInLanguage, WordsStayLargeAndControlsKeepApart)
 {
     for (std::size_t i = 0; i < Labels.size(); ++i)
-        EXPECT_GE(Pictures::labelLetterSize(Labels[i]) * 5, frenchLabels[i] * 4)
-            << Pictures::labelWord(Labels[i]).toStdString();
+        EXPECT_GE(Pictures::fit(Labels[i]).letterSize * 5, frenchLabels[i] * 4)
+            << Pictures::fit(Labels[i]).word.toStdString();
     for (std::size_t i = 0; i < Buttons.size(); ++i)
-        EXPECT_GE(Pictures::buttonLetterSize(Buttons[i]) * 5, frenchButtons[i] * 4)
-            << Pictures::buttonWord(Buttons[i]).toStdString();
+        EXPECT_GE(Pictures::fit(Buttons[i]).letterSize * 5, frenchButtons[i] * 4)
+            << Pictures::fit(Buttons[i]).word.toStdString();
 
     const std::array<const char *, 11> names{"bestSumLabel",  "yourSumLabel", "levelLabel",
                                              "bestSumField",  "pathSumField", "levelSelector",
@@ -383,8 +383,8 @@ TEST_P(PicturesInLanguage, WordsStayLargeAndControlsKeepApart)
             EXPECT_FALSE(a.intersects(control(names[k])->geometry()))
                 << names[i] << " and " << names[k];
     }
-    EXPECT_EQ(control("bestSumLabel")->size(), Pictures::labelSize(Pictures::Label::BestSum));
-    EXPECT_EQ(control("restartButton")->size(), Pictures::buttonSize(Pictures::Button::Restart));
+    EXPECT_EQ(control("bestSumLabel")->size(), Pictures::fit(Pictures::Label::BestSum).size);
+    EXPECT_EQ(control("restartButton")->size(), Pictures::fit(Pictures::Button::Restart).size);
 
     // No button hides a number: each disc reaches at most 13 pixels beside
     // its number's box and 11 below it.
@@ -478,15 +478,15 @@ public:
 TEST(PictureWords, AWordTooLongWidensItsPicture)
 {
     backToFrench();
-    const QSize french = Pictures::buttonSize(Pictures::Button::Quit);
-    const int frenchLetters = Pictures::buttonLetterSize(Pictures::Button::Quit);
+    const QSize french = Pictures::fit(Pictures::Button::Quit).size;
+    const int frenchLetters = Pictures::fit(Pictures::Button::Quit).letterSize;
     LongWords longWords;
     QCoreApplication::installTranslator(&longWords);
-    const QSize longer = Pictures::buttonSize(Pictures::Button::Quit);
-    const int letters = Pictures::buttonLetterSize(Pictures::Button::Quit);
+    const QSize longer = Pictures::fit(Pictures::Button::Quit).size;
+    const int letters = Pictures::fit(Pictures::Button::Quit).letterSize;
     QCoreApplication::removeTranslator(&longWords);
 
-    EXPECT_EQ(Pictures::buttonWord(Pictures::Button::Quit), u"QUITTER");
+    EXPECT_EQ(Pictures::fit(Pictures::Button::Quit).word, u"QUITTER");
     EXPECT_GT(longer.width(), french.width());
     EXPECT_EQ(longer.height(), french.height());
     EXPECT_EQ(letters, (frenchLetters * 4 + 4) / 5) << "shrunk to four fifths, then widened";
@@ -580,7 +580,7 @@ TEST(Language, ADamagedMissingOrShortTranslationLeavesTheFrench)
         Language::install(*qApp, language, c.folder, c.folder);
         EXPECT_EQ(Texts::translated(Texts::Beginner), c.beginner) << c.language;
         EXPECT_EQ(Texts::translated(Texts::BestSum), u"Meilleure somme") << c.language;
-        EXPECT_EQ(Pictures::buttonWord(Pictures::Button::Start), u"COMMENCER") << c.language;
+        EXPECT_EQ(Pictures::fit(Pictures::Button::Start).word, u"COMMENCER") << c.language;
         EXPECT_EQ(Language::translate(language, Texts::Won, c.folder), u"Bravo, vous avez gagné !")
             << c.language;
         EXPECT_EQ(Language::translate(language, Texts::Help, c.folder),

@@ -361,7 +361,7 @@ TEST_P(PicturesOfLabels, AreDarkWordsOnAPaleBlueGround)
     const LabelCase &c = GetParam();
     const QImage picture = Pictures::label(c.label, 1);
     EXPECT_EQ(picture.size(), c.size);
-    EXPECT_EQ(Pictures::labelSize(c.label), c.size);
+    EXPECT_EQ(Pictures::fit(c.label).size, c.size);
     EXPECT_TRUE(sameRgb(commonest(picture), c.ground)) << commonest(picture).name().toStdString();
     EXPECT_GT(countPixels(picture, [](const QColor &p) { return isDark(p) && p.red() < 60; }), 40)
         << "text";
@@ -492,7 +492,7 @@ TEST_P(PicturesOfButtons, AreRedWordsOutlinedInWhite)
     const ButtonCase &c = GetParam();
     const QImage picture = Pictures::button(c.button, 1);
     EXPECT_EQ(picture.size(), c.size);
-    EXPECT_EQ(Pictures::buttonSize(c.button), c.size);
+    EXPECT_EQ(Pictures::fit(c.button).size, c.size);
     EXPECT_GT(countPixels(picture,
                           [](const QColor &p) {
                               return near(p, {255, 99, 99}, 12);

@@ -317,7 +317,7 @@ TEST_F(MovingToAFinerScreen, ALabelTakesTheNewRatioWhenTheZoomComesDownAsMuch)
     label.drawFor(1.0);
     EXPECT_EQ(label.pixmap().devicePixelRatio(), 2);
     EXPECT_EQ(label.pixmap().deviceIndependentSize().toSize(),
-              Pictures::labelSize(Pictures::Label::BestSum));
+              Pictures::fit(Pictures::Label::BestSum).size);
 }
 
 } // namespace
