@@ -81,10 +81,16 @@ PackedBoard PackedBoard::inPlace(const char *data, qsizetype size, qreal ratio)
     packed.m_size = boardSize;
     packed.m_ratio = ratio;
     packed.m_inPlace = data + start;
-    for (quint32 b = 0; b < bands; ++b)
-        packed.m_ends.push_back(word(data + (HeaderWords + b) * 4));
-    if (packed.m_ends.back() > quint64(size - start))
-        return {};
+    // A band's bytes run from the end of the band before to its own end: no
+    // end may come before the previous one, nor past the bytes.
+    quint32 previous = 0;
+    for (quint32 b = 0; b < bands; ++b) {
+        const quint32 end = word(data + (HeaderWords + b) * 4);
+        if (end < previous || end > quint64(size - start))
+            return {};
+        packed.m_ends.push_back(end);
+        previous = end;
+    }
     return packed;
 }
 

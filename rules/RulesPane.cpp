@@ -17,12 +17,19 @@ QString leftPart(const QString &text, qsizetype count)
     return text.left(count);
 }
 
+// Whether a line may wrap at c: a space, but not one of the no-break spaces,
+// which hold the words on either side together.
+bool wrapsAt(QChar c)
+{
+    return c.isSpace() && c != u'\u00a0' && c != u'\u2007' && c != u'\u202f';
+}
+
 // Whether text holds more than limit characters in a row with no space to wrap at.
 bool hasLongWord(const QString &text, qsizetype limit)
 {
     qsizetype run = 0;
     for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
+        run = wrapsAt(c) ? 0 : run + 1;
         if (run > limit)
             return true;
     }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QResource>
+#include <QtEndian>
 #include <QtMath>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -217,6 +220,79 @@ INSTANTIATE_TEST_SUITE_P(
         DrawnBoardCase{game_core::BoardPicture::NineRows, 1.75, ":/pictures/drawn/nine-rows@1.75"},
         DrawnBoardCase{game_core::BoardPicture::SixRows, 2, ":/pictures/drawn/six-rows@2"},
         DrawnBoardCase{game_core::BoardPicture::NineRows, 2, ":/pictures/drawn/nine-rows@2"}));
+
+// A small board packed as the build packs the boards, its bytes damaged
+// where each band's packed bytes are said to end.
+struct DamagedEnds
+{
+    const char *name;
+    // The ends, in the bytes' own order; the last one is never changed.
+    std::function<void(std::vector<quint32> &ends, quint32 dataSize)> damage;
+
+    friend void PrintTo(const DamagedEnds &c, std::ostream *os) { *os << c.name; }
+};
+
+class PackedBoardBytes : public testing::TestWithParam<DamagedEnds>
+{
+protected:
+    static constexpr int HeaderBytes = 16;
+    static constexpr int Bands = 3;
+
+    void SetUp() override
+    {
+        QImage image(64, Bands * PackedBoard::BandRows, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 3, y * 5, (x ^ y) & 0xff));
+        }
+        original = image;
+        bytes = PackedBoard::pack(image).bytes();
+    }
+
+    std::vector<quint32> ends() const
+    {
+        std::vector<quint32> read(Bands);
+        for (int b = 0; b < Bands; ++b)
+            read[std::size_t(b)] =
+                qFromLittleEndian<quint32>(bytes.constData() + HeaderBytes + 4 * b);
+        return read;
+    }
+
+    void write(const std::vector<quint32> &ends)
+    {
+        for (int b = 0; b < Bands; ++b)
+            qToLittleEndian<quint32>(ends[std::size_t(b)], bytes.data() + HeaderBytes + 4 * b);
+    }
+
+    QImage original;
+    QByteArray bytes;
+};
+
+// Regression: an unchecked band end sent unpacking reading far past the bytes.
+TEST_P(PackedBoardBytes, WithBandEndsOutOfPlaceAreNoBoard)
+{
+    const PackedBoard whole = PackedBoard::inPlace(bytes.constData(), bytes.size(), 1);
+    ASSERT_FALSE(whole.isNull());
+    ASSERT_EQ(whole.unpacked(), original);
+
+    std::vector<quint32> damaged = ends();
+    const auto dataSize = quint32(bytes.size() - HeaderBytes - 4 * Bands);
+    ASSERT_EQ(damaged.back(), dataSize);
+    GetParam().damage(damaged, dataSize);
+    write(damaged);
+    EXPECT_TRUE(PackedBoard::inPlace(bytes.constData(), bytes.size(), 1).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, PackedBoardBytes,
+    testing::Values(
+        DamagedEnds{"FirstEndFarPastTheBytes",
+                    [](std::vector<quint32> &ends, quint32) { ends[0] = 1u << 30; }},
+        DamagedEnds{"MiddleEndJustPastTheBytes",
+                    [](std::vector<quint32> &ends, quint32 size) { ends[1] = size + 1; }},
+        DamagedEnds{"EndsRunningBackwards",
+                    [](std::vector<quint32> &ends, quint32) { std::swap(ends[0], ends[1]); }}),
+    [](const auto &test) { return std::string(test.param.name); });
 
 struct GlyphCase
 {

@@ -81,6 +81,34 @@ TEST_F(RulesPaneFixture, AHugeLinePastedIsCutAtTheBoundAndTheGameGoesOn)
               QString::number(game->session().currentPuzzle().cells[0][1]));
 }
 
+// Regression: a long line joined by no-break spaces escaped the long-word guard.
+TEST_F(RulesPaneFixture, ALongLineJoinedByNoBreakSpacesIsOneLongWord)
+{
+    openRules();
+    const QTextOption::WrapMode usual = pane()->wordWrapMode();
+    ASSERT_NE(usual, QTextOption::WrapAnywhere);
+    struct Joined
+    {
+        char16_t joiner;
+        bool oneWord;
+    };
+    // An ordinary space breaks the line; the others never do.
+    constexpr Joined cases[] = {
+        {u' ', false}, {u'\u00a0', true}, {u'\u2007', true}, {u'\u202f', true}};
+    for (const Joined &c : cases) {
+        SCOPED_TRACE(QString::number(c.joiner, 16).toStdString());
+        pane()->setWordWrapMode(usual);
+        pane()->setPlainText(RulesWindow::rulesText());
+        pane()->moveCursor(QTextCursor::End);
+        QString line;
+        for (int k = 0; k < 1200; ++k)
+            line += QStringLiteral("x") + QChar(c.joiner);
+        paste(line);
+        EXPECT_EQ(pane()->toPlainText().size(), RulesWindow::rulesText().size() + line.size());
+        EXPECT_EQ(pane()->wordWrapMode(), c.oneWord ? QTextOption::WrapAnywhere : usual);
+    }
+}
+
 namespace {
 
 enum class Input { Paste, Type, InputMethod };
