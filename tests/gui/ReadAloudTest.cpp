@@ -296,6 +296,25 @@ TEST_F(ReadingAloud, TurnedOffAndOnAgainItForgetsTheSentenceThatWaited)
     EXPECT_EQ(lastSaid().toStdString(), stepSentence()) << "a step after it is said";
 }
 
+// Regression: the repeat key, pressed while the words of a key were said,
+// cut them off instead of waiting for them as every other sentence does.
+TEST_F(ReadingAloud, TheRepeatWaitsForTheWordsOfAKey)
+{
+    deal();
+    const QString again = reading().lastSentence() + " Le glaveur est au sommet";
+    for (const auto &[key, words] :
+         {std::pair{Qt::Key_F3, On}, std::pair{Qt::Key_F6, QStringLiteral("Aide activée")}}) {
+        press(key);
+        ASSERT_EQ(lastSaid(), words);
+        press(Qt::Key_F4);
+        EXPECT_EQ(lastSaid().toStdString(), words.toStdString())
+            << "the repeat cut off the words of the key";
+        engine->finishSpeaking();
+        EXPECT_EQ(lastSaid().toStdString(), again.toStdString());
+        engine->finishSpeaking();
+    }
+}
+
 // The platform's accessibility switched on, as a screen reader switches it on.
 class WithAScreenReader : public ReadingAloud
 {
