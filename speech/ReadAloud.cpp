@@ -74,7 +74,12 @@ void ReadAloud::sayWords(const QString &words)
 
 void ReadAloud::repeat(const QString &sentence)
 {
-    if (isHeard() && !sentence.isEmpty())
+    if (!isHeard() || sentence.isEmpty())
+        return;
+    // Like any sentence, it waits for the words of a key.
+    if (m_saying == Saying::Word)
+        m_waiting = sentence;
+    else
         speak(sentence, false);
 }
 

@@ -20,7 +20,8 @@ public:
     virtual void stop() = 0;
 
 signals:
-    // What was being said has been said to its end, or cut off.
+    // What was being said has been said to its end, or stopped. A text cut
+    // off by the next one is not told: only the next one's end is.
     void finished();
     // The engine cannot speak, now or ever again; why says what to install
     // or start, for a line on the terminal.

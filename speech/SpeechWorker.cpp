@@ -6,6 +6,7 @@
 #include <QTextToSpeech>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,7 +46,7 @@ void SpeechWorker::start()
         m_speech->setLocale(QLocale(m_locale.language()));
     m_speech->setRate(QtSpeechEngine::Pace);
     connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-        if (state == QTextToSpeech::Ready)
+        if (state == QTextToSpeech::Ready && !std::exchange(m_cuttingOff, false))
             emit finished();
         else if (state == QTextToSpeech::Error)
             fail(QStringLiteral("the speech service stopped (%1); reading aloud is off")
@@ -55,14 +56,22 @@ void SpeechWorker::start()
 
 void SpeechWorker::say(const QString &text)
 {
-    if (m_speech && !m_failed)
-        m_speech->say(text);
+    if (!m_speech || m_failed)
+        return;
+    // The service tells the end of the text it cuts off, just before the new
+    // one begins: that end is not the new text's.
+    if (m_speech->state() == QTextToSpeech::Speaking)
+        m_cuttingOff = true;
+    m_speech->say(text);
 }
 
 void SpeechWorker::stop()
 {
-    if (m_speech && !m_failed)
-        m_speech->stop();
+    if (!m_speech || m_failed)
+        return;
+    // Stopped, whatever was being said has ended.
+    m_cuttingOff = false;
+    m_speech->stop();
 }
 
 void SpeechWorker::fail(const QString &why)

@@ -32,4 +32,6 @@ private:
     QLocale m_locale;
     QTextToSpeech *m_speech = nullptr;
     bool m_failed = false;
+    // A text was cut off by a new one: the service's end of it is not told.
+    bool m_cuttingOff = false;
 };

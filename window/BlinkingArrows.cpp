@@ -75,7 +75,13 @@ void BlinkingArrows::standFor(QAction *stepLeft, QAction *stepRight)
 
 void BlinkingArrows::show(const game_core::ArrowPlace &place)
 {
-    const bool red = place.pair == game_core::ArrowPair::Red;
+    bool red = place.pair == game_core::ArrowPair::Red;
+    // An arrow held down outlasts a blink: hidden, it would never see its
+    // release, and the click would be lost. Its pair blinks on after it.
+    for (std::size_t i = 0; i < Table.size(); ++i) {
+        if (place.shown && m_buttons[i]->isVisible() && m_buttons[i]->isDown())
+            red = isRed(Table[i].picture);
+    }
     for (std::size_t i = 0; i < Table.size(); ++i) {
         PictureButton *button = m_buttons[i];
         button->setVisible(place.shown && isRed(Table[i].picture) == red);

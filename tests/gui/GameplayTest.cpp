@@ -108,6 +108,23 @@ TEST_F(Gameplay, ArrowsSwapColourEveryBlink)
     EXPECT_TRUE(arrowsBlinkingTogether());
 }
 
+// Regression: an arrow held down while the arrows blinked, the pressed one
+// hidden and the other colour shown in its place, took no step on release.
+TEST_F(Gameplay, AnArrowHeldDownAcrossABlinkStepsOnRelease)
+{
+    click(control("newGameButton"));
+    QSignalSpy blinks(timer("blinkTimer"), &QTimer::timeout);
+    const QPoint at = control("redStepLeftButton")->geometry().center();
+    QTest::mousePress(game->windowHandle(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(blinks.wait(5000));
+    QTest::mouseRelease(game->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(game->session().currentPuzzle().pathRow, 1) << "the click was lost";
+    EXPECT_EQ(fieldText("pathSumField"), "1");
+    EXPECT_TRUE(arrowsBlinkingTogether());
+    EXPECT_TRUE(waitUntil([this] { return shown("blueStepLeftButton"); }, 2000));
+    EXPECT_TRUE(waitUntil([this] { return shown("redStepLeftButton"); }, 2000));
+}
+
 TEST_F(Gameplay, TheBestDescentWinsAndTheSamePuzzleComesBack)
 {
     click(control("newGameButton"));

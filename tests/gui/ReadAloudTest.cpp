@@ -7,9 +7,12 @@
 #include "TestSpeechEngine.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextToSpeech>
 #include <private/qguiapplication_p.h>
@@ -293,6 +296,25 @@ TEST_F(ReadingAloud, TurnedOffAndOnAgainItForgetsTheSentenceThatWaited)
     EXPECT_EQ(lastSaid().toStdString(), stepSentence()) << "a step after it is said";
 }
 
+// Regression: the repeat key, pressed while the words of a key were said,
+// cut them off instead of waiting for them as every other sentence does.
+TEST_F(ReadingAloud, TheRepeatWaitsForTheWordsOfAKey)
+{
+    deal();
+    const QString again = reading().lastSentence() + " Le glaveur est au sommet";
+    for (const auto &[key, words] :
+         {std::pair{Qt::Key_F3, On}, std::pair{Qt::Key_F6, QStringLiteral("Aide activée")}}) {
+        press(key);
+        ASSERT_EQ(lastSaid(), words);
+        press(Qt::Key_F4);
+        EXPECT_EQ(lastSaid().toStdString(), words.toStdString())
+            << "the repeat cut off the words of the key";
+        engine->finishSpeaking();
+        EXPECT_EQ(lastSaid().toStdString(), again.toStdString());
+        engine->finishSpeaking();
+    }
+}
+
 // The platform's accessibility switched on, as a screen reader switches it on.
 class WithAScreenReader : public ReadingAloud
 {
@@ -443,4 +465,100 @@ TEST(SpeechServiceEngine, TheGameEndsWhenQuitWhileTheServiceHangs)
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
     EXPECT_GT(callers, 0) << "the game never reached the service";
+}
+
+// A speech service of the test's own, as the desktop runs it but saying
+// everything to nowhere (libao's null driver), faster than a voice would.
+// Skipped where speech-dispatcher or Qt's plugin for it is not installed.
+class PrivateSpeechService : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString server = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
+        if (server.isEmpty() ||
+            !QTextToSpeech::availableEngines().contains(QLatin1String("speechd")))
+            GTEST_SKIP() << "speech-dispatcher or Qt's speechd plugin is not installed";
+        ASSERT_TRUE(folder.isValid());
+        const QString config = folder.filePath(QStringLiteral("config"));
+        ASSERT_EQ(QProcess::execute(
+                      QStringLiteral("cp"),
+                      {QStringLiteral("-r"), QStringLiteral("/etc/speech-dispatcher"), config}),
+                  0);
+        appendTo(config + QStringLiteral("/speechd.conf"),
+                 "AudioOutputMethod \"libao\"\nDefaultModule espeak-ng\n");
+        const QString home = folder.filePath(QStringLiteral("home"));
+        const QString runtime = folder.filePath(QStringLiteral("run"));
+        const QString log = folder.filePath(QStringLiteral("log"));
+        for (const QString &made : {home, runtime, log})
+            ASSERT_TRUE(QDir().mkpath(made));
+        ASSERT_TRUE(QFile::setPermissions(
+            runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        appendTo(home + QStringLiteral("/.libao"), "default_driver=null\n");
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        service.setProcessEnvironment(environment);
+        service.start(server, {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("0"),
+                               QStringLiteral("-C"), config, QStringLiteral("-L"), log});
+        ASSERT_TRUE(service.waitForStarted());
+        const QString socket = runtime + QStringLiteral("/speech-dispatcher/speechd.sock");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, 10000))
+            << "speech-dispatcher did not start";
+        address = qgetenv("SPEECHD_ADDRESS");
+        addressSet = true;
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + socket.toLocal8Bit());
+    }
+
+    void TearDown() override
+    {
+        if (addressSet && address.isNull())
+            qunsetenv("SPEECHD_ADDRESS");
+        else if (addressSet)
+            qputenv("SPEECHD_ADDRESS", address);
+        if (service.state() == QProcess::NotRunning)
+            return;
+        service.terminate();
+        if (!service.waitForFinished(5000))
+            service.kill();
+    }
+
+    static void appendTo(const QString &path, const char *lines)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(lines);
+    }
+
+    QTemporaryDir folder;
+    QProcess service;
+    QByteArray address;
+    bool addressSet = false;
+};
+
+// Regression: the service's end of a sentence cut off by the next one was
+// reported as the end of the next one, so words that cut off a sentence, such
+// as those turning help on, were themselves cut off by the sentence waiting
+// for them.
+TEST_F(PrivateSpeechService, ASentenceCutOffByTheNextEndsOnlyWithTheNext)
+{
+    QtSpeechEngine engine(QLocale(QLocale::French, QLocale::France), nullptr);
+    QSignalSpy finished(&engine, &SpeechEngine::finished);
+    QSignalSpy failed(&engine, &SpeechEngine::failed);
+    // Said to its end first: the engine has reached the service and speaks.
+    engine.say(QStringLiteral("Bonjour"));
+    if (!finished.wait(20000) && !failed.isEmpty())
+        GTEST_SKIP() << "the service cannot speak here: "
+                     << failed.first().first().toString().toStdString();
+    ASSERT_EQ(finished.count(), 1) << "a short word never ended";
+    finished.clear();
+    engine.say(
+        QStringLiteral("Le glaveur descend la montagne, une rangée après l'autre. ").repeated(40));
+    QTest::qWait(300);
+    ASSERT_TRUE(finished.isEmpty()) << "the long sentence ended before it could be cut off";
+    engine.say(QStringLiteral("Aide activée"));
+    ASSERT_TRUE(finished.wait(10000)) << "the words never ended";
+    QTest::qWait(1500);
+    EXPECT_EQ(finished.count(), 1) << "the sentence cut off was reported ended too";
 }
