@@ -64,7 +64,7 @@ void GameControls::createLabels()
     levelLabel = label("levelLabel", {536, 0}, Pictures::Label::Level, Texts::Level);
     // Under the level selector, above the buttons; shown only with a code.
     codeLabel = named(new CodeLabel(&m_window), "codeLabel");
-    m_layout.setFont(codeLabel, CodeLabel::naturalFont());
+    codeLabel->setAccessibleName(Texts::translated(Texts::Mountain));
     codeLabel->hide();
 }
 
@@ -73,8 +73,10 @@ void GameControls::showCode(const QString &shown, const QString &spoken)
     codeLabel->setVisible(!shown.isEmpty());
     if (shown.isEmpty())
         return;
-    const int width =
-        QFontMetrics(CodeLabel::naturalFont()).horizontalAdvance(shown) + CodeLabel::Margin;
+    // Its font is loaded only now: a game without codes starts as before.
+    const QFont font = CodeLabel::naturalFont();
+    const int width = QFontMetrics(font).horizontalAdvance(shown) + CodeLabel::Margin;
+    m_layout.setFont(codeLabel, font);
     m_layout.place(codeLabel, {RightEdge - width, 38, width, 30});
     codeLabel->setText(shown);
     codeLabel->setAccessibleName(spoken);

@@ -66,14 +66,20 @@ QSet<QString> frenchWords()
     QFile file(QStringLiteral(GLAVEUR_TRANSLATIONS "/glaveur_en.ts"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
     QXmlStreamReader xml(&file);
+    // The command line's words, with its option names, are for a terminal.
+    QSet<QString> terminal;
+    for (Texts::Text text :
+         {Texts::Help, Texts::PuzzleOptionsHelp, Texts::CommandLineMistake, Texts::UnknownOption,
+          Texts::NotAnOption, Texts::TakesNoValue, Texts::ValueMissing, Texts::QtValueMissing,
+          Texts::UnknownLanguage, Texts::LanguagesAre, Texts::UnknownZoom, Texts::ZoomsAre,
+          Texts::NoDisplay, Texts::NotACode, Texts::CodeHasMistake, Texts::CodesAre})
+        terminal << QString::fromUtf8(text);
     QSet<QString> words;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"source")
             continue;
-        // The command line's help, with its option names, is for a terminal.
         const QString source = xml.readElementText();
-        if (source != QString::fromUtf8(Texts::Help) &&
-            source != QString::fromUtf8(Texts::PuzzleOptionsHelp))
+        if (!terminal.contains(source))
             words.unite(wordsOf(source));
     }
     return words;
