@@ -17,7 +17,8 @@ int main(int argc, char *argv[])
     CommandLine::Request start;
     if (const std::optional<int> status = CommandLine::endsBeforeStart(argc, argv, start))
         return *status;
-    std::optional<DisplayFailureGuard> guard(std::in_place, QString::fromLocal8Bit(argv[0]));
+    std::optional<DisplayFailureGuard> guard(std::in_place, QString::fromLocal8Bit(argv[0]),
+                                             start.language);
     QApplication app(argc, argv);
     guard.reset();
     Language::install(app, start.language);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "CommandLineMistake.h"
+#include "CommandLineOptions.h"
 #include "DisplayCheck.h"
 #include "Language.h"
 #include "RandomSource.h"
@@ -10,59 +12,38 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include <array>
 #include <cstdio>
-#include <string_view>
 #include <utility>
 
 namespace {
 
-struct QtOption
-{
-    std::string_view name;
-    bool takesValue;
-};
-
-// The options every Qt program takes (QGuiApplication and QApplication read
-// them): accepted here so that they reach Qt, and kept out of the help.
-constexpr std::array QtOptions{
-    QtOption{"platform", true},      QtOption{"platformpluginpath", true},
-    QtOption{"platformtheme", true}, QtOption{"plugin", true},
-    QtOption{"display", true},       QtOption{"qwindowgeometry", true},
-    QtOption{"qwindowtitle", true},  QtOption{"qwindowicon", true},
-    QtOption{"style", true},         QtOption{"stylesheet", true},
-    QtOption{"session", true},       QtOption{"reverse", false},
-};
-
-void addQtOptions(QCommandLineParser &parser)
-{
-    for (const QtOption &qt : QtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name.data(), qt.name.size()));
-        if (qt.takesValue)
-            option.setValueName(QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-}
-
 const QString ReadAloudOption = QStringLiteral("read-aloud");
 const QString HintsOption = QStringLiteral("hints");
-const QString FitZoom = QStringLiteral("fit");
+const QString NewPuzzlesOption = QStringLiteral("new-puzzles");
+const QString PuzzleOption = QStringLiteral("puzzle");
 
-// The steps as --zoom takes them: "100, 125, …, 400".
-QString zoomSteps()
+// Every option of the table; Qt's own are kept out of the help.
+void addOptions(QCommandLineParser &parser)
 {
-    QStringList steps;
-    for (int step : appearance::ZoomSteps)
-        steps << QString::number(step);
-    return steps.join(QStringLiteral(", "));
+    using CommandLineOptions::latin1;
+    for (const CommandLineOptions::Option &option : CommandLineOptions::All) {
+        QStringList names{latin1(option.name)};
+        if (!option.shortName.empty())
+            names.prepend(latin1(option.shortName));
+        QCommandLineOption added(names);
+        if (option.takesValue)
+            added.setValueName(QStringLiteral("value"));
+        if (option.qts)
+            added.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(added);
+    }
 }
 
 // A step, written as the help writes it with or without its "%", or "fit";
 // nothing for anything else, a step's neighbours included.
 std::optional<appearance::ZoomRequest> zoomRequest(const QString &value)
 {
-    if (value == FitZoom)
+    if (value == CommandLineMistake::fitZoom())
         return appearance::ZoomRequest{true, appearance::NaturalZoom};
     for (int step : appearance::ZoomSteps) {
         const QString percent = QString::number(step);
@@ -75,35 +56,13 @@ std::optional<appearance::ZoomRequest> zoomRequest(const QString &value)
 QString helpText(const QString &program, const QString &language)
 {
     QString help = Language::translate(language, Texts::Help)
-                       .arg(program, Language::codes().join(QStringLiteral(", ")), zoomSteps());
+                       .arg(program, Language::codes().join(QStringLiteral(", ")),
+                            CommandLineMistake::zoomSteps());
     // The puzzles' options close the list, before the paragraph on Qt's own.
     const qsizetype end = help.lastIndexOf(QStringLiteral("\n\n"));
     help.insert(end < 0 ? help.size() : end + 1,
                 Language::translate(language, Texts::PuzzleOptionsHelp));
     return help;
-}
-
-const QString NewPuzzlesOption = QStringLiteral("new-puzzles");
-const QString PuzzleOption = QStringLiteral("puzzle");
-
-void addPuzzleOptions(QCommandLineParser &parser)
-{
-    parser.addOption(QCommandLineOption(NewPuzzlesOption));
-    parser.addOption(QCommandLineOption(PuzzleOption, {}, QStringLiteral("code")));
-}
-
-// What a code looks like, for whoever typed one that is not.
-QString noPuzzle(const QString &program, const QString &code)
-{
-    using game_core::PuzzleCode;
-    QStringList marks;
-    for (char mark : PuzzleCode::LevelMarks)
-        marks << QString(QLatin1Char(mark));
-    // One pass: a code typed as "%1" must not be filled in by a later one.
-    return QStringLiteral("%1: no puzzle '%2'; a puzzle's code is %3 or %4 (its level) "
-                          "then %5 letters and digits, none of them 0, 1, I, L or O\n")
-        .arg(program, code, marks.mid(0, marks.size() - 1).join(QStringLiteral(", ")), marks.last(),
-             QString::number(PuzzleCode::SeedLength));
 }
 
 // Where the puzzles come from; false when --puzzle names none.
@@ -138,9 +97,9 @@ CommandLine::Request ending(CommandLine::Answer answer, const QString &language 
     return request;
 }
 
-CommandLine::Request usageError(const QString &line)
+CommandLine::Request usageError(const QString &line, const QString &language)
 {
-    return ending({CommandLine::UsageError, {}, line});
+    return ending({CommandLine::UsageError, {}, line}, language);
 }
 
 } // namespace
@@ -154,46 +113,35 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
     QCommandLineParser parser;
     // Qt's own options are written with one dash; so may ours be.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    const QCommandLineOption lang(QStringLiteral("lang"), {}, QStringLiteral("code"));
-    const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("percent"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(lang);
-    parser.addOption(zoom);
-    parser.addOption(QCommandLineOption(ReadAloudOption));
-    addPuzzleOptions(parser);
-    parser.addOption(QCommandLineOption(HintsOption));
-    addQtOptions(parser);
+    addOptions(parser);
+    const QString lang = QStringLiteral("lang");
+    const QString zoom = QStringLiteral("zoom");
 
-    if (!parser.parse(arguments)) {
-        QString error = parser.errorText();
-        if (error.endsWith(QLatin1Char('.')))
-            error.chop(1);
-        return usageError(QStringLiteral("%1: %2 (try '%1 --help')\n").arg(program, error));
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("%1: unexpected argument '%2' (try '%1 --help')\n")
-                              .arg(program, parser.positionalArguments().first()));
+    // The parser reads on past a mistake: a --lang given anywhere says the
+    // language of every answer, a mistake included; the desktop's otherwise.
+    const bool parsed = parser.parse(arguments);
+    const bool languageAsked = parser.isSet(lang);
     const QString language =
-        parser.isSet(lang) ? parser.value(lang)
-                           : Language::fromDesktop(desktopLanguages, messagesLocale(environment));
-    if (!Language::has(language))
-        return usageError(
-            QStringLiteral("%1: no language '%2'; the languages are %3\n")
-                .arg(program, language, Language::codes().join(QStringLiteral(", "))));
+        languageAsked && Language::has(parser.value(lang))
+            ? parser.value(lang)
+            : Language::fromDesktop(desktopLanguages, messagesLocale(environment));
+    const CommandLineMistake mistake(arguments, language);
+    if (!parsed)
+        return usageError(mistake.ofParser(parser), language);
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(mistake.notAnOption(parser.positionalArguments().first()), language);
+    if (languageAsked && !Language::has(parser.value(lang)))
+        return usageError(mistake.unknownLanguage(), language);
     const std::optional<appearance::ZoomRequest> zoomAsked =
         parser.isSet(zoom) ? zoomRequest(parser.value(zoom)) : appearance::ZoomRequest{};
     if (!zoomAsked)
-        return usageError(QStringLiteral("%1: no zoom '%2'; the zooms are %3 and %4\n")
-                              .arg(program, parser.value(zoom), zoomSteps(), FitZoom));
+        return usageError(mistake.unknownZoom(), language);
     Request request;
     if (!readPuzzles(parser, request))
-        return usageError(noPuzzle(program, parser.value(PuzzleOption)));
-    if (parser.isSet(help))
+        return usageError(mistake.wrongCode(parser.value(PuzzleOption)), language);
+    if (parser.isSet(QStringLiteral("help")))
         return ending({0, helpText(program, language), {}}, language);
-    if (parser.isSet(version))
+    if (parser.isSet(QStringLiteral("version")))
         return ending(
             {0, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(GLAVEUR_VERSION)), {}},
             language);
@@ -202,7 +150,7 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
                                  ? parser.value(QStringLiteral("platform"))
                                  : environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (!DisplayCheck::hasDisplay(platform, environment))
-        return ending({NoDisplay, {}, noDisplay(program)}, language);
+        return ending({NoDisplay, {}, noDisplay(program, language)}, language);
     request.language = language;
     request.readAloud = parser.isSet(ReadAloudOption);
     request.hints = parser.isSet(HintsOption);
@@ -210,11 +158,9 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
     return request;
 }
 
-QString CommandLine::noDisplay(const QString &program)
+QString CommandLine::noDisplay(const QString &program, const QString &language)
 {
-    return QStringLiteral("%1: no display to open the game window on; start it from a desktop "
-                          "session, or under a virtual one: xvfb-run -a %1\n")
-        .arg(program);
+    return CommandLineMistake::noDisplay(program, language);
 }
 
 std::optional<int> CommandLine::endsBeforeStart(int argc, char **argv, Request &request)

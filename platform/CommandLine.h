@@ -51,8 +51,9 @@ public:
     // the game is to start, request says what it starts with.
     static std::optional<int> endsBeforeStart(int argc, char **argv, Request &request);
 
-    // The line that says there is no display, and how to start the game.
-    static QString noDisplay(const QString &program);
+    // The line that says there is no display, and how to start the game, in
+    // the language given.
+    static QString noDisplay(const QString &program, const QString &language);
 
     // desktopLanguages as QLocale::uiLanguages() lists them.
     static Request read(const QStringList &arguments, const QProcessEnvironment &environment,

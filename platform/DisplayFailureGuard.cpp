@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-DisplayFailureGuard::DisplayFailureGuard(const QString &program)
+DisplayFailureGuard::DisplayFailureGuard(const QString &program, const QString &language)
     : m_previous(qInstallMessageHandler(&DisplayFailureGuard::handle))
 {
-    s_program = QFileInfo(program).fileName();
+    s_noDisplay = CommandLine::noDisplay(QFileInfo(program).fileName(), language).toLocal8Bit();
     s_held.clear();
 }
 
@@ -32,6 +32,6 @@ void DisplayFailureGuard::handle(QtMsgType type, const QMessageLogContext &conte
     }
     // The only fatal error while the application object is made is Qt
     // finding no window system to open a window on.
-    std::fputs(CommandLine::noDisplay(s_program).toLocal8Bit().constData(), stderr);
+    std::fputs(s_noDisplay.constData(), stderr);
     std::_Exit(CommandLine::NoDisplay);
 }

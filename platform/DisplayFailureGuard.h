@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtMessageHandler>
@@ -10,10 +11,11 @@
 // makes Qt end the program with an abort and a core dump; under the guard it
 // ends with one line that says how to start the game, and status 1. Qt's
 // warnings on the way are held back, and given back when the start succeeds.
+// The line is in the game's language, made ready before Qt can fail.
 class DisplayFailureGuard
 {
 public:
-    explicit DisplayFailureGuard(const QString &program);
+    DisplayFailureGuard(const QString &program, const QString &language);
     ~DisplayFailureGuard();
 
     DisplayFailureGuard(const DisplayFailureGuard &) = delete;
@@ -22,7 +24,7 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
-    static inline QString s_program;
+    static inline QByteArray s_noDisplay;
     static inline QStringList s_held;
     QtMessageHandler m_previous;
 };

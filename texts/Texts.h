@@ -179,20 +179,73 @@ inline constexpr Text Help = QT_TRANSLATE_NOOP(
              "Le jeu prend aussi les options de tout programme Qt, comme\n"
              "-platform NOM ; voir la page de manuel glaveur(6).\n");
 
+// The command line's answers to a mistake, each on one line and in one
+// style: the program's name, the option as it was typed, what is wrong with
+// it and what it takes, and where to read more.
+//: One line answering a mistake on the command line: %1 is the program's name (glaveur), %2 the
+//: option or word as it was typed (such as --zoom=110), %3 what is wrong with it (one of the
+//: texts below). Keep "--help" as it is.
+inline constexpr Text CommandLineMistake =
+    QT_TRANSLATE_NOOP("Texts", "%1 : « %2 » : %3 (essayez « %1 --help »)");
+//: What is wrong with an option the game does not have, such as --bogus.
+inline constexpr Text UnknownOption = QT_TRANSLATE_NOOP("Texts", "option inconnue");
+//: What is wrong with a word typed after the game's name that is no option, such as puzzle.txt.
+inline constexpr Text NotAnOption =
+    QT_TRANSLATE_NOOP("Texts", "ce n'est pas une option ; le jeu ne prend que des options");
+//: What is wrong with an option that takes no value given one, such as --hints=yes.
+inline constexpr Text TakesNoValue =
+    QT_TRANSLATE_NOOP("Texts", "cette option ne prend pas de valeur");
+//: What is wrong with an option typed without its value, such as --lang alone; %1 says what
+//: the option takes (one of the texts below).
+inline constexpr Text ValueMissing = QT_TRANSLATE_NOOP("Texts", "il manque sa valeur ; %1");
+//: The same for an option of Qt's own, such as -platform alone.
+inline constexpr Text QtValueMissing = QT_TRANSLATE_NOOP("Texts", "il manque sa valeur");
+//: What is wrong with --lang given a language the game does not speak; %1 says which it speaks.
+inline constexpr Text UnknownLanguage = QT_TRANSLATE_NOOP("Texts", "langue inconnue ; %1");
+//: What --lang takes: %1 lists the languages' codes (fr, en, es, de, it).
+inline constexpr Text LanguagesAre = QT_TRANSLATE_NOOP("Texts", "les langues sont %1");
+//: What is wrong with --zoom given a size the game has not; %1 says which it has.
+inline constexpr Text UnknownZoom = QT_TRANSLATE_NOOP("Texts", "zoom inconnu ; %1");
+//: What --zoom takes: %1 lists the sizes in percent (100, 125, …, 400), %2 is the word fit,
+//: which the command line takes as it is.
+inline constexpr Text ZoomsAre = QT_TRANSLATE_NOOP("Texts", "les zooms sont %1 et %2");
+//: The game was started where there is no screen to open its window on. %1 is the program's
+//: name; keep "xvfb-run -a %1", a command, as it is.
+inline constexpr Text NoDisplay =
+    QT_TRANSLATE_NOOP("Texts", "%1 : pas d'écran où ouvrir la fenêtre du jeu ; lancez-le depuis "
+                               "une session de bureau, ou dans un écran virtuel : xvfb-run -a %1");
+
 // Fresh puzzles, each named by a code that a teacher can give a whole class.
 //: The game window's title when every launch deals new puzzles: %1 is the game's name, %2 the
-//: code of the puzzle on the board (such as C4K3M9QX), which deals the same puzzle to others.
+//: code of the puzzle on the board (such as CA7PNW4RK), which deals the same puzzle to others.
 inline constexpr Text TitleWithCode = QT_TRANSLATE_NOOP("Texts", "%1 – montagne %2");
 //: Said again on request: %1 is the code of the puzzle on the board, one character at a time.
 inline constexpr Text PuzzleCodeIs = QT_TRANSLATE_NOOP("Texts", "Montagne %1.");
 //: The command line's help on two options, put in the list of options above. Keep the option
-//: names and the code C4K3M9QX as they are, and the text lined up with the other options.
+//: names and the code CA7PNW4RK as they are, and the text lined up with the other options.
 inline constexpr Text PuzzleOptionsHelp = QT_TRANSLATE_NOOP(
     "Texts", "  --new-puzzles    Donne de nouvelles montagnes à chaque lancement,\n"
-             "                   choisies pour apprendre à chercher ; le titre de la\n"
-             "                   fenêtre montre le code de chacune.\n"
-             "  --puzzle=CODE    Commence par la montagne de ce code (comme C4K3M9QX),\n"
+             "                   choisies pour apprendre à chercher ; le jeu montre\n"
+             "                   le code de chacune.\n"
+             "  --puzzle=CODE    Commence par la montagne de ce code (comme CA7PNW4RK,\n"
+             "                   en capitales ou non, espaces et tirets permis),\n"
              "                   puis continue avec de nouvelles.\n");
+//: Written on the game, under the level, while new puzzles are dealt: %1 is the code of the
+//: puzzle on the board (such as CA7PNW4RK), which deals the same puzzle to others.
+inline constexpr Text CodeOnGame = QT_TRANSLATE_NOOP("Texts", "Montagne %1");
+//: What is wrong with --puzzle given something that is no puzzle's code at all (see the line
+//: answering a mistake, above); %1 says what a code looks like.
+inline constexpr Text NotACode =
+    QT_TRANSLATE_NOOP("Texts", "ce n'est pas un code de montagne ; %1");
+//: What is wrong with --puzzle given a code copied with a mistake: a character mistyped or two
+//: swapped. The game deals no mountain rather than another one.
+inline constexpr Text CodeHasMistake = QT_TRANSLATE_NOOP(
+    "Texts",
+    "ce code a une erreur, aucune montagne n'est donnée ; vérifiez-le caractère par caractère");
+//: What --puzzle takes. Keep D, C and E, the levels' marks, as they are; %1 is how many
+//: characters follow them, %2 the characters a code is written with.
+inline constexpr Text CodesAre = QT_TRANSLATE_NOOP(
+    "Texts", "un code commence par D, C ou E (son niveau), puis %1 chiffres et lettres parmi %2");
 
 // Reading aloud: its two commands, and the words said when its key turns it
 // on or off.

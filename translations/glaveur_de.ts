@@ -264,28 +264,13 @@ Zum Spielen klickst du auf Starten.</translation>
     </message>
     <message>
         <source>%1 – montagne %2</source>
-        <extracomment>The game window&apos;s title when every launch deals new puzzles: %1 is the game&apos;s name, %2 the code of the puzzle on the board (such as C4K3M9QX), which deals the same puzzle to others.</extracomment>
+        <extracomment>The game window&apos;s title when every launch deals new puzzles: %1 is the game&apos;s name, %2 the code of the puzzle on the board (such as CA7PNW4RK), which deals the same puzzle to others.</extracomment>
         <translation>%1 – Berg %2</translation>
     </message>
     <message>
         <source>Montagne %1.</source>
         <extracomment>Said again on request: %1 is the code of the puzzle on the board, one character at a time.</extracomment>
         <translation>Berg %1.</translation>
-    </message>
-    <message>
-        <source>  --new-puzzles    Donne de nouvelles montagnes à chaque lancement,
-                   choisies pour apprendre à chercher ; le titre de la
-                   fenêtre montre le code de chacune.
-  --puzzle=CODE    Commence par la montagne de ce code (comme C4K3M9QX),
-                   puis continue avec de nouvelles.
-</source>
-        <extracomment>The command line&apos;s help on two options, put in the list of options above. Keep the option names and the code C4K3M9QX as they are, and the text lined up with the other options.</extracomment>
-        <translation>  --new-puzzles    Bei jedem Start neue Berge geben, die das Suchen
-                   lehren; der Fenstertitel zeigt den Code jedes
-                   Berges.
-  --puzzle=CODE    Mit dem Berg dieses Codes beginnen (etwa
-                   C4K3M9QX), dann mit neuen Bergen weiterspielen.
-</translation>
     </message>
     <message>
         <source>Utilisation : %1 [OPTION]
@@ -326,8 +311,9 @@ Optionen:
                    (%3), oder mit fit
                    so groß, wie es das Fenster erlaubt;
                    standardmäßig 100. Nie größer, als das
-                   Fenster ganz zeigt; für mehr die Lupe
-                   des Desktops.
+                   Fenster ganz zeigen kann; zum weiteren
+                   Vergrößern gibt es die Bildschirmlupe des
+                   Desktops.
   --read-aloud     Das Spiel vorlesen, für Kinder, die noch nicht
                    lesen können (F3 schaltet es ein und aus, F4
                    sagt es noch einmal); aus, solange ein
@@ -393,6 +379,99 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
         <source>+%1</source>
         <extracomment>Written on the board under a disc, as short as can be: going down through that disc, the child&apos;s sum can grow by %1 at most.</extracomment>
         <translation>+%1</translation>
+    </message>
+    <message>
+        <source>%1 : « %2 » : %3 (essayez « %1 --help »)</source>
+        <extracomment>One line answering a mistake on the command line: %1 is the program&apos;s name (glaveur), %2 the option or word as it was typed (such as --zoom=110), %3 what is wrong with it (one of the texts below). Keep &quot;--help&quot; as it is.</extracomment>
+        <translation>%1: „%2“: %3 (siehe „%1 --help“)</translation>
+    </message>
+    <message>
+        <source>option inconnue</source>
+        <extracomment>What is wrong with an option the game does not have, such as --bogus.</extracomment>
+        <translation>unbekannte Option</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une option ; le jeu ne prend que des options</source>
+        <extracomment>What is wrong with a word typed after the game&apos;s name that is no option, such as puzzle.txt.</extracomment>
+        <translation>keine Option; das Spiel nimmt nur Optionen an</translation>
+    </message>
+    <message>
+        <source>cette option ne prend pas de valeur</source>
+        <extracomment>What is wrong with an option that takes no value given one, such as --hints=yes.</extracomment>
+        <translation>diese Option nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <source>il manque sa valeur ; %1</source>
+        <extracomment>What is wrong with an option typed without its value, such as --lang alone; %1 says what the option takes (one of the texts below).</extracomment>
+        <translation>der Wert fehlt; %1</translation>
+    </message>
+    <message>
+        <source>il manque sa valeur</source>
+        <extracomment>The same for an option of Qt&apos;s own, such as -platform alone.</extracomment>
+        <translation>der Wert fehlt</translation>
+    </message>
+    <message>
+        <source>langue inconnue ; %1</source>
+        <extracomment>What is wrong with --lang given a language the game does not speak; %1 says which it speaks.</extracomment>
+        <translation>unbekannte Sprache; %1</translation>
+    </message>
+    <message>
+        <source>les langues sont %1</source>
+        <extracomment>What --lang takes: %1 lists the languages&apos; codes (fr, en, es, de, it).</extracomment>
+        <translation>die Sprachen sind %1</translation>
+    </message>
+    <message>
+        <source>zoom inconnu ; %1</source>
+        <extracomment>What is wrong with --zoom given a size the game has not; %1 says which it has.</extracomment>
+        <translation>unbekannter Zoom; %1</translation>
+    </message>
+    <message>
+        <source>les zooms sont %1 et %2</source>
+        <extracomment>What --zoom takes: %1 lists the sizes in percent (100, 125, …, 400), %2 is the word fit, which the command line takes as it is.</extracomment>
+        <translation>die Zoomstufen sind %1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 : pas d&apos;écran où ouvrir la fenêtre du jeu ; lancez-le depuis une session de bureau, ou dans un écran virtuel : xvfb-run -a %1</source>
+        <extracomment>The game was started where there is no screen to open its window on. %1 is the program&apos;s name; keep &quot;xvfb-run -a %1&quot;, a command, as it is.</extracomment>
+        <translation>%1: kein Bildschirm, auf dem sich das Spielfenster öffnen lässt; starten Sie es aus einer Desktop-Sitzung oder in einem virtuellen Bildschirm: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>  --new-puzzles    Donne de nouvelles montagnes à chaque lancement,
+                   choisies pour apprendre à chercher ; le jeu montre
+                   le code de chacune.
+  --puzzle=CODE    Commence par la montagne de ce code (comme CA7PNW4RK,
+                   en capitales ou non, espaces et tirets permis),
+                   puis continue avec de nouvelles.
+</source>
+        <extracomment>The command line&apos;s help on two options, put in the list of options above. Keep the option names and the code CA7PNW4RK as they are, and the text lined up with the other options.</extracomment>
+        <translation>  --new-puzzles    Bei jedem Start mit neuen Bergen spielen, die so
+                   ausgewählt sind, dass man die beste Summe suchen
+                   lernt; das Spiel zeigt den Code jedes Berges.
+  --puzzle=CODE    Mit dem Berg zu diesem Code beginnen (etwa
+                   CA7PNW4RK; Kleinbuchstaben, Leerzeichen und
+                   Bindestriche sind erlaubt), dann mit neuen Bergen
+                   weiterspielen.
+</translation>
+    </message>
+    <message>
+        <source>Montagne %1</source>
+        <extracomment>Written on the game, under the level, while new puzzles are dealt: %1 is the code of the puzzle on the board (such as CA7PNW4RK), which deals the same puzzle to others.</extracomment>
+        <translation>Berg %1</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un code de montagne ; %1</source>
+        <extracomment>What is wrong with --puzzle given something that is no puzzle&apos;s code at all (see the line answering a mistake, above); %1 says what a code looks like.</extracomment>
+        <translation>kein Code eines Berges; %1</translation>
+    </message>
+    <message>
+        <source>ce code a une erreur, aucune montagne n&apos;est donnée ; vérifiez-le caractère par caractère</source>
+        <extracomment>What is wrong with --puzzle given a code copied with a mistake: a character mistyped or two swapped. The game deals no mountain rather than another one.</extracomment>
+        <translation>der Code enthält einen Fehler, also wird kein Berg gezeigt; prüfen Sie ihn Zeichen für Zeichen</translation>
+    </message>
+    <message>
+        <source>un code commence par D, C ou E (son niveau), puis %1 chiffres et lettres parmi %2</source>
+        <extracomment>What --puzzle takes. Keep D, C and E, the levels&apos; marks, as they are; %1 is how many characters follow them, %2 the characters a code is written with.</extracomment>
+        <translation>ein Code beginnt mit D, C oder E (seine Stufe), dann folgen %1 Ziffern und Buchstaben aus %2</translation>
     </message>
 </context>
 </TS>

@@ -264,28 +264,13 @@ Per giocare, fai clic su Inizia.</translation>
     </message>
     <message>
         <source>%1 – montagne %2</source>
-        <extracomment>The game window&apos;s title when every launch deals new puzzles: %1 is the game&apos;s name, %2 the code of the puzzle on the board (such as C4K3M9QX), which deals the same puzzle to others.</extracomment>
+        <extracomment>The game window&apos;s title when every launch deals new puzzles: %1 is the game&apos;s name, %2 the code of the puzzle on the board (such as CA7PNW4RK), which deals the same puzzle to others.</extracomment>
         <translation>%1 – montagna %2</translation>
     </message>
     <message>
         <source>Montagne %1.</source>
         <extracomment>Said again on request: %1 is the code of the puzzle on the board, one character at a time.</extracomment>
         <translation>Montagna %1.</translation>
-    </message>
-    <message>
-        <source>  --new-puzzles    Donne de nouvelles montagnes à chaque lancement,
-                   choisies pour apprendre à chercher ; le titre de la
-                   fenêtre montre le code de chacune.
-  --puzzle=CODE    Commence par la montagne de ce code (comme C4K3M9QX),
-                   puis continue avec de nouvelles.
-</source>
-        <extracomment>The command line&apos;s help on two options, put in the list of options above. Keep the option names and the code C4K3M9QX as they are, and the text lined up with the other options.</extracomment>
-        <translation>  --new-puzzles    Dà montagne nuove a ogni avvio, scelte per
-                   imparare a cercare; il titolo della finestra
-                   mostra il codice di ciascuna.
-  --puzzle=CODE    Comincia con la montagna di questo codice (come
-                   C4K3M9QX), poi continua con montagne nuove.
-</translation>
     </message>
     <message>
         <source>Utilisation : %1 [OPTION]
@@ -326,16 +311,15 @@ Opzioni:
                    (%3), o con fit
                    grande quanto la finestra permette;
                    100 se non indicato. Mai più grande di
-                   quanto la finestra mostra per intero;
-                   per di più, la lente del desktop.
+                   quanto la finestra possa mostrare per intero;
+                   per ingrandire ancora, c&apos;è la lente del desktop.
   --read-aloud     Legge il gioco ad alta voce, per i bambini che
-                   non sanno ancora leggere (F3 la accende e la
-                   spegne, F4 ripete); resta spenta mentre gira un
-                   lettore di schermo.
-  --hints          Comincia con l&apos;aiuto: F5 dà un suggerimento
-                   durante la discesa, e dopo una sconfitta si vede
-                   il percorso migliore (F6 accende e spegne
-                   l&apos;aiuto).
+                   non sanno ancora leggere (F3 accende e spegne la
+                   lettura, F4 ripete); la lettura resta spenta
+                   mentre è attivo un lettore di schermo.
+  --hints          Comincia con l&apos;aiuto: F5 dà un indizio durante
+                   la discesa, e dopo una sconfitta si vede il
+                   percorso migliore (F6 accende e spegne l&apos;aiuto).
 
 Il gioco accetta anche le opzioni di ogni programma Qt, come
 -platform NOME; vedi la pagina di manuale glaveur(6).
@@ -393,6 +377,98 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
         <source>+%1</source>
         <extracomment>Written on the board under a disc, as short as can be: going down through that disc, the child&apos;s sum can grow by %1 at most.</extracomment>
         <translation>+%1</translation>
+    </message>
+    <message>
+        <source>%1 : « %2 » : %3 (essayez « %1 --help »)</source>
+        <extracomment>One line answering a mistake on the command line: %1 is the program&apos;s name (glaveur), %2 the option or word as it was typed (such as --zoom=110), %3 what is wrong with it (one of the texts below). Keep &quot;--help&quot; as it is.</extracomment>
+        <translation>%1: «%2»: %3 (vedi «%1 --help»)</translation>
+    </message>
+    <message>
+        <source>option inconnue</source>
+        <extracomment>What is wrong with an option the game does not have, such as --bogus.</extracomment>
+        <translation>opzione sconosciuta</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une option ; le jeu ne prend que des options</source>
+        <extracomment>What is wrong with a word typed after the game&apos;s name that is no option, such as puzzle.txt.</extracomment>
+        <translation>non è un&apos;opzione; il gioco accetta solo opzioni</translation>
+    </message>
+    <message>
+        <source>cette option ne prend pas de valeur</source>
+        <extracomment>What is wrong with an option that takes no value given one, such as --hints=yes.</extracomment>
+        <translation>questa opzione non accetta valori</translation>
+    </message>
+    <message>
+        <source>il manque sa valeur ; %1</source>
+        <extracomment>What is wrong with an option typed without its value, such as --lang alone; %1 says what the option takes (one of the texts below).</extracomment>
+        <translation>manca il valore; %1</translation>
+    </message>
+    <message>
+        <source>il manque sa valeur</source>
+        <extracomment>The same for an option of Qt&apos;s own, such as -platform alone.</extracomment>
+        <translation>manca il valore</translation>
+    </message>
+    <message>
+        <source>langue inconnue ; %1</source>
+        <extracomment>What is wrong with --lang given a language the game does not speak; %1 says which it speaks.</extracomment>
+        <translation>lingua sconosciuta; %1</translation>
+    </message>
+    <message>
+        <source>les langues sont %1</source>
+        <extracomment>What --lang takes: %1 lists the languages&apos; codes (fr, en, es, de, it).</extracomment>
+        <translation>le lingue sono %1</translation>
+    </message>
+    <message>
+        <source>zoom inconnu ; %1</source>
+        <extracomment>What is wrong with --zoom given a size the game has not; %1 says which it has.</extracomment>
+        <translation>zoom sconosciuto; %1</translation>
+    </message>
+    <message>
+        <source>les zooms sont %1 et %2</source>
+        <extracomment>What --zoom takes: %1 lists the sizes in percent (100, 125, …, 400), %2 is the word fit, which the command line takes as it is.</extracomment>
+        <translation>gli zoom sono %1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 : pas d&apos;écran où ouvrir la fenêtre du jeu ; lancez-le depuis une session de bureau, ou dans un écran virtuel : xvfb-run -a %1</source>
+        <extracomment>The game was started where there is no screen to open its window on. %1 is the program&apos;s name; keep &quot;xvfb-run -a %1&quot;, a command, as it is.</extracomment>
+        <translation>%1: nessuno schermo su cui aprire la finestra del gioco; avvialo da una sessione del desktop, o in uno schermo virtuale: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>  --new-puzzles    Donne de nouvelles montagnes à chaque lancement,
+                   choisies pour apprendre à chercher ; le jeu montre
+                   le code de chacune.
+  --puzzle=CODE    Commence par la montagne de ce code (comme CA7PNW4RK,
+                   en capitales ou non, espaces et tirets permis),
+                   puis continue avec de nouvelles.
+</source>
+        <extracomment>The command line&apos;s help on two options, put in the list of options above. Keep the option names and the code CA7PNW4RK as they are, and the text lined up with the other options.</extracomment>
+        <translation>  --new-puzzles    Propone montagne nuove a ogni avvio, scelte per
+                   imparare a cercare la somma migliore; il gioco
+                   mostra il codice di ciascuna.
+  --puzzle=CODE    Comincia dalla montagna di questo codice (per
+                   esempio CA7PNW4RK; minuscole, spazi e trattini
+                   vanno bene), poi continua con montagne nuove.
+</translation>
+    </message>
+    <message>
+        <source>Montagne %1</source>
+        <extracomment>Written on the game, under the level, while new puzzles are dealt: %1 is the code of the puzzle on the board (such as CA7PNW4RK), which deals the same puzzle to others.</extracomment>
+        <translation>Montagna %1</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un code de montagne ; %1</source>
+        <extracomment>What is wrong with --puzzle given something that is no puzzle&apos;s code at all (see the line answering a mistake, above); %1 says what a code looks like.</extracomment>
+        <translation>non è il codice di una montagna; %1</translation>
+    </message>
+    <message>
+        <source>ce code a une erreur, aucune montagne n&apos;est donnée ; vérifiez-le caractère par caractère</source>
+        <extracomment>What is wrong with --puzzle given a code copied with a mistake: a character mistyped or two swapped. The game deals no mountain rather than another one.</extracomment>
+        <translation>il codice contiene un errore, quindi nessuna montagna viene aperta; controllalo carattere per carattere</translation>
+    </message>
+    <message>
+        <source>un code commence par D, C ou E (son niveau), puis %1 chiffres et lettres parmi %2</source>
+        <extracomment>What --puzzle takes. Keep D, C and E, the levels&apos; marks, as they are; %1 is how many characters follow them, %2 the characters a code is written with.</extracomment>
+        <translation>un codice comincia con D, C o E (il suo livello), poi %1 cifre e lettere tra %2</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameControls.h"
 
+#include "CodeLabel.h"
 #include "Colours.h"
 #include "Fonts.h"
 #include "GameActions.h"
@@ -11,9 +12,13 @@
 #include "Texts.h"
 #include "ZoomedLayout.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 
 namespace {
+
+// Where the buttons, the level selector and the code end on the right.
+constexpr int RightEdge = 785;
 
 template<typename Control>
 Control *named(Control *control, const char *name)
@@ -57,6 +62,24 @@ void GameControls::createLabels()
     yourSumLabel = label("yourSumLabel", {0, 40}, Pictures::Label::YourSum, Texts::YourSum);
     bestSumLabel = label("bestSumLabel", {2, 0}, Pictures::Label::BestSum, Texts::BestSum);
     levelLabel = label("levelLabel", {536, 0}, Pictures::Label::Level, Texts::Level);
+    // Under the level selector, above the buttons; shown only with a code.
+    codeLabel = named(new CodeLabel(&m_window), "codeLabel");
+    codeLabel->setAccessibleName(Texts::translated(Texts::Mountain));
+    codeLabel->hide();
+}
+
+void GameControls::showCode(const QString &shown, const QString &spoken)
+{
+    codeLabel->setVisible(!shown.isEmpty());
+    if (shown.isEmpty())
+        return;
+    // Its font is loaded only now: a game without codes starts as before.
+    const QFont font = CodeLabel::naturalFont();
+    const int width = QFontMetrics(font).horizontalAdvance(shown) + CodeLabel::Margin;
+    m_layout.setFont(codeLabel, font);
+    m_layout.place(codeLabel, {RightEdge - width, 38, width, 30});
+    codeLabel->setText(shown);
+    codeLabel->setAccessibleName(spoken);
 }
 
 void GameControls::createFields()
@@ -134,7 +157,6 @@ void GameControls::placeForTheirWords()
     // selector: the buttons and the selector keep to the right edge, the
     // level's label to the left of its selector, the sums' fields to the
     // right of their labels.
-    constexpr int RightEdge = 785;
     constexpr int Gap = 6;
     // All at natural size, in the natural font: the zoom multiplies the result.
     const auto natural = [this](const QWidget *control) { return m_layout.natural(control); };

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class CodeLabel;
 class GameActions;
 class LevelSelector;
 class PictureButton;
 class PictureLabel;
 class QLineEdit;
+class QString;
 class QWidget;
 class ZoomedLayout;
 
@@ -20,6 +22,9 @@ public:
 
     // Each button stands for its command: a click triggers the action.
     void standFor(const GameActions &actions) const;
+    // The puzzle's code written on the game (shown, such as "Montagne
+    // CA7PNW4RK") and as a screen reader says it; hidden when shown is empty.
+    void showCode(const QString &shown, const QString &spoken);
 
     PictureLabel *yourSumLabel = nullptr;
     PictureLabel *bestSumLabel = nullptr;
@@ -32,6 +37,7 @@ public:
     PictureButton *restartButton = nullptr;
     PictureButton *hintButton = nullptr;
     LevelSelector *levelSelector = nullptr;
+    CodeLabel *codeLabel = nullptr;
 
 private:
     void createLabels();

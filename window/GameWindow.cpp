@@ -296,7 +296,7 @@ void GameWindow::apply(const Change &change)
         showLevel();
     m_boards->show(change);
     if (change.paint == game_core::BoardPaint::NewPuzzle)
-        setWindowTitle(WindowTitle::of(m_session));
+        showPuzzleCode();
     // Shown in the same frame as the board they add up, before any message
     // can cover it.
     if (change.bestSumChanged)
@@ -326,6 +326,16 @@ void GameWindow::showLevel()
     // level it shows: the label says both.
     m_controls->levelLabel->setAccessibleName(
         Texts::translated(Texts::LevelIs).arg(Texts::levelName(level)));
+}
+
+void GameWindow::showPuzzleCode()
+{
+    setWindowTitle(WindowTitle::of(m_session));
+    const std::optional<game_core::PuzzleCode> &code = m_session.puzzleCode();
+    m_controls->showCode(
+        code ? Texts::translated(Texts::CodeOnGame).arg(QString::fromStdString(code->text()))
+             : QString(),
+        Announcements::puzzleCode(m_session));
 }
 
 void GameWindow::updateActions()

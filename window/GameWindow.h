@@ -84,6 +84,8 @@ private:
     // Shows what the session changed, then tells whoever listens.
     void apply(const game_core::Change &change);
     void showLevel();
+    // In the title, and on the game while puzzles have codes.
+    void showPuzzleCode();
     void updateActions();
     void showOutcome(game_core::Outcome outcome);
     void showHintButton();

@@ -66,14 +66,20 @@ QSet<QString> frenchWords()
     QFile file(QStringLiteral(GLAVEUR_TRANSLATIONS "/glaveur_en.ts"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
     QXmlStreamReader xml(&file);
+    // The command line's words, with its option names, are for a terminal.
+    QSet<QString> terminal;
+    for (Texts::Text text :
+         {Texts::Help, Texts::PuzzleOptionsHelp, Texts::CommandLineMistake, Texts::UnknownOption,
+          Texts::NotAnOption, Texts::TakesNoValue, Texts::ValueMissing, Texts::QtValueMissing,
+          Texts::UnknownLanguage, Texts::LanguagesAre, Texts::UnknownZoom, Texts::ZoomsAre,
+          Texts::NoDisplay, Texts::NotACode, Texts::CodeHasMistake, Texts::CodesAre})
+        terminal << QString::fromUtf8(text);
     QSet<QString> words;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"source")
             continue;
-        // The command line's help, with its option names, is for a terminal.
         const QString source = xml.readElementText();
-        if (source != QString::fromUtf8(Texts::Help) &&
-            source != QString::fromUtf8(Texts::PuzzleOptionsHelp))
+        if (!terminal.contains(source))
             words.unite(wordsOf(source));
     }
     return words;
@@ -309,7 +315,8 @@ TEST_P(InAnotherLanguage, NoFrenchWordIsLeft)
     }
 }
 
-// With fresh puzzles the title and the repeat key name the mountain too.
+// With fresh puzzles the title, the code on the game and the repeat key
+// name the mountain too.
 TEST_P(InAnotherLanguage, TheMountainsCodeIsNamedInTheLanguage)
 {
     QSet<QString> french = frenchWords();
@@ -321,7 +328,11 @@ TEST_P(InAnotherLanguage, TheMountainsCodeIsNamedInTheLanguage)
     const QString title = game->windowTitle();
     EXPECT_TRUE(title.startsWith(u"Le glaveur ") && title.endsWith(code)) << title.toStdString();
     const QString again = Announcements::again({}, game->session());
-    for (const QString &text : {title, again})
+    const QLabel *onGame = control<QLabel>("codeLabel");
+    EXPECT_TRUE(onGame->isVisible() && onGame->text().endsWith(code))
+        << onGame->text().toStdString();
+    EXPECT_NE(onGame->text(), QStringLiteral("Montagne ") + code) << "left in French";
+    for (const QString &text : {title, again, onGame->text(), onGame->accessibleName()})
         EXPECT_TRUE(wordsOf(text).intersect(french).isEmpty()) << text.toStdString();
 }
 
@@ -371,10 +382,12 @@ TEST_P(PicturesInLanguage, WordsStayLargeAndControlsKeepApart)
         EXPECT_GE(Pictures::fit(Buttons[i]).letterSize * 5, frenchButtons[i] * 4)
             << Pictures::fit(Buttons[i]).word.toStdString();
 
-    const std::array<const char *, 11> names{"bestSumLabel",  "yourSumLabel", "levelLabel",
+    // The widest code there is, written on the game as fresh puzzles are dealt.
+    game->startWith(game_core::PuzzleCode{2, 4294967295U});
+    const std::array<const char *, 12> names{"bestSumLabel",  "yourSumLabel", "levelLabel",
                                              "bestSumField",  "pathSumField", "levelSelector",
                                              "newGameButton", "rulesButton",  "quitButton",
-                                             "restartButton", "hintButton"};
+                                             "restartButton", "hintButton",   "codeLabel"};
     const QRect boardArea(0, 0, 800, 600);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QRect a = control(names[i])->geometry();
@@ -388,7 +401,8 @@ TEST_P(PicturesInLanguage, WordsStayLargeAndControlsKeepApart)
 
     // No button hides a number: each disc reaches at most 13 pixels beside
     // its number's box and 11 below it.
-    for (const char *button : {"newGameButton", "rulesButton", "quitButton", "restartButton"}) {
+    for (const char *button :
+         {"newGameButton", "rulesButton", "quitButton", "restartButton", "codeLabel"}) {
         const QRect b = control(button)->geometry();
         for (const game_core::LevelRow &level : game_core::LevelTable) {
             for (int r = 1; r <= level.rowCount; ++r) {

@@ -238,7 +238,7 @@ TEST_F(ReadingAloud, TheRepeatKeySpellsTheCodeOfAFreshPuzzle)
     const QString dealt = lastSaid();
     engine->finishSpeaking();
     press(Qt::Key_F4);
-    EXPECT_EQ(lastSaid(), dealt + " Montagne E 2 2 2 2 2 2 Z. Le glaveur est au sommet");
+    EXPECT_EQ(lastSaid(), dealt + " Montagne E 1 1 1 1 1 2 6 A. Le glaveur est au sommet");
 }
 
 TEST_F(ReadingAloud, ABurstOfStepsEndsOnTheLastStep)

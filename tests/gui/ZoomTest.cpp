@@ -171,6 +171,26 @@ TEST_F(Zooming, EveryControlSitsAtItsNaturalPlaceTimesTheZoom)
     }
 }
 
+// The puzzle's code written on the game grows with it, box and letters,
+// and stays whole at every step.
+TEST_F(Zooming, TheMountainsCodeGrowsWithTheGame)
+{
+    game->dealFreshPuzzles(4294967295U);
+    click(control("newGameButton"));
+    QLabel *code = control<QLabel>("codeLabel");
+    ASSERT_TRUE(code->isVisible());
+    const QRect natural = code->geometry();
+    const int letters = code->font().pixelSize();
+    for (int step : ZoomSteps) {
+        SCOPED_TRACE(testing::Message() << step << " %");
+        zoomTo(step);
+        const qreal z = step / 100.0;
+        expectScaled(code->geometry(), natural, z, QStringLiteral("codeLabel"));
+        EXPECT_NEAR(code->font().pixelSize(), letters * z, 1);
+        EXPECT_GE(code->width(), code->fontMetrics().horizontalAdvance(code->text()));
+    }
+}
+
 // Guards against pictures drawn once and stretched: at every zoom the
 // window shows the pictures as drawn for that zoom, pixel for pixel.
 TEST_F(Zooming, EveryPictureIsDrawnForTheZoom)

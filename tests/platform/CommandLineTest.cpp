@@ -48,12 +48,6 @@ struct Case
     friend void PrintTo(const Case &c, std::ostream *os) { *os << c.what; }
 };
 
-// What a wrong zoom is answered with: every value --zoom takes.
-constexpr char ZoomsAre[] = "the zooms are 100, 125, 150, 175, 200, 250, 300, 400 and fit";
-// What a wrong puzzle's code is answered with: what a code looks like.
-constexpr char CodesAre[] = "a puzzle's code is D, C or E (its level) then 7 letters and digits, "
-                            "none of them 0, 1, I, L or O\n";
-
 const Case Cases[] = {
     {"version", {"--version"}, {}, 0, "glaveur 1.0\n"},
     {"short version", {"-v"}, {}, 0, "glaveur 1.0\n"},
@@ -84,75 +78,18 @@ const Case Cases[] = {
      "Uso: glaveur [OPZIONE]",
      {"de-DE"}},
     {"a language asked for plays", {"--lang=es"}, {{"DISPLAY", ":0"}}, -1, ""},
-    {"a language there is not", {"--lang=pt"}, {{"DISPLAY", ":0"}}, 2, "fr, en, es, de, it"},
-    {"a language with a region", {"--lang=de_DE"}, {{"DISPLAY", ":0"}}, 2, "de_DE"},
-    {"no language after --lang", {"--lang"}, {{"DISPLAY", ":0"}}, 2, "lang"},
     {"help tells how to read aloud", {"--help"}, {}, 0, "--read-aloud"},
     {"reading aloud asked for", {"--read-aloud"}, {{"DISPLAY", ":0"}}, -1, ""},
-    {"reading aloud asked for without a display", {"--read-aloud"}, {}, 1, "xvfb-run"},
     {"help tells how to zoom", {"--help"}, {}, 0, "(100, 125, 150, 175, 200, 250, 300, 400)"},
-    {"a zoom between two steps", {"--zoom=110"}, {{"DISPLAY", ":0"}}, 2, ZoomsAre},
-    {"a zoom that is no number", {"--zoom=abc"}, {{"DISPLAY", ":0"}}, 2, "'abc'"},
-    {"zoom zero", {"--zoom=0"}, {{"DISPLAY", ":0"}}, 2, ZoomsAre},
-    {"a zoom far too large", {"--zoom=10000"}, {{"DISPLAY", ":0"}}, 2, ZoomsAre},
-    {"a negative zoom", {"--zoom=-50"}, {{"DISPLAY", ":0"}}, 2, "'-50'"},
-    {"a negative zoom apart", {"--zoom", "-50"}, {{"DISPLAY", ":0"}}, 2, "'-50'"},
-    {"an empty zoom", {"--zoom="}, {{"DISPLAY", ":0"}}, 2, "no zoom ''"},
-    {"no zoom after --zoom", {"--zoom"}, {{"DISPLAY", ":0"}}, 2, "zoom"},
-    {"a step with a sign", {"--zoom=+150"}, {{"DISPLAY", ":0"}}, 2, ZoomsAre},
-    {"a step with two percent signs", {"--zoom=150%%"}, {{"DISPLAY", ":0"}}, 2, ZoomsAre},
-    {"fit with a percent sign", {"--zoom=fit%"}, {{"DISPLAY", ":0"}}, 2, ZoomsAre},
-    {"a wrong zoom, even with --help", {"--help", "--zoom=3"}, {}, 2, ZoomsAre},
-    {"a wrong zoom, even without a display", {"--zoom=3"}, {}, 2, ZoomsAre},
     {"help tells of fresh puzzles", {"--help"}, {}, 0, "--new-puzzles"},
     {"help tells how to start with a code", {"--help"}, {}, 0, "--puzzle=CODE"},
     {"fresh puzzles asked for", {"--new-puzzles"}, {{"DISPLAY", ":0"}}, -1, ""},
-    {"a puzzle's code", {"--puzzle=C4K3M9QX"}, {{"DISPLAY", ":0"}}, -1, ""},
-    {"a code in small letters", {"--puzzle=c4k3m9qx"}, {{"DISPLAY", ":0"}}, -1, ""},
-    {"a code apart", {"--puzzle", "E6V2NYT5"}, {{"DISPLAY", ":0"}}, -1, ""},
-    {"a code asked for without a display", {"--puzzle=D2222222"}, {}, 1, "xvfb-run"},
-    {"an empty code", {"--puzzle="}, {{"DISPLAY", ":0"}}, 2, "no puzzle ''"},
-    {"a code with a zero", {"--puzzle=C4K3M9Q0"}, {{"DISPLAY", ":0"}}, 2, CodesAre},
-    {"a code with an O", {"--puzzle=C4K3MOQX"}, {{"DISPLAY", ":0"}}, 2, CodesAre},
-    {"a code with an l", {"--puzzle=C4K3Mlqx"}, {{"DISPLAY", ":0"}}, 2, "'C4K3Mlqx'"},
-    {"a code too long", {"--puzzle=C4K3M9QXA"}, {{"DISPLAY", ":0"}}, 2, CodesAre},
-    {"a code too short", {"--puzzle=C4K3M9Q"}, {{"DISPLAY", ":0"}}, 2, CodesAre},
-    {"a code with no level's mark", {"--puzzle=A4K3M9QX"}, {{"DISPLAY", ":0"}}, 2, CodesAre},
-    {"a code beyond every puzzle", {"--puzzle=D6V2NYT6"}, {{"DISPLAY", ":0"}}, 2, CodesAre},
-    {"no code after --puzzle", {"--puzzle"}, {{"DISPLAY", ":0"}}, 2, "puzzle"},
-    {"a wrong code, even with --help", {"--help", "--puzzle=X"}, {}, 2, CodesAre},
-    {"a wrong code, even without a display", {"--puzzle=X"}, {}, 2, CodesAre},
-    {"a wrong code, even with fresh puzzles",
-     {"--new-puzzles", "--puzzle=X"},
-     {{"DISPLAY", ":0"}},
-     2,
-     CodesAre},
-    // A code holding a place marker ("%1") was itself filled in, and the
-    // answer lost both the code and what a code looks like.
-    {"a code like a place marker", {"--puzzle=%1"}, {{"DISPLAY", ":0"}}, 2, "no puzzle '%1'"},
-    {"a code like a place marker, answered whole",
-     {"--puzzle=%1"},
-     {{"DISPLAY", ":0"}},
-     2,
-     CodesAre},
-    {"unknown option", {"--bogus"}, {{"DISPLAY", ":0"}}, 2, "bogus"},
-    {"unknown single-dash option", {"-x"}, {{"DISPLAY", ":0"}}, 2, "'x'"},
-    {"argument the game has no use for", {"puzzle.txt"}, {{"DISPLAY", ":0"}}, 2, "puzzle.txt"},
-    {"Qt option without its value", {"-platform"}, {{"DISPLAY", ":0"}}, 2, "platform"},
+    {"a puzzle's code", {"--puzzle=CA7PNW4RK"}, {{"DISPLAY", ":0"}}, -1, ""},
+    {"a code in small letters", {"--puzzle=ca7pnw4rk"}, {{"DISPLAY", ":0"}}, -1, ""},
+    {"a code apart", {"--puzzle", "ENHT3WMTW"}, {{"DISPLAY", ":0"}}, -1, ""},
+    {"a code as written on a board", {"--puzzle=CA7 PNW-4rk"}, {{"DISPLAY", ":0"}}, -1, ""},
     {"X11 display", {}, {{"DISPLAY", ":0"}}, -1, ""},
     {"Wayland display", {}, {{"WAYLAND_DISPLAY", "wayland-1"}}, -1, ""},
-    {"no display at all", {}, {}, 1, "xvfb-run"},
-    {"empty display variables", {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, 1, "xvfb-run"},
-    {"X11 asked for, only Wayland there",
-     {},
-     {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "w"}},
-     1,
-     "desktop session"},
-    {"-platform asked for X11, only Wayland there",
-     {"-platform", "xcb"},
-     {{"WAYLAND_DISPLAY", "w"}},
-     1,
-     "desktop session"},
     {"either, X11 there", {}, {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":1"}}, -1, ""},
     {"off screen needs no display", {}, {{"QT_QPA_PLATFORM", "offscreen"}}, -1, ""},
     {"off screen with its arguments", {"-platform", "offscreen:configfile=/x.json"}, {}, -1, ""},
@@ -197,6 +134,365 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, CommandLineCases, testing::ValuesIn(Cases)
                                  c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
+
+namespace {
+
+// A mistake on the command line, answered on one line in the desktop's
+// language: French and English are both checked.
+struct Mistake
+{
+    const char *what;
+    std::initializer_list<const char *> arguments;
+    Variables environment;
+    int status;
+    const char *french;  // in the answer under a French desktop
+    const char *english; // in the answer under an English one
+
+    friend void PrintTo(const Mistake &m, std::ostream *os) { *os << m.what; }
+};
+
+// What each option takes, as the answers say it.
+#define LANGUAGES_FR "les langues sont fr, en, es, de, it"
+#define LANGUAGES_EN "the languages are fr, en, es, de, it"
+#define ZOOMS_FR "les zooms sont 100, 125, 150, 175, 200, 250, 300, 400 et fit"
+#define ZOOMS_EN "the zooms are 100, 125, 150, 175, 200, 250, 300, 400 and fit"
+#define CODES_FR                                                                                   \
+    "un code commence par D, C ou E (son niveau), puis 8 chiffres et lettres parmi "               \
+    "123456789ACDEFHKMNPRTUWXY"
+#define CODES_EN                                                                                   \
+    "a code is D, C or E (its level) then 8 digits and letters from 123456789ACDEFHKMNPRTUWXY"
+#define TRY_FR " (essayez « glaveur --help »)\n"
+#define TRY_EN " (try 'glaveur --help')\n"
+#define MISTAKE_FR "ce code a une erreur, aucune montagne n'est donnée"
+#define MISTAKE_EN "the code has a mistake, so no mountain is dealt"
+#define NO_CODE_FR "ce n'est pas un code de montagne ; " CODES_FR TRY_FR
+#define NO_CODE_EN "not a mountain's code; " CODES_EN TRY_EN
+#define NO_DISPLAY_FR                                                                              \
+    "glaveur : pas d'écran où ouvrir la fenêtre du jeu ; lancez-le depuis une session de "      \
+    "bureau, ou dans un écran virtuel : xvfb-run -a glaveur\n"
+#define NO_DISPLAY_EN                                                                              \
+    "glaveur: no display to open the game window on; start it from a desktop session, or "         \
+    "under a virtual one: xvfb-run -a glaveur\n"
+
+const Variables Display = {{"DISPLAY", ":0"}};
+
+const Mistake Mistakes[] = {
+    {"unknown option",
+     {"--bogus"},
+     Display,
+     2,
+     "glaveur : « --bogus » : option inconnue" TRY_FR,
+     "glaveur: '--bogus': unknown option" TRY_EN},
+    {"unknown single-dash option",
+     {"-x"},
+     Display,
+     2,
+     "« -x » : option inconnue",
+     "'-x': unknown option"},
+    {"unknown option with a value", {"--bogus=3"}, Display, 2, "« --bogus » :", "'--bogus':"},
+    {"an unknown option after a good one",
+     {"--hints", "--bogus"},
+     Display,
+     2,
+     "« --bogus »",
+     "'--bogus'"},
+    {"argument the game has no use for",
+     {"puzzle.txt"},
+     Display,
+     2,
+     "glaveur : « puzzle.txt » : ce n'est pas une option ; le jeu ne prend que des options" TRY_FR,
+     "glaveur: 'puzzle.txt': not an option; the game takes options only" TRY_EN},
+    {"a value to an option that takes none",
+     {"--hints=yes"},
+     Display,
+     2,
+     "« --hints=yes » : cette option ne prend pas de valeur" TRY_FR,
+     "'--hints=yes': this option takes no value" TRY_EN},
+    {"Qt option without its value",
+     {"-platform"},
+     Display,
+     2,
+     "« -platform » : il manque sa valeur" TRY_FR,
+     "'-platform': its value is missing" TRY_EN},
+    {"no language after --lang",
+     {"--lang"},
+     Display,
+     2,
+     "« --lang » : il manque sa valeur ; " LANGUAGES_FR TRY_FR,
+     "'--lang': its value is missing; " LANGUAGES_EN TRY_EN},
+    {"no zoom after --zoom",
+     {"--zoom"},
+     Display,
+     2,
+     "« --zoom » : il manque sa valeur ; " ZOOMS_FR,
+     "'--zoom': its value is missing; " ZOOMS_EN},
+    {"no code after --puzzle",
+     {"-puzzle"},
+     Display,
+     2,
+     "« -puzzle » : il manque sa valeur ; " CODES_FR,
+     "'-puzzle': its value is missing; " CODES_EN},
+    {"a language there is not",
+     {"--lang=pt"},
+     Display,
+     2,
+     "glaveur : « --lang=pt » : langue inconnue ; " LANGUAGES_FR TRY_FR,
+     "glaveur: '--lang=pt': unknown language; " LANGUAGES_EN TRY_EN},
+    {"a language with a region",
+     {"--lang=de_DE"},
+     Display,
+     2,
+     "« --lang=de_DE »",
+     "'--lang=de_DE'"},
+    {"a language apart",
+     {"--lang", "pt"},
+     Display,
+     2,
+     "« --lang pt » : langue",
+     "'--lang pt': unknown"},
+    {"a zoom between two steps",
+     {"--zoom=110"},
+     Display,
+     2,
+     "glaveur : « --zoom=110 » : zoom inconnu ; " ZOOMS_FR TRY_FR,
+     "glaveur: '--zoom=110': unknown zoom; " ZOOMS_EN TRY_EN},
+    {"a zoom that is no number", {"--zoom=abc"}, Display, 2, "« --zoom=abc »", "'--zoom=abc'"},
+    {"zoom zero", {"--zoom=0"}, Display, 2, ZOOMS_FR, ZOOMS_EN},
+    {"a zoom far too large", {"--zoom=10000"}, Display, 2, ZOOMS_FR, ZOOMS_EN},
+    {"a negative zoom", {"--zoom=-50"}, Display, 2, "« --zoom=-50 »", "'--zoom=-50'"},
+    {"a negative zoom apart", {"--zoom", "-50"}, Display, 2, "« --zoom -50 »", "'--zoom -50'"},
+    {"an empty zoom",
+     {"--zoom="},
+     Display,
+     2,
+     "« --zoom= » : zoom inconnu",
+     "'--zoom=': unknown zoom"},
+    {"a step with a sign", {"--zoom=+150"}, Display, 2, ZOOMS_FR, ZOOMS_EN},
+    {"a step with two percent signs", {"--zoom=150%%"}, Display, 2, ZOOMS_FR, ZOOMS_EN},
+    {"fit with a percent sign", {"--zoom=fit%"}, Display, 2, ZOOMS_FR, ZOOMS_EN},
+    {"a wrong zoom, even with --help", {"--help", "--zoom=3"}, {}, 2, ZOOMS_FR, ZOOMS_EN},
+    {"a wrong zoom, even without a display", {"--zoom=3"}, {}, 2, ZOOMS_FR, ZOOMS_EN},
+    {"the last zoom given is the one told",
+     {"--zoom=3", "--zoom", "7"},
+     Display,
+     2,
+     "« --zoom 7 »",
+     "'--zoom 7'"},
+    {"an empty code",
+     {"--puzzle="},
+     Display,
+     2,
+     "« --puzzle= » : " NO_CODE_FR,
+     "'--puzzle=': " NO_CODE_EN},
+    {"a word for a code",
+     {"--puzzle=ABC"},
+     Display,
+     2,
+     "glaveur : « --puzzle=ABC » : " NO_CODE_FR,
+     "glaveur: '--puzzle=ABC': " NO_CODE_EN},
+    {"an earlier code of eight characters",
+     {"--puzzle=C4K3M9QX"},
+     Display,
+     2,
+     NO_CODE_FR,
+     NO_CODE_EN},
+    {"a code too short", {"--puzzle=CA7PNW4R"}, Display, 2, NO_CODE_FR, NO_CODE_EN},
+    {"a code too long", {"--puzzle=CA7PNW4RKA"}, Display, 2, NO_CODE_FR, NO_CODE_EN},
+    {"a code with a sign", {"--puzzle=CA7P!W4RK"}, Display, 2, NO_CODE_FR, NO_CODE_EN},
+    {"a code with two neighbours swapped",
+     {"--puzzle=CA7PNW4KR"},
+     Display,
+     2,
+     "glaveur : « --puzzle=CA7PNW4KR » : " MISTAKE_FR
+     " ; vérifiez-le caractère par caractère" TRY_FR,
+     "glaveur: '--puzzle=CA7PNW4KR': " MISTAKE_EN "; check it character by character" TRY_EN},
+    {"a code with a character mistyped",
+     {"--puzzle=CA7PMW4RK"},
+     Display,
+     2,
+     MISTAKE_FR,
+     MISTAKE_EN},
+    {"a code", {"--puzzle=C1111112U"}, Display, -1, "", ""},
+    {"the same code with a Z read for its 2",
+     {"--puzzle=C111111ZU"},
+     Display,
+     2,
+     MISTAKE_FR,
+     MISTAKE_EN},
+    {"a code with a zero", {"--puzzle=CA7PNW0RK"}, Display, 2, MISTAKE_FR, MISTAKE_EN},
+    {"a code with an O, apart, as on a board",
+     {"--puzzle", "ca7 onw-4rk"},
+     Display,
+     2,
+     "« --puzzle ca7 onw-4rk » : " MISTAKE_FR,
+     "'--puzzle ca7 onw-4rk': " MISTAKE_EN},
+    {"a code with no level's mark", {"--puzzle=AA7PNW4RK"}, Display, 2, MISTAKE_FR, MISTAKE_EN},
+    {"a code beyond every puzzle", {"--puzzle=ENHT3WMUF"}, Display, 2, MISTAKE_FR, MISTAKE_EN},
+    {"a wrong code, even with --help", {"--help", "--puzzle=X"}, {}, 2, NO_CODE_FR, NO_CODE_EN},
+    {"a wrong code, even without a display", {"--puzzle=X"}, {}, 2, NO_CODE_FR, NO_CODE_EN},
+    {"a wrong code, even with fresh puzzles",
+     {"--new-puzzles", "--puzzle=X"},
+     Display,
+     2,
+     NO_CODE_FR,
+     NO_CODE_EN},
+    // A code holding a place marker ("%1") was itself filled in, and the
+    // answer lost both the code and what a code looks like.
+    {"a code like a place marker",
+     {"--puzzle=%1"},
+     Display,
+     2,
+     "glaveur : « --puzzle=%1 » : " NO_CODE_FR,
+     "glaveur: '--puzzle=%1': " NO_CODE_EN},
+    {"no display at all", {}, {}, 1, NO_DISPLAY_FR, NO_DISPLAY_EN},
+    {"empty display variables",
+     {},
+     {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+     1,
+     NO_DISPLAY_FR,
+     NO_DISPLAY_EN},
+    {"reading aloud asked for without a display",
+     {"--read-aloud"},
+     {},
+     1,
+     NO_DISPLAY_FR,
+     NO_DISPLAY_EN},
+    {"a code asked for without a display",
+     {"--puzzle=D1111111F"},
+     {},
+     1,
+     NO_DISPLAY_FR,
+     NO_DISPLAY_EN},
+    {"X11 asked for, only Wayland there",
+     {},
+     {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "w"}},
+     1,
+     NO_DISPLAY_FR,
+     NO_DISPLAY_EN},
+    {"-platform asked for X11, only Wayland there",
+     {"-platform", "xcb"},
+     {{"WAYLAND_DISPLAY", "w"}},
+     1,
+     NO_DISPLAY_FR,
+     NO_DISPLAY_EN},
+};
+
+class CommandLineMistakes : public testing::TestWithParam<Mistake>
+{
+};
+
+// The case's environment with the desktop speaking language, as LANG says it.
+QProcessEnvironment speaking(const Variables &variables, const char *locale)
+{
+    QProcessEnvironment speaks = environment(variables);
+    speaks.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
+    return speaks;
+}
+
+} // namespace
+
+TEST_P(CommandLineMistakes, AnsweredOnOneLineInTheDesktopsLanguage)
+{
+    const Mistake &m = GetParam();
+    const struct
+    {
+        const char *locale;
+        QStringList desktop;
+        const char *said;
+    } languages[] = {
+        {"fr_FR.UTF-8", {QStringLiteral("fr-FR")}, m.french},
+        {"en_US.UTF-8", {QStringLiteral("en-US")}, m.english},
+    };
+    for (const auto &language : languages) {
+        const auto answer = CommandLine::answer(
+            arguments(m.arguments), speaking(m.environment, language.locale), language.desktop);
+        if (m.status < 0) {
+            EXPECT_FALSE(answer.has_value()) << answer->err.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(answer.has_value()) << language.locale;
+        EXPECT_EQ(answer->status, m.status) << language.locale;
+        const QString &said = answer->err;
+        EXPECT_TRUE(said.contains(QString::fromUtf8(language.said)))
+            << language.locale << "\n  said: " << said.toStdString()
+            << "  expected: " << language.said;
+        EXPECT_TRUE(answer->out.isEmpty()) << answer->out.toStdString();
+        // One line, ending in a newline, that starts with the program's name.
+        EXPECT_EQ(said.count(QLatin1Char('\n')), 1) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(QLatin1Char('\n')));
+        EXPECT_TRUE(said.startsWith(QStringLiteral("glaveur"))) << said.toStdString();
+        if (m.status == CommandLine::UsageError) {
+            EXPECT_TRUE(said.contains(QStringLiteral("glaveur --help"))) << said.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, CommandLineMistakes, testing::ValuesIn(Mistakes),
+                         [](const testing::TestParamInfo<Mistake> &test) {
+                             std::string name = test.param.what;
+                             for (char &c : name)
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+// --lang says the language of the answer to any other mistake, even one
+// the parser found; a --lang that is itself the mistake leaves the desktop's.
+TEST(CommandLine, AnswersAMistakeInTheLanguageAsked)
+{
+    const struct
+    {
+        std::initializer_list<const char *> arguments;
+        const char *locale;
+        const char *said;
+    } cases[] = {
+        {{"--lang=en", "--bogus"}, "fr_FR.UTF-8", "glaveur: '--bogus': unknown option"},
+        {{"--bogus", "--lang=fr"}, "en_US.UTF-8", "glaveur : « --bogus » : option inconnue"},
+        {{"--lang", "de", "--zoom=3"}, "en_US.UTF-8", "„--zoom=3“"},
+        {{"--lang=it", "--puzzle=CA7PNW4KR"}, "fr_FR.UTF-8", "«--puzzle=CA7PNW4KR»"},
+        {{"--lang=es", "--puzzle=ABC"}, "fr_FR.UTF-8", "«--puzzle=ABC»"},
+        {{"--lang=pt", "--bogus"}, "en_US.UTF-8", "'--bogus': unknown option"},
+        {{"--lang=pt"}, "de_DE.UTF-8", "„--lang=pt“"},
+    };
+    for (const auto &c : cases) {
+        const QString locale = QString::fromLatin1(c.locale).left(2);
+        const auto answer =
+            CommandLine::answer(arguments(c.arguments), speaking(Display, c.locale), {locale});
+        ASSERT_TRUE(answer.has_value()) << c.said;
+        EXPECT_TRUE(answer->err.contains(QString::fromUtf8(c.said)))
+            << answer->err.toStdString() << "  expected: " << c.said;
+    }
+}
+
+// In every language, every answer to a mistake keeps the one style: the
+// program's name first, the option as typed, and where to read more.
+TEST(CommandLine, AnswersAMistakeInOneStyleInEveryLanguage)
+{
+    const std::initializer_list<const char *> mistakes[] = {
+        {"--bogus"},   {"surplus"},  {"--hints=1"},    {"--lang"},
+        {"--lang=pt"}, {"--zoom=3"}, {"--puzzle=ABC"}, {"--puzzle=CA7PNW4KR"},
+    };
+    for (const char *language : {"fr", "en", "es", "de", "it"}) {
+        QStringList said;
+        for (const auto &mistake : mistakes) {
+            QStringList given = arguments({});
+            given << QStringLiteral("--lang=%1").arg(QLatin1String(language));
+            for (const char *argument : mistake)
+                given << QString::fromUtf8(argument);
+            const auto answer = CommandLine::answer(given, environment(Display));
+            ASSERT_TRUE(answer.has_value()) << language;
+            const QString &line = answer->err;
+            const QString typed = QString::fromUtf8(*mistake.begin());
+            EXPECT_TRUE(line.startsWith(QStringLiteral("glaveur")) && line.contains(typed) &&
+                        line.contains(QStringLiteral("glaveur --help")) &&
+                        line.count(QLatin1Char('\n')) == 1)
+                << language << ": " << line.toStdString();
+            said << line;
+        }
+        // Each mistake is told in its own words.
+        said.removeDuplicates();
+        EXPECT_EQ(said.size(), static_cast<qsizetype>(std::size(mistakes))) << language;
+    }
+}
 
 TEST(CommandLine, ReadsAloudOnlyWhenAsked)
 {
@@ -324,7 +620,7 @@ TEST(CommandLine, FindsTheDefaultWaylandSocket)
 
 TEST(CommandLine, DealsThePuzzlesAsked)
 {
-    const PuzzleCode Code = *PuzzleCode::read("C4K3M9QX");
+    const PuzzleCode Code = *PuzzleCode::read("CA7PNW4RK");
     struct Puzzles
     {
         std::initializer_list<const char *> arguments;
@@ -335,12 +631,14 @@ TEST(CommandLine, DealsThePuzzlesAsked)
         {{}, false, std::nullopt},
         {{"--new-puzzles"}, true, std::nullopt},
         {{"-new-puzzles"}, true, std::nullopt},
-        {{"--puzzle=C4K3M9QX"}, false, Code},
-        {{"--puzzle=c4K3m9qx"}, false, Code},
-        {{"--puzzle", "C4K3M9QX", "--zoom=fit"}, false, Code},
+        {{"--puzzle=CA7PNW4RK"}, false, Code},
+        {{"--puzzle=cA7pNw4rk"}, false, Code},
+        {{"--puzzle", "CA7PNW4RK", "--zoom=fit"}, false, Code},
+        {{"--puzzle=CA7-PNW-4RK"}, false, Code},
+        {{"--puzzle", "ca7 pnw 4rk"}, false, Code},
         // A code's puzzle comes first, and fresh ones follow it anyway.
-        {{"--new-puzzles", "--puzzle=C4K3M9QX"}, false, Code},
-        {{"--puzzle=D2222222", "--puzzle=C4K3M9QX"}, false, Code},
+        {{"--new-puzzles", "--puzzle=CA7PNW4RK"}, false, Code},
+        {{"--puzzle=D1111111F", "--puzzle=CA7PNW4RK"}, false, Code},
         {{"-style", "new-puzzles"}, false, std::nullopt},
     };
     for (const Puzzles &c : cases) {
@@ -396,6 +694,8 @@ TEST(CommandLine, HelpTellsThePuzzlesOptionsInEveryLanguage)
         const qsizetype qt = help.indexOf(QStringLiteral("-platform"));
         EXPECT_TRUE(readAloud >= 0 && readAloud < fresh && fresh < code && code < qt)
             << language << help.toStdString();
-        EXPECT_TRUE(help.contains(QStringLiteral("C4K3M9QX"))) << language;
+        // A code the game takes: the example is no mistake.
+        EXPECT_TRUE(help.contains(QStringLiteral("CA7PNW4RK"))) << language;
+        EXPECT_TRUE(PuzzleCode::read("CA7PNW4RK").has_value());
     }
 }

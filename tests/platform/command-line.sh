@@ -38,15 +38,23 @@ expect() {
 }
 
 nodisplay="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/nonexistent"
+# The answers are in the desktop's language: French under C, English here.
+english="env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8"
+french="env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8"
 expect 0 out "^glaveur $version\$" -- "$game" --version
 expect 0 out "--version" -- "$game" --help
-expect 2 err "bogus" -- "$game" --bogus
-expect 2 err "surplus" -- "$game" surplus
+expect 2 err "^glaveur: '--bogus': unknown option (try 'glaveur --help')\$" -- $english "$game" --bogus
+expect 2 err "^glaveur : « --bogus » : option inconnue (essayez « glaveur --help »)\$" -- $french "$game" --bogus
+expect 2 err "'surplus': not an option" -- $english "$game" surplus
+expect 2 err "« surplus » : ce n'est pas une option" -- $french "$game" surplus
 # Regression: without a display Qt aborted with a core dump (status 134).
 expect 1 err "xvfb-run" -- $nodisplay "$game"
-expect 1 err "desktop session" -- $nodisplay "$game" -platform xcb
+expect 1 err "desktop session" -- $english $nodisplay "$game" -platform xcb
+expect 1 err "session de bureau" -- $french $nodisplay "$game" -platform xcb
 # Regression: a display named but not there made Qt abort with a core dump.
 expect 1 err "xvfb-run -a glaveur" -- $nodisplay DISPLAY=:4097 "$game"
+expect 1 err "^glaveur: no display" -- $english $nodisplay DISPLAY=:4097 "$game"
+expect 1 err "^glaveur : pas d'écran" -- $french $nodisplay DISPLAY=:4097 "$game" --lang=fr
 
 # Every zoom --zoom takes gets past the command line, to the missing display.
 for zoom in 100 125 150 175 200 250 300 400 fit 150% 400%; do
@@ -56,23 +64,30 @@ expect 1 err "xvfb-run" -- $nodisplay "$game" --zoom 250
 # Any other is a mistake, said before the display is looked for.
 zooms="the zooms are 100, 125, 150, 175, 200, 250, 300, 400 and fit"
 for zoom in abc 0 10000 110 "" -50 fit% 150%%; do
-    expect 2 err "no zoom '$zoom'; $zooms\$" -- $nodisplay "$game" --zoom="$zoom"
+    expect 2 err "'--zoom=$zoom': unknown zoom; $zooms (try" -- $english $nodisplay "$game" --zoom="$zoom"
 done
-expect 2 err "no zoom '-50'" -- $nodisplay "$game" --zoom -50
+expect 2 err "« --zoom=110 » : zoom inconnu ; les zooms sont 100" -- $french $nodisplay "$game" --zoom=110
+expect 2 err "'--zoom -50'" -- $english $nodisplay "$game" --zoom -50
 expect 2 err "zoom" -- $nodisplay "$game" --zoom
 expect 0 out "--zoom=ZOOM" -- "$game" --help
 
 # Fresh puzzles and every puzzle's code get past the command line too.
 expect 1 err "xvfb-run" -- $nodisplay "$game" --new-puzzles
-for code in C4K3M9QX c4k3m9qx D2222222 E6V2NYT5; do
+for code in CA7PNW4RK ca7pnw4rk D1111111F ENHT3WMTW "CA7 PNW 4RK" "ca7-pnw-4rk"; do
     expect 1 err "xvfb-run" -- $nodisplay "$game" --puzzle="$code"
 done
-expect 1 err "xvfb-run" -- $nodisplay "$game" --puzzle C4K3M9QX
-# Anything else is a mistake, said before the display is looked for.
-codes="a puzzle's code is D, C or E (its level) then 7 letters and digits, none of them 0, 1, I, L or O"
-for code in "" X C4K3M9Q0 C4K3MOQX C4K3M1QX C4K3MIQX C4K3MLQX C4K3M9QXA A4K3M9QX D6V2NYT6; do
-    expect 2 err "no puzzle '$code'; $codes\$" -- $nodisplay "$game" --puzzle="$code"
+expect 1 err "xvfb-run" -- $nodisplay "$game" --puzzle CA7PNW4RK
+# Anything else is a mistake, said before the display is looked for: a code
+# copied with a mistake is told apart from what is no code at all.
+codes="a code is D, C or E (its level) then 8 digits and letters from 123456789ACDEFHKMNPRTUWXY"
+for code in "" X C4K3M9QX CA7PNW4R CA7PNW4RKA "CA7P!W4RK"; do
+    expect 2 err "'--puzzle=$code': not a mountain's code; $codes (try" -- $english $nodisplay "$game" --puzzle="$code"
 done
+for code in CA7PNW4KR CA7PMW4RK CA7PNW0RK AA7PNW4RK ENHT3WMUF "ca7 onw-4rk"; do
+    expect 2 err "'--puzzle=$code': the code has a mistake, so no mountain is dealt" -- $english $nodisplay "$game" --puzzle="$code"
+done
+expect 2 err "« --puzzle=CA7PNW4KR » : ce code a une erreur" -- $french $nodisplay "$game" --puzzle=CA7PNW4KR
+expect 2 err "« --puzzle=ABC » : ce n'est pas un code de montagne" -- $french $nodisplay "$game" --puzzle=ABC
 expect 2 err "puzzle" -- $nodisplay "$game" --puzzle
 expect 0 out "--new-puzzles" -- "$game" --help
 expect 0 out "--puzzle=CODE" -- "$game" --help

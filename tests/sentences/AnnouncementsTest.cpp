@@ -351,12 +351,12 @@ TEST(Announcements, SayingAgainSpellsTheCodeOfAFreshPuzzleBeforeWhereTheSkierIs)
          [](GameSession &s) {
              s.startWith(PuzzleCode{1, 123456789U});
          },
-         "Dit.", "Dit. Montagne C 2 6 B Q 5 2 4. " + where},
+         "Dit.", "Dit. Montagne C 1 E M 2 6 U H Y. " + where},
         {"nothing said before",
          [](GameSession &s) {
              s.startWith(PuzzleCode{2, 30U});
          },
-         "", "Montagne E 2 2 2 2 2 2 Z. " + where},
+         "", "Montagne E 1 1 1 1 1 2 6 A. " + where},
         {"fresh puzzles before the first deal", [](GameSession &s) { s.dealFreshPuzzles(30U); }, "",
          "Pas encore de nombres"},
     };
