@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 class GameActions;
 class LevelSelector;
 class PictureButton;
 class PictureLabel;
+class QLabel;
 class QLineEdit;
 class QWidget;
 class ZoomedLayout;
@@ -20,6 +23,12 @@ public:
 
     // Each button stands for its command: a click triggers the action.
     void standFor(const GameActions &actions) const;
+    // With help on, hovering a button or the selector shows its keys, the
+    // words its description already gives a screen reader.
+    void showKeys(bool shown) const;
+    // With help on, a sentence the help says shown on the game, or none
+    // (an empty sentence).
+    void showHelpNote(const QString &sentence) const;
 
     PictureLabel *yourSumLabel = nullptr;
     PictureLabel *bestSumLabel = nullptr;
@@ -32,12 +41,14 @@ public:
     PictureButton *restartButton = nullptr;
     PictureButton *hintButton = nullptr;
     LevelSelector *levelSelector = nullptr;
+    QLabel *helpNote = nullptr;
 
 private:
     void createLabels();
     void createFields();
     void createButtons();
     void createSelector();
+    void createHelpNote();
     void placeForTheirWords();
     void orderTabs();
 

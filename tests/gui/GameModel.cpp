@@ -5,6 +5,7 @@
 
 #include "BestDescent.h"
 
+#include "GameActions.h"
 #include "LevelTable.h"
 #include "RulesWindow.h"
 
@@ -130,7 +131,7 @@ bool GameModel::apply(Move move, int level, const Sight &seen)
         if (modalOpen())
             return false;
         m_rulesOpen = true;
-        m_said = RulesWindow::spokenRules();
+        m_said = RulesWindow::spokenRules(m_helpOn ? GameActions::keyLines() : QStringList());
         return true;
     case Move::CloseRules:
         if (!m_rulesOpen)
@@ -161,7 +162,7 @@ bool GameModel::apply(Move move, int level, const Sight &seen)
         m_hintsGiven = 0;
         return true;
     case Move::Hint:
-        // Asking for more than help gives changes nothing.
+        // Asking for more than help gives says so, and changes nothing else.
         askHint();
         return true;
     case Move::RestartTick:
@@ -566,7 +567,13 @@ void GameModel::zoomMismatch(const Sight &seen, QStringList &wrong) const
 
 void GameModel::askHint()
 {
-    if (!m_helpOn || modalOpen() || !m_arrowsShown)
+    if (!m_helpOn || modalOpen())
+        return;
+    if (!m_dealt) {
+        m_said = QStringLiteral("Clique d'abord sur Commencer.");
+        return;
+    }
+    if (!m_arrowsShown)
         return;
     // The restart the rules left pending comes first, as for a step: the
     // hint is about the summit, said after the return to it.
@@ -578,6 +585,8 @@ void GameModel::askHint()
     const QStringList hints = hintsSaid();
     if (m_hintsGiven < hints.size())
         m_said = back + hints.at(m_hintsGiven++);
+    else if (!hints.isEmpty())
+        m_said = back + QStringLiteral("Tu as déjà les deux indices pour ici. À toi de choisir !");
 }
 
 QStringList GameModel::hintsSaid() const
