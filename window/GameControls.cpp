@@ -142,6 +142,7 @@ void GameControls::createHelpNote()
     // in the colours of the hints' marks. The sentence is also said, so
     // screen readers need not find it here.
     helpNote = named(new QLabel(&m_window), "helpNote");
+    helpNote->setAccessibleName(Texts::translated(Texts::HelpCommand));
     m_layout.place(helpNote, {4, 84, 226, 80});
     m_layout.setFont(helpNote, Fonts::font(Fonts::Family::Casual, 16));
     helpNote->setWordWrap(true);

@@ -131,6 +131,7 @@ bool GameModel::apply(Move move, int level, const Sight &seen)
         if (modalOpen())
             return false;
         m_rulesOpen = true;
+        m_rulesWithHelp = m_helpOn;
         m_said = RulesWindow::spokenRules(m_helpOn ? GameActions::keyLines() : QStringList());
         return true;
     case Move::CloseRules:
@@ -545,9 +546,26 @@ void GameModel::zoomMismatch(const Sight &seen, QStringList &wrong) const
                .arg(surface.height()));
     if (!m_layout)
         return;
+    // Laid out with help, the rules' pane is taller by as much as the screen
+    // holds, and OK lower by as much: that much is read off the pane.
+    int helpExtra = 0;
+    const QString pane = QStringLiteral("rules/rulesPane");
+    if (m_rulesWithHelp && m_layout->controls.count(pane) && seen.controls.count(pane)) {
+        const QRect natural = m_layout->controls.at(pane);
+        while (helpExtra < 1000 &&
+               zoomed(natural.adjusted(0, 0, 0, helpExtra)) != seen.controls.at(pane))
+            ++helpExtra;
+        expect(helpExtra < 1000, QStringLiteral("the rules' pane is %1 high with help at %2 %")
+                                     .arg(seen.controls.at(pane).height())
+                                     .arg(percent));
+    }
     for (const auto &[name, natural] : m_layout->controls) {
         const auto found = seen.controls.find(name);
-        const QRect expected = zoomed(natural);
+        QRect expected = zoomed(natural);
+        if (name == pane)
+            expected = zoomed(natural.adjusted(0, 0, 0, helpExtra));
+        else if (name == u"rules/okButton")
+            expected = zoomed(natural.translated(0, helpExtra));
         if (found == seen.controls.end())
             continue;
         expect(found->second == expected,
