@@ -9,8 +9,8 @@ bool Change::any() const
 {
     return paint != BoardPaint::None || reached || levelChanged || bestSumChanged ||
            pathSumChanged || arrowsChanged || restartOfferedChanged || helpChanged || hintChanged ||
-           bestWayChanged || finished != Outcome::Undecided || blinkClock != ClockCommand::Keep ||
-           restartClock != ClockCommand::Keep;
+           bestWayChanged || hintWithheld != HintWithheld::No || finished != Outcome::Undecided ||
+           blinkClock != ClockCommand::Keep || restartClock != ClockCommand::Keep;
 }
 
 Change &Change::operator+=(const Change &next)
@@ -27,6 +27,8 @@ Change &Change::operator+=(const Change &next)
     helpChanged |= next.helpChanged;
     hintChanged |= next.hintChanged;
     bestWayChanged |= next.bestWayChanged;
+    if (next.hintWithheld != HintWithheld::No)
+        hintWithheld = next.hintWithheld;
     if (next.finished != Outcome::Undecided)
         finished = next.finished;
     if (next.blinkClock != ClockCommand::Keep)
@@ -202,15 +204,23 @@ Change GameSession::setHelp(bool on)
 
 Change GameSession::askHint()
 {
-    if (!m_helpOn || !canStep())
+    if (!m_helpOn)
         return {};
     Change change;
+    if (!m_puzzle.hasPuzzle()) {
+        change.hintWithheld = HintWithheld::NoPuzzleYet;
+        return change;
+    }
+    if (!canStep())
+        return {};
     // As with a step: the skier goes back to the summit first, and the hint
     // is about where he then stands.
     if (m_restartPending)
         change += restartDescent();
-    if (m_hintLevel == HintLevel::BetterDisc)
+    if (m_hintLevel == HintLevel::BetterDisc) {
+        change.hintWithheld = HintWithheld::BothGiven;
         return change;
+    }
     m_hintLevel = m_hintLevel == HintLevel::None ? HintLevel::Sums : HintLevel::BetterDisc;
     change.hintChanged = true;
     return change;

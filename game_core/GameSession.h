@@ -64,6 +64,11 @@ struct Hint
     friend constexpr bool operator==(const Hint &, const Hint &) = default;
 };
 
+// Why a hint asked for gave nothing: the skier's place already has both
+// hints, or no puzzle was dealt yet. Told, so that a key press is never met
+// with silence.
+enum class HintWithheld { No, BothGiven, NoPuzzleYet };
+
 // What one operation changed: all a window needs to paint, and all a screen
 // reader needs to say. The new values themselves are read from the session.
 struct Change
@@ -79,6 +84,7 @@ struct Change
     bool helpChanged = false;    // help turned on or off: say so, show or hide its button
     bool hintChanged = false;    // the hint shown for the skier's place, or none any more
     bool bestWayChanged = false; // the best way beside the player's, shown or taken away
+    HintWithheld hintWithheld = HintWithheld::No; // a hint asked for, and why none came
     // Won or Lost when the descent has just reached the bottom row: the
     // outcome is to be shown now.
     Outcome finished = Outcome::Undecided;
@@ -126,7 +132,8 @@ public:
     Change quit();
     // Help: off until turned on. While it is on, each hint asked for while
     // descending tells a little more about the skier's place, and a lost
-    // descent is shown beside the best way.
+    // descent is shown beside the best way. A hint that cannot be given
+    // says why: both are given already, or there is no puzzle yet.
     Change setHelp(bool on);
     Change toggleHelp() { return setHelp(!m_helpOn); }
     Change askHint();

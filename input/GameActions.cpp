@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QKeySequence>
 
+#include <utility>
+
 namespace {
 
 struct CommandText
@@ -43,30 +45,74 @@ constexpr bool inCommandOrder()
 }
 static_assert(inCommandOrder(), "each command's words at its own place");
 
-// A key as a screen reader says it: the arrows by our own words, since Qt
-// names them only "Left" and "Right", the rest as Qt writes them ("Ctrl+N").
+// The arrows by our own words, since Qt names them only "Left", "Up"…
+constexpr auto ArrowWords = std::to_array<std::pair<Qt::Key, Texts::Text>>({
+    {Qt::Key_Left, Texts::LeftArrowKey},
+    {Qt::Key_Right, Texts::RightArrowKey},
+    {Qt::Key_Up, Texts::UpArrowKey},
+    {Qt::Key_Down, Texts::DownArrowKey},
+});
+
+// A key as a screen reader says it: the arrows in words, the rest as Qt
+// writes them ("Ctrl+N").
 QString keyName(QKeyCombination keys)
 {
-    if (keys == QKeyCombination(Qt::Key_Left))
-        return Texts::translated(Texts::LeftArrowKey);
-    if (keys == QKeyCombination(Qt::Key_Right))
-        return Texts::translated(Texts::RightArrowKey);
+    for (const auto &[key, words] : ArrowWords) {
+        if (keys == QKeyCombination(key))
+            return Texts::translated(words);
+    }
     return QKeySequence(keys).toString(QKeySequence::NativeText);
+}
+
+// One key or the other: "Ctrl+N ou F2".
+QString either(const QString &keys, QKeyCombination another)
+{
+    return keys.isEmpty() ? keyName(another)
+                          : Texts::translated(Texts::EitherKey).arg(keys, keyName(another));
+}
+
+// A command's told keys alone, without "Touche : "; empty when it has none.
+QString keyNamesOf(Command command)
+{
+    QString keys;
+    for (const KeyBinding &binding : KeyBindings) {
+        if (binding.command == command && binding.told)
+            keys = either(keys, binding.keys);
+    }
+    return keys;
+}
+
+QString levelSelectorKeyNames()
+{
+    QString keys;
+    for (Qt::Key key : LevelSelectorKeys)
+        keys = either(keys, QKeyCombination(key));
+    return Texts::translated(Texts::TabThen).arg(keys);
 }
 
 } // namespace
 
 QString GameActions::keysOf(Command command)
 {
-    QString keys;
-    for (const KeyBinding &binding : KeyBindings) {
-        if (binding.command != command || !binding.told)
-            continue;
-        keys = keys.isEmpty()
-                   ? keyName(binding.keys)
-                   : Texts::translated(Texts::EitherKey).arg(keys, keyName(binding.keys));
+    return Texts::translated(Texts::KeysAre).arg(keyNamesOf(command));
+}
+
+QString GameActions::levelSelectorKeys()
+{
+    return Texts::translated(Texts::KeysAre).arg(levelSelectorKeyNames());
+}
+
+QStringList GameActions::keyLines()
+{
+    const QString line = Texts::translated(Texts::RulesKeyLine);
+    QStringList lines;
+    for (const CommandText &c : Commands) {
+        const QString keys = keyNamesOf(c.command);
+        if (!keys.isEmpty())
+            lines << line.arg(Texts::translated(c.text), keys);
     }
-    return Texts::translated(Texts::KeysAre).arg(keys);
+    lines << line.arg(Texts::translated(Texts::Level), levelSelectorKeyNames());
+    return lines;
 }
 
 GameActions::GameActions(QObject *parent)

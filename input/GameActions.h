@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -37,8 +38,14 @@ class GameActions : public QObject
 public:
     explicit GameActions(QObject *parent);
 
-    // What a screen reader says of a command's keys: "Touche : Ctrl+N ou F2".
+    // What a screen reader says of a command's keys, and a tooltip shows:
+    // "Touche : Ctrl+N ou F2".
     static QString keysOf(Command command);
+    // The same for the level selector: Tab to it, then its own keys.
+    static QString levelSelectorKeys();
+    // Every command that has keys, one line each, in the commands' order,
+    // then the level selector: "Commencer : Ctrl+N ou F2".
+    static QStringList keyLines();
 
     QAction *action(Command command) const { return m_actions[static_cast<std::size_t>(command)]; }
 

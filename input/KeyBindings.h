@@ -49,3 +49,7 @@ inline constexpr auto KeyBindings = std::to_array<KeyBinding>({
     {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_0, Command::ZoomReset, false},
     {Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0, Command::ZoomReset, false},
 });
+
+// The level selector's own keys once Tab has reached it, as Qt gives them to
+// every selector: listed here so that they are told with the game's.
+inline constexpr std::array<Qt::Key, 2> LevelSelectorKeys{Qt::Key_Up, Qt::Key_Down};

@@ -8,7 +8,43 @@
 #include "Texts.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+// The natural size of the window and its pane, and the height help may add.
+constexpr QSize NaturalSize(534, 382);
+constexpr QRect PaneAt(0, 0, 526, 273);
+constexpr QRect OkAt(56, 304, 89, 33);
+constexpr int HelpHeight = 360;
+
+// Ends a line that is not a sentence with a full stop, so that speech
+// pauses after it; ends lists what already ends one.
+QString endedForSpeech(QString spoken, QStringView ends = u".!")
+{
+    if (!spoken.isEmpty() && !ends.contains(spoken.back()))
+        spoken += QLatin1Char('.');
+    return spoken;
+}
+
+// What help shows, said in a few lines after the rules: the mark a hint
+// writes beside a disc (an example), the rings of the best way, the keys.
+QStringList helpLines(const QStringList &keyLines)
+{
+    const QString example = QString::number(12);
+    return QStringList{Texts::translated(Texts::RulesHelpHeading),
+                       Texts::translated(Texts::RulesHintMark)
+                           .arg(Texts::translated(Texts::HintOnDisc).arg(example), example),
+                       Texts::translated(Texts::RulesRings), QString(),
+                       Texts::translated(Texts::RulesKeysHeading)} +
+           keyLines;
+}
+
+} // namespace
 
 RulesWindow::RulesWindow(QWidget *parent)
     : ZoomedDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -18,13 +54,13 @@ RulesWindow::RulesWindow(QWidget *parent)
     setWindowTitle(Texts::translated(Texts::RulesTitle));
     Colours::setWindowColour(this, Colours::RulesGreen);
     move(22, 102);
-    resize(534, 382);
+    resize(NaturalSize);
 
     m_rulesPane = new RulesPane(rulesText(), this);
     m_rulesPane->setObjectName(QStringLiteral("rulesPane"));
     m_rulesPane->setFrameShape(QFrame::NoFrame);
     zoomedLayout().setFont(m_rulesPane, Fonts::font(Fonts::Family::Casual, 16));
-    zoomedLayout().place(m_rulesPane, {0, 0, 526, 273});
+    zoomedLayout().place(m_rulesPane, PaneAt);
     m_rulesPane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Tab leaves the pane for OK; the pane stays editable.
     m_rulesPane->setTabChangesFocus(true);
@@ -38,7 +74,7 @@ RulesWindow::RulesWindow(QWidget *parent)
     m_okButton = new QPushButton(Pictures::checkMark(), Texts::translated(Texts::Ok), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     zoomedLayout().setFont(m_okButton, Fonts::font(Fonts::Family::Casual, 16));
-    zoomedLayout().place(m_okButton, {56, 304, 89, 33});
+    zoomedLayout().place(m_okButton, OkAt);
     m_okButton->setDefault(true);
     QPalette button = m_okButton->palette();
     button.setColor(QPalette::ButtonText, Colours::Black);
@@ -56,10 +92,37 @@ RulesWindow::RulesWindow(QWidget *parent)
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+int RulesWindow::extraHeight()
+{
+    if (m_keyLines.isEmpty())
+        return 0;
+    // As tall as the lines need, within the screen: beyond it the pane scrolls.
+    const QScreen *shown = screen();
+    if (!shown)
+        return HelpHeight;
+    const int title = 40;
+    const int below = shown->availableGeometry().bottom() - pos().y() - title;
+    const int room = qFloor(below / zoomedLayout().factor()) - NaturalSize.height();
+    return std::clamp(room, 0, HelpHeight);
+}
+
 void RulesWindow::fitToZoom()
 {
+    const int extra = extraHeight();
+    zoomedLayout().place(m_rulesPane, PaneAt.adjusted(0, 0, 0, extra));
+    zoomedLayout().place(m_okButton, OkAt.translated(0, extra));
     m_okButton->setIconSize(zoomedLayout().scaled(QSize(16, 16)));
-    resize(zoomedLayout().scaled(QSize(534, 382)));
+    resize(zoomedLayout().scaled(NaturalSize + QSize(0, extra)));
+}
+
+void RulesWindow::setKeyLines(const QStringList &keyLines)
+{
+    if (keyLines == m_keyLines)
+        return;
+    m_keyLines = keyLines;
+    m_rulesPane->setPlainText(rulesText(m_keyLines));
+    m_okButton->setAccessibleDescription(spokenRules(m_keyLines));
+    fitToZoom();
 }
 
 QString RulesWindow::rulesText()
@@ -67,19 +130,33 @@ QString RulesWindow::rulesText()
     return Texts::translated(Texts::Rules);
 }
 
+QString RulesWindow::rulesText(const QStringList &keyLines)
+{
+    if (keyLines.isEmpty())
+        return rulesText();
+    return rulesText() + QStringLiteral("\n\n") + helpLines(keyLines).join(QLatin1Char('\n'));
+}
+
 QString RulesWindow::spokenRules()
 {
     // Lines joined, as speech runs on; a paragraph that is not a sentence,
     // such as the title, ends with a full stop so that speech pauses after it.
     QStringList sentences;
-    for (const QString &paragraph : rulesText().split(QStringLiteral("\n\n"))) {
-        QString spoken = paragraph.simplified();
-        if (spoken.isEmpty())
-            continue;
-        if (!spoken.endsWith(QLatin1Char('.')) && !spoken.endsWith(QLatin1Char('!')))
-            spoken += QLatin1Char('.');
-        sentences << spoken;
-    }
+    for (const QString &paragraph : rulesText().split(QStringLiteral("\n\n")))
+        sentences << endedForSpeech(paragraph.simplified());
+    sentences.removeAll(QString());
+    return sentences.join(QLatin1Char(' '));
+}
+
+QString RulesWindow::spokenRules(const QStringList &keyLines)
+{
+    if (keyLines.isEmpty())
+        return spokenRules();
+    // Help's lines are each a sentence of their own.
+    QStringList sentences{spokenRules()};
+    for (const QString &line : helpLines(keyLines))
+        sentences << endedForSpeech(line.simplified(), u".!?:");
+    sentences.removeAll(QString());
     return sentences.join(QLatin1Char(' '));
 }
 

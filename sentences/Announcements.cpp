@@ -30,6 +30,7 @@ QString Announcements::afterChange(const GameSession &session, const game_core::
     sentences << aboutTheDescent(session, change);
     if (change.hintChanged)
         sentences << hint(session);
+    sentences << hintWithheld(change);
     return joined(sentences);
 }
 
@@ -102,6 +103,19 @@ QString Announcements::hint(const GameSession &session)
         break;
     }
     return Texts::translated(Texts::HintBothAreAsGood).arg(written(hint->fromLeft));
+}
+
+QString Announcements::hintWithheld(const game_core::Change &change)
+{
+    switch (change.hintWithheld) {
+    case game_core::HintWithheld::BothGiven:
+        return Texts::translated(Texts::HintsAllGiven);
+    case game_core::HintWithheld::NoPuzzleYet:
+        return Texts::translated(Texts::DealFirst);
+    case game_core::HintWithheld::No:
+        break;
+    }
+    return {};
 }
 
 QString Announcements::bestWay(const GameSession &session)

@@ -18,7 +18,7 @@ public:
     // summit, or a step (the number reached, its row and the situation).
     // Empty when there is nothing to say: the blinking says nothing, and the
     // last step is told with the outcome. Help turned on or off says so, and
-    // a hint asked for says it.
+    // a hint asked for says it, or why none came.
     static QString afterChange(const game_core::GameSession &session,
                                const game_core::Change &change);
 
@@ -42,6 +42,10 @@ public:
     // The hint given for the skier's place: the best sums through the two
     // discs below him, then which of them leads further; empty with none.
     static QString hint(const game_core::GameSession &session);
+
+    // Why a hint asked for gave nothing: both are given for this place, or
+    // no puzzle is dealt yet (and what to do first); empty when one came.
+    static QString hintWithheld(const game_core::Change &change);
 
     // After a lost descent with help on: the best way's numbers from the top,
     // its sum, and the first row where the player's descent left it; empty

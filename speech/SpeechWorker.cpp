@@ -2,10 +2,11 @@
 #include "SpeechWorker.h"
 
 #include "QtSpeechEngine.h"
+#include "VoiceChoice.h"
 
 #include <QTextToSpeech>
+#include <QVoice>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -32,18 +33,11 @@ void SpeechWorker::start()
                  .arg(m_speech->errorString()));
         return;
     }
-    const QList<QLocale> locales = m_speech->availableLocales();
-    const bool hasLanguage = std::any_of(locales.begin(), locales.end(), [this](const QLocale &l) {
-        return l.language() == m_locale.language();
-    });
-    if (!hasLanguage) {
+    if (!chooseVoice()) {
         fail(QStringLiteral("no %1 voice; install espeak-ng")
                  .arg(QLocale::languageToString(m_locale.language())));
         return;
     }
-    m_speech->setLocale(m_locale);
-    if (m_speech->locale().language() != m_locale.language())
-        m_speech->setLocale(QLocale(m_locale.language()));
     m_speech->setRate(QtSpeechEngine::Pace);
     connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
         if (state == QTextToSpeech::Ready && !std::exchange(m_cuttingOff, false))
@@ -52,6 +46,28 @@ void SpeechWorker::start()
             fail(QStringLiteral("the speech service stopped (%1); reading aloud is off")
                      .arg(m_speech->errorString()));
     });
+}
+
+bool SpeechWorker::chooseVoice()
+{
+    // The service lists its voices one locale at a time.
+    QList<QVoice> voices;
+    QList<QLocale> voiceLocales;
+    for (const QLocale &locale : m_speech->availableLocales()) {
+        if (locale.language() != m_locale.language())
+            continue;
+        m_speech->setLocale(locale);
+        for (const QVoice &voice : m_speech->availableVoices()) {
+            voices << voice;
+            voiceLocales << voice.locale();
+        }
+    }
+    const qsizetype chosen = VoiceChoice::best(voiceLocales, m_locale);
+    if (chosen < 0)
+        return false;
+    m_speech->setLocale(voiceLocales.at(chosen));
+    m_speech->setVoice(voices.at(chosen));
+    return true;
 }
 
 void SpeechWorker::say(const QString &text)

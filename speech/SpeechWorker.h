@@ -17,7 +17,8 @@ public:
     explicit SpeechWorker(const QLocale &locale);
 
 public slots:
-    // Connects to the speech service and picks a voice of the language.
+    // Connects to the speech service and picks a voice of the language,
+    // of its region when there is one.
     void start();
     void say(const QString &text);
     void stop();
@@ -28,6 +29,9 @@ signals:
 
 private:
     void fail(const QString &why);
+    // Speaks with the voice closest to the locale's language and region;
+    // false when the service has none of its language.
+    bool chooseVoice();
 
     QLocale m_locale;
     QTextToSpeech *m_speech = nullptr;

@@ -3,6 +3,7 @@
 
 #include "QtSpeechEngine.h"
 #include "ReadAloud.h"
+#include "VoiceChoice.h"
 
 #include <QLocale>
 
@@ -26,8 +27,9 @@ GameStart::GameStart(const CommandLine::Request &request, bool titleBarsByQt)
 
 void GameStart::readAloud(bool on)
 {
-    // The voice speaks the game's language.
-    const QLocale language;
+    // The voice speaks the game's language, with the desktop's region when
+    // the desktop speaks that language too.
+    const QLocale language = VoiceChoice::wanted(QLocale(), QLocale::system());
     ReadAloud &reading = m_game.readAloud();
     reading.setEngineMaker(
         [language](QObject *parent) { return new QtSpeechEngine(language, parent); });

@@ -77,7 +77,11 @@ inline constexpr Text Cancel = QT_TRANSLATE_NOOP("Texts", "Annuler");
 // The rules window.
 inline constexpr Text RulesTitle = QT_TRANSLATE_NOOP("Texts", "Règles");
 //: The rules, told to a child of 6 to 10 in the familiar form. The first line is the game's
-//: name. The third and fifth lines end with a space.
+//: name. The French keeps its nine lines and their breaks exactly as they are (the third and
+//: fifth lines end with a space); a translation writes each sentence on one line, or a whole
+//: paragraph, with its own breaks or none: the window wraps the lines to its width. Keep the
+//: blank lines between the paragraphs. Name the character by what the reader understands (the
+//: skier), and call the sum by the words of the "Meilleure somme" label.
 inline constexpr Text Rules =
     QT_TRANSLATE_NOOP("Texts", "Le glaveur\n"
                                "\n"
@@ -90,6 +94,23 @@ inline constexpr Text Rules =
                                "Si tu ne réussis pas à trouver la meilleure somme, recommence.\n"
                                "\n"
                                "Pour jouer, clique sur Commencer.");
+
+// With help on, the rules go on with what the help shows and the keys.
+//: The heading of what the help shows, below the rules when help is on.
+inline constexpr Text RulesHelpHeading = QT_TRANSLATE_NOOP("Texts", "Avec l'aide :");
+//: Explains the mark written beside a number on the board while a hint is shown: %1 is such a
+//: mark (+12), %2 its number (12). The number beside which it stands counts in the sum.
+inline constexpr Text RulesHintMark = QT_TRANSLATE_NOOP(
+    "Texts", "%1 près d'un nombre : en passant par ce nombre, tu peux encore ajouter au plus %2 "
+             "jusqu'en bas, ce nombre compris.");
+//: Explains the rings drawn round numbers after a descent that missed the best sum.
+inline constexpr Text RulesRings = QT_TRANSLATE_NOOP(
+    "Texts", "Des ronds autour des nombres, après une descente ratée : le meilleur chemin.");
+//: The heading of the list of keys, below the rules when help is on.
+inline constexpr Text RulesKeysHeading = QT_TRANSLATE_NOOP("Texts", "Les touches :");
+//: One line of the list of keys: %1 what they do, such as "Commencer", %2 the keys, such as
+//: "Ctrl+N ou F2".
+inline constexpr Text RulesKeyLine = QT_TRANSLATE_NOOP("Texts", "%1 : %2");
 
 // The best players' window.
 inline constexpr Text BestPlayersTitle = QT_TRANSLATE_NOOP("Texts", "Les meilleurs");
@@ -284,6 +305,18 @@ inline constexpr Text HintOnDisc = QT_TRANSLATE_NOOP("Texts", "+%1");
 //: the top; %2 is its sum; %3 the first row where the child's descent went another way.
 inline constexpr Text BestWay = QT_TRANSLATE_NOOP(
     "Texts", "Meilleur chemin : %1. Somme %2. Les deux chemins se séparent à la rangée %3.");
+
+//: Said and shown when a hint is asked for where both hints were given already.
+inline constexpr Text HintsAllGiven =
+    QT_TRANSLATE_NOOP("Texts", "Tu as déjà les deux indices pour ici. À toi de choisir !");
+//: Said and shown when a hint is asked for before any puzzle is dealt; "Commencer" is the
+//: button that deals one.
+inline constexpr Text DealFirst = QT_TRANSLATE_NOOP("Texts", "Clique d'abord sur Commencer.");
+//: The keys of the level selector, after "Touche : ": Tab until the level is reached, then %1, the
+//: arrow keys up or down.
+inline constexpr Text TabThen = QT_TRANSLATE_NOOP("Texts", "Tab jusqu'au niveau, puis %1");
+inline constexpr Text UpArrowKey = QT_TRANSLATE_NOOP("Texts", "flèche haut");
+inline constexpr Text DownArrowKey = QT_TRANSLATE_NOOP("Texts", "flèche bas");
 
 // Zoom: the commands that draw the whole game larger or smaller.
 //: The command that draws the whole game one step larger.

@@ -95,13 +95,11 @@ gauche.
 Si tu ne réussis pas à trouver la meilleure somme, recommence.
 
 Pour jouer, clique sur Commencer.</source>
-        <extracomment>The rules, told to a child of 6 to 10 in the familiar form. The first line is the game&apos;s name. The third and fifth lines end with a space.</extracomment>
+        <extracomment>The rules, told to a child of 6 to 10 in the familiar form. The first line is the game&apos;s name. The French keeps its nine lines and their breaks exactly as they are (the third and fifth lines end with a space); a translation writes each sentence on one line, or a whole paragraph, with its own breaks or none: the window wraps the lines to its width. Keep the blank lines between the paragraphs. Name the character by what the reader understands (the skier), and call the sum by the words of the &quot;Meilleure somme&quot; label.</extracomment>
         <translation>Le glaveur
 
-Hilf dem Glaveur bei seiner Abfahrt, damit er die größte Summe 
-sammelt, die es gibt.
-Du musst jedes Mal zwischen dem Pfeil nach rechts und dem Pfeil 
-nach links wählen.
+Hilf dem Skifahrer, den Berg hinunterzufahren und die beste Summe zu sammeln, die er schaffen kann.
+Du musst jedes Mal zwischen dem Pfeil nach rechts und dem Pfeil nach links wählen.
 Wenn du die beste Summe nicht findest, fang noch einmal an.
 
 Zum Spielen klickst du auf Starten.</translation>
@@ -169,12 +167,12 @@ Zum Spielen klickst du auf Starten.</translation>
     <message>
         <source>Le glaveur est au sommet</source>
         <extracomment>The skier is the character the child takes down the mountain.</extracomment>
-        <translation>Der Glaveur ist auf dem Gipfel</translation>
+        <translation>Der Skifahrer ist auf dem Gipfel</translation>
     </message>
     <message>
         <source>Le glaveur est sur le %1, rangée %2</source>
         <extracomment>%1 is the number the skier stands on, %2 its row (1 is the row below the summit).</extracomment>
-        <translation>Der Glaveur steht auf der %1, Reihe %2</translation>
+        <translation>Der Skifahrer steht auf der %1, Reihe %2</translation>
     </message>
     <message>
         <source>Rangée %1, place %2 sur %3</source>
@@ -188,7 +186,7 @@ Zum Spielen klickst du auf Starten.</translation>
     </message>
     <message>
         <source>le glaveur est ici</source>
-        <translation>der Glaveur ist hier</translation>
+        <translation>der Skifahrer ist hier</translation>
     </message>
     <message>
         <source>Niveau %1. Meilleure somme %2.</source>
@@ -368,7 +366,7 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
     <message>
         <source>Meilleur chemin : %1. Somme %2. Les deux chemins se séparent à la rangée %3.</source>
         <extracomment>Said after a lost descent: %1 lists the numbers of a descent that finds the best sum, from the top; %2 is its sum; %3 the first row where the child&apos;s descent went another way.</extracomment>
-        <translation>Bester Weg: %1. Summe %2. Die beiden Wege trennen sich in Reihe %3.</translation>
+        <translation>Bester Weg: %1. Summe %2. Dein Weg und der beste Weg trennen sich in Reihe %3.</translation>
     </message>
     <message>
         <source>INDICE</source>
@@ -472,6 +470,54 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
         <source>un code commence par D, C ou E (son niveau), puis %1 chiffres et lettres parmi %2</source>
         <extracomment>What --puzzle takes. Keep D, C and E, the levels&apos; marks, as they are; %1 is how many characters follow them, %2 the characters a code is written with.</extracomment>
         <translation>ein Code beginnt mit D, C oder E (seine Stufe), dann folgen %1 Ziffern und Buchstaben aus %2</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;aide :</source>
+        <extracomment>The heading of what the help shows, below the rules when help is on.</extracomment>
+        <translation>Mit Hilfe:</translation>
+    </message>
+    <message>
+        <source>%1 près d&apos;un nombre : en passant par ce nombre, tu peux encore ajouter au plus %2 jusqu&apos;en bas, ce nombre compris.</source>
+        <extracomment>Explains the mark written beside a number on the board while a hint is shown: %1 is such a mark (+12), %2 its number (12). The number beside which it stands counts in the sum.</extracomment>
+        <translation>%1 neben einer Zahl: Über diese Zahl kannst du bis ganz unten noch höchstens %2 dazubekommen, diese Zahl mitgezählt.</translation>
+    </message>
+    <message>
+        <source>Des ronds autour des nombres, après une descente ratée : le meilleur chemin.</source>
+        <extracomment>Explains the rings drawn round numbers after a descent that missed the best sum.</extracomment>
+        <translation>Kreise um Zahlen, wenn du verloren hast: der beste Weg.</translation>
+    </message>
+    <message>
+        <source>Les touches :</source>
+        <extracomment>The heading of the list of keys, below the rules when help is on.</extracomment>
+        <translation>Tasten:</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>One line of the list of keys: %1 what they do, such as &quot;Commencer&quot;, %2 the keys, such as &quot;Ctrl+N ou F2&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Tu as déjà les deux indices pour ici. À toi de choisir !</source>
+        <extracomment>Said and shown when a hint is asked for where both hints were given already.</extracomment>
+        <translation>Du hast hier schon beide Tipps. Jetzt wählst du!</translation>
+    </message>
+    <message>
+        <source>Clique d&apos;abord sur Commencer.</source>
+        <extracomment>Said and shown when a hint is asked for before any puzzle is dealt; &quot;Commencer&quot; is the button that deals one.</extracomment>
+        <translation>Klick zuerst auf Starten.</translation>
+    </message>
+    <message>
+        <source>Tab jusqu&apos;au niveau, puis %1</source>
+        <extracomment>The keys of the level selector, after &quot;Touche : &quot;: Tab until the level is reached, then %1, the arrow keys up or down.</extracomment>
+        <translation>Tab bis zur Stufe, dann %1</translation>
+    </message>
+    <message>
+        <source>flèche haut</source>
+        <translation>Pfeil nach oben</translation>
+    </message>
+    <message>
+        <source>flèche bas</source>
+        <translation>Pfeil nach unten</translation>
     </message>
 </context>
 </TS>

@@ -95,14 +95,12 @@ gauche.
 Si tu ne réussis pas à trouver la meilleure somme, recommence.
 
 Pour jouer, clique sur Commencer.</source>
-        <extracomment>The rules, told to a child of 6 to 10 in the familiar form. The first line is the game&apos;s name. The third and fifth lines end with a space.</extracomment>
+        <extracomment>The rules, told to a child of 6 to 10 in the familiar form. The first line is the game&apos;s name. The French keeps its nine lines and their breaks exactly as they are (the third and fifth lines end with a space); a translation writes each sentence on one line, or a whole paragraph, with its own breaks or none: the window wraps the lines to its width. Keep the blank lines between the paragraphs. Name the character by what the reader understands (the skier), and call the sum by the words of the &quot;Meilleure somme&quot; label.</extracomment>
         <translation>Le glaveur
 
-Help the glaveur on his way down the mountain, so that he collects 
-the biggest sum he can.
-Each time you have to choose between the right arrow and the left 
-arrow.
-If you do not manage to find the best sum, try again.
+Help the skier go down the mountain and collect the best sum he can.
+Each time, choose between the right arrow and the left arrow.
+If you do not find the best sum, try again.
 
 To play, click on Start.</translation>
     </message>
@@ -169,12 +167,12 @@ To play, click on Start.</translation>
     <message>
         <source>Le glaveur est au sommet</source>
         <extracomment>The skier is the character the child takes down the mountain.</extracomment>
-        <translation>The glaveur is at the top</translation>
+        <translation>The skier is at the top</translation>
     </message>
     <message>
         <source>Le glaveur est sur le %1, rangée %2</source>
         <extracomment>%1 is the number the skier stands on, %2 its row (1 is the row below the summit).</extracomment>
-        <translation>The glaveur is on the %1, row %2</translation>
+        <translation>The skier is on the %1, row %2</translation>
     </message>
     <message>
         <source>Rangée %1, place %2 sur %3</source>
@@ -188,7 +186,7 @@ To play, click on Start.</translation>
     </message>
     <message>
         <source>le glaveur est ici</source>
-        <translation>the glaveur is here</translation>
+        <translation>the skier is here</translation>
     </message>
     <message>
         <source>Niveau %1. Meilleure somme %2.</source>
@@ -366,7 +364,7 @@ The game also takes the options of every Qt program, such as
     <message>
         <source>Meilleur chemin : %1. Somme %2. Les deux chemins se séparent à la rangée %3.</source>
         <extracomment>Said after a lost descent: %1 lists the numbers of a descent that finds the best sum, from the top; %2 is its sum; %3 the first row where the child&apos;s descent went another way.</extracomment>
-        <translation>Best way: %1. Sum %2. The two ways part at row %3.</translation>
+        <translation>Best way: %1. Sum %2. Your way and the best way split at row %3.</translation>
     </message>
     <message>
         <source>INDICE</source>
@@ -469,6 +467,54 @@ The game also takes the options of every Qt program, such as
         <source>un code commence par D, C ou E (son niveau), puis %1 chiffres et lettres parmi %2</source>
         <extracomment>What --puzzle takes. Keep D, C and E, the levels&apos; marks, as they are; %1 is how many characters follow them, %2 the characters a code is written with.</extracomment>
         <translation>a code is D, C or E (its level) then %1 digits and letters from %2</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;aide :</source>
+        <extracomment>The heading of what the help shows, below the rules when help is on.</extracomment>
+        <translation>With help:</translation>
+    </message>
+    <message>
+        <source>%1 près d&apos;un nombre : en passant par ce nombre, tu peux encore ajouter au plus %2 jusqu&apos;en bas, ce nombre compris.</source>
+        <extracomment>Explains the mark written beside a number on the board while a hint is shown: %1 is such a mark (+12), %2 its number (12). The number beside which it stands counts in the sum.</extracomment>
+        <translation>%1 beside a number: going through that number, you can still add at most %2 down to the bottom, that number included.</translation>
+    </message>
+    <message>
+        <source>Des ronds autour des nombres, après une descente ratée : le meilleur chemin.</source>
+        <extracomment>Explains the rings drawn round numbers after a descent that missed the best sum.</extracomment>
+        <translation>Rings round numbers, after you lose: the best way.</translation>
+    </message>
+    <message>
+        <source>Les touches :</source>
+        <extracomment>The heading of the list of keys, below the rules when help is on.</extracomment>
+        <translation>Keys:</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>One line of the list of keys: %1 what they do, such as &quot;Commencer&quot;, %2 the keys, such as &quot;Ctrl+N ou F2&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Tu as déjà les deux indices pour ici. À toi de choisir !</source>
+        <extracomment>Said and shown when a hint is asked for where both hints were given already.</extracomment>
+        <translation>You already have both hints for here. Your turn to choose!</translation>
+    </message>
+    <message>
+        <source>Clique d&apos;abord sur Commencer.</source>
+        <extracomment>Said and shown when a hint is asked for before any puzzle is dealt; &quot;Commencer&quot; is the button that deals one.</extracomment>
+        <translation>Click on Start first.</translation>
+    </message>
+    <message>
+        <source>Tab jusqu&apos;au niveau, puis %1</source>
+        <extracomment>The keys of the level selector, after &quot;Touche : &quot;: Tab until the level is reached, then %1, the arrow keys up or down.</extracomment>
+        <translation>Tab to the level, then %1</translation>
+    </message>
+    <message>
+        <source>flèche haut</source>
+        <translation>up arrow</translation>
+    </message>
+    <message>
+        <source>flèche bas</source>
+        <translation>down arrow</translation>
     </message>
 </context>
 </TS>

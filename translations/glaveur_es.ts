@@ -95,14 +95,12 @@ gauche.
 Si tu ne réussis pas à trouver la meilleure somme, recommence.
 
 Pour jouer, clique sur Commencer.</source>
-        <extracomment>The rules, told to a child of 6 to 10 in the familiar form. The first line is the game&apos;s name. The third and fifth lines end with a space.</extracomment>
+        <extracomment>The rules, told to a child of 6 to 10 in the familiar form. The first line is the game&apos;s name. The French keeps its nine lines and their breaks exactly as they are (the third and fifth lines end with a space); a translation writes each sentence on one line, or a whole paragraph, with its own breaks or none: the window wraps the lines to its width. Keep the blank lines between the paragraphs. Name the character by what the reader understands (the skier), and call the sum by the words of the &quot;Meilleure somme&quot; label.</extracomment>
         <translation>Le glaveur
 
-Ayuda al glaveur en su bajada para que junte la suma más grande 
-que pueda.
-Cada vez tienes que elegir la flecha de la derecha o la flecha de la 
-izquierda.
-Si no consigues encontrar la mejor suma, inténtalo otra vez.
+Ayuda al esquiador a bajar la montaña y a juntar la mejor suma posible.
+Cada vez tienes que elegir: la flecha de la derecha o la flecha de la izquierda.
+Si no encuentras la mejor suma, inténtalo otra vez.
 
 Para jugar, haz clic en Empezar.</translation>
     </message>
@@ -169,12 +167,12 @@ Para jugar, haz clic en Empezar.</translation>
     <message>
         <source>Le glaveur est au sommet</source>
         <extracomment>The skier is the character the child takes down the mountain.</extracomment>
-        <translation>El glaveur está en la cima</translation>
+        <translation>El esquiador está en la cima</translation>
     </message>
     <message>
         <source>Le glaveur est sur le %1, rangée %2</source>
         <extracomment>%1 is the number the skier stands on, %2 its row (1 is the row below the summit).</extracomment>
-        <translation>El glaveur está en el %1, fila %2</translation>
+        <translation>El esquiador está en el %1, fila %2</translation>
     </message>
     <message>
         <source>Rangée %1, place %2 sur %3</source>
@@ -188,7 +186,7 @@ Para jugar, haz clic en Empezar.</translation>
     </message>
     <message>
         <source>le glaveur est ici</source>
-        <translation>el glaveur está aquí</translation>
+        <translation>el esquiador está aquí</translation>
     </message>
     <message>
         <source>Niveau %1. Meilleure somme %2.</source>
@@ -367,7 +365,7 @@ El juego acepta también las opciones de todo programa Qt, como
     <message>
         <source>Meilleur chemin : %1. Somme %2. Les deux chemins se séparent à la rangée %3.</source>
         <extracomment>Said after a lost descent: %1 lists the numbers of a descent that finds the best sum, from the top; %2 is its sum; %3 the first row where the child&apos;s descent went another way.</extracomment>
-        <translation>Mejor camino: %1. Suma %2. Los dos caminos se separan en la fila %3.</translation>
+        <translation>Mejor camino: %1. Suma %2. Tu camino y el mejor camino se separan en la fila %3.</translation>
     </message>
     <message>
         <source>INDICE</source>
@@ -470,6 +468,54 @@ El juego acepta también las opciones de todo programa Qt, como
         <source>un code commence par D, C ou E (son niveau), puis %1 chiffres et lettres parmi %2</source>
         <extracomment>What --puzzle takes. Keep D, C and E, the levels&apos; marks, as they are; %1 is how many characters follow them, %2 the characters a code is written with.</extracomment>
         <translation>un código empieza por D, C o E (su nivel) y sigue con %1 cifras y letras de entre %2</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;aide :</source>
+        <extracomment>The heading of what the help shows, below the rules when help is on.</extracomment>
+        <translation>Con ayuda:</translation>
+    </message>
+    <message>
+        <source>%1 près d&apos;un nombre : en passant par ce nombre, tu peux encore ajouter au plus %2 jusqu&apos;en bas, ce nombre compris.</source>
+        <extracomment>Explains the mark written beside a number on the board while a hint is shown: %1 is such a mark (+12), %2 its number (12). The number beside which it stands counts in the sum.</extracomment>
+        <translation>%1 junto a un número: pasando por ese número, todavía puedes sumar como mucho %2 hasta abajo, contando ese número.</translation>
+    </message>
+    <message>
+        <source>Des ronds autour des nombres, après une descente ratée : le meilleur chemin.</source>
+        <extracomment>Explains the rings drawn round numbers after a descent that missed the best sum.</extracomment>
+        <translation>Círculos alrededor de los números, cuando pierdes: el mejor camino.</translation>
+    </message>
+    <message>
+        <source>Les touches :</source>
+        <extracomment>The heading of the list of keys, below the rules when help is on.</extracomment>
+        <translation>Teclas:</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>One line of the list of keys: %1 what they do, such as &quot;Commencer&quot;, %2 the keys, such as &quot;Ctrl+N ou F2&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Tu as déjà les deux indices pour ici. À toi de choisir !</source>
+        <extracomment>Said and shown when a hint is asked for where both hints were given already.</extracomment>
+        <translation>Ya tienes las dos pistas para aquí. ¡Ahora eliges tú!</translation>
+    </message>
+    <message>
+        <source>Clique d&apos;abord sur Commencer.</source>
+        <extracomment>Said and shown when a hint is asked for before any puzzle is dealt; &quot;Commencer&quot; is the button that deals one.</extracomment>
+        <translation>Primero haz clic en Empezar.</translation>
+    </message>
+    <message>
+        <source>Tab jusqu&apos;au niveau, puis %1</source>
+        <extracomment>The keys of the level selector, after &quot;Touche : &quot;: Tab until the level is reached, then %1, the arrow keys up or down.</extracomment>
+        <translation>Tab hasta el nivel, luego %1</translation>
+    </message>
+    <message>
+        <source>flèche haut</source>
+        <translation>flecha arriba</translation>
+    </message>
+    <message>
+        <source>flèche bas</source>
+        <translation>flecha abajo</translation>
     </message>
 </context>
 </TS>

@@ -71,7 +71,7 @@
     <message>
         <source>Perdu. Cherchez mieux !</source>
         <extracomment>The child&apos;s sum is below the best one; the same puzzle comes back.</extracomment>
-        <translation>Hai perso. Cerca una strada migliore!</translation>
+        <translation>Hai perso. Cerca un percorso migliore!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -95,14 +95,12 @@ gauche.
 Si tu ne réussis pas à trouver la meilleure somme, recommence.
 
 Pour jouer, clique sur Commencer.</source>
-        <extracomment>The rules, told to a child of 6 to 10 in the familiar form. The first line is the game&apos;s name. The third and fifth lines end with a space.</extracomment>
+        <extracomment>The rules, told to a child of 6 to 10 in the familiar form. The first line is the game&apos;s name. The French keeps its nine lines and their breaks exactly as they are (the third and fifth lines end with a space); a translation writes each sentence on one line, or a whole paragraph, with its own breaks or none: the window wraps the lines to its width. Keep the blank lines between the paragraphs. Name the character by what the reader understands (the skier), and call the sum by the words of the &quot;Meilleure somme&quot; label.</extracomment>
         <translation>Le glaveur
 
-Aiuta il glaveur nella sua discesa a raccogliere la somma più grande 
-che può.
-Ogni volta devi scegliere tra la freccia a destra e la freccia a 
-sinistra.
-Se non riesci a trovare la somma migliore, ricomincia.
+Aiuta lo sciatore a scendere dalla montagna e a raccogliere la somma migliore possibile.
+Ogni volta devi scegliere tra la freccia a destra e la freccia a sinistra.
+Se non trovi la somma migliore, ricomincia.
 
 Per giocare, fai clic su Inizia.</translation>
     </message>
@@ -169,12 +167,12 @@ Per giocare, fai clic su Inizia.</translation>
     <message>
         <source>Le glaveur est au sommet</source>
         <extracomment>The skier is the character the child takes down the mountain.</extracomment>
-        <translation>Il glaveur è in cima</translation>
+        <translation>Lo sciatore è in cima</translation>
     </message>
     <message>
         <source>Le glaveur est sur le %1, rangée %2</source>
         <extracomment>%1 is the number the skier stands on, %2 its row (1 is the row below the summit).</extracomment>
-        <translation>Il glaveur è sul numero %1, fila %2</translation>
+        <translation>Lo sciatore è sul numero %1, fila %2</translation>
     </message>
     <message>
         <source>Rangée %1, place %2 sur %3</source>
@@ -188,7 +186,7 @@ Per giocare, fai clic su Inizia.</translation>
     </message>
     <message>
         <source>le glaveur est ici</source>
-        <translation>il glaveur è qui</translation>
+        <translation>lo sciatore è qui</translation>
     </message>
     <message>
         <source>Niveau %1. Meilleure somme %2.</source>
@@ -333,7 +331,7 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
     <message>
         <source>Indice</source>
         <extracomment>The command that gives a hint for the next step down.</extracomment>
-        <translation>Suggerimento</translation>
+        <translation>Indizio</translation>
     </message>
     <message>
         <source>Aide activée</source>
@@ -346,7 +344,7 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
     <message>
         <source>Par le %1 à gauche : au mieux %2 de plus. Par le %3 à droite : au mieux %4 de plus.</source>
         <extracomment>The first hint: going down through the number %1 on the left, the child&apos;s sum can grow by %2 at most; through the number %3 on the right, by %4 at most.</extracomment>
-        <translation>A sinistra, dal numero %1: fino a %2 in più. A destra, dal numero %3: fino a %4 in più.</translation>
+        <translation>A sinistra, passando per il %1: fino a %2 in più. A destra, passando per il %3: fino a %4 in più.</translation>
     </message>
     <message>
         <source>Mieux vaut aller à gauche, sur le %1.</source>
@@ -366,7 +364,7 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
     <message>
         <source>Meilleur chemin : %1. Somme %2. Les deux chemins se séparent à la rangée %3.</source>
         <extracomment>Said after a lost descent: %1 lists the numbers of a descent that finds the best sum, from the top; %2 is its sum; %3 the first row where the child&apos;s descent went another way.</extracomment>
-        <translation>Percorso migliore: %1. Somma %2. I due percorsi si separano alla fila %3.</translation>
+        <translation>Percorso migliore: %1. Somma %2. Il tuo percorso e quello migliore si separano alla fila %3.</translation>
     </message>
     <message>
         <source>INDICE</source>
@@ -469,6 +467,54 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
         <source>un code commence par D, C ou E (son niveau), puis %1 chiffres et lettres parmi %2</source>
         <extracomment>What --puzzle takes. Keep D, C and E, the levels&apos; marks, as they are; %1 is how many characters follow them, %2 the characters a code is written with.</extracomment>
         <translation>un codice comincia con D, C o E (il suo livello), poi %1 cifre e lettere tra %2</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;aide :</source>
+        <extracomment>The heading of what the help shows, below the rules when help is on.</extracomment>
+        <translation>Con l&apos;aiuto:</translation>
+    </message>
+    <message>
+        <source>%1 près d&apos;un nombre : en passant par ce nombre, tu peux encore ajouter au plus %2 jusqu&apos;en bas, ce nombre compris.</source>
+        <extracomment>Explains the mark written beside a number on the board while a hint is shown: %1 is such a mark (+12), %2 its number (12). The number beside which it stands counts in the sum.</extracomment>
+        <translation>%1 vicino a un numero: passando per quel numero, puoi ancora aggiungere al massimo %2 fino in fondo, contando anche quel numero.</translation>
+    </message>
+    <message>
+        <source>Des ronds autour des nombres, après une descente ratée : le meilleur chemin.</source>
+        <extracomment>Explains the rings drawn round numbers after a descent that missed the best sum.</extracomment>
+        <translation>Cerchi intorno ai numeri, quando perdi: il percorso migliore.</translation>
+    </message>
+    <message>
+        <source>Les touches :</source>
+        <extracomment>The heading of the list of keys, below the rules when help is on.</extracomment>
+        <translation>Tasti:</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>One line of the list of keys: %1 what they do, such as &quot;Commencer&quot;, %2 the keys, such as &quot;Ctrl+N ou F2&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Tu as déjà les deux indices pour ici. À toi de choisir !</source>
+        <extracomment>Said and shown when a hint is asked for where both hints were given already.</extracomment>
+        <translation>Hai già tutti e due gli indizi per qui. Ora scegli tu!</translation>
+    </message>
+    <message>
+        <source>Clique d&apos;abord sur Commencer.</source>
+        <extracomment>Said and shown when a hint is asked for before any puzzle is dealt; &quot;Commencer&quot; is the button that deals one.</extracomment>
+        <translation>Prima fai clic su Inizia.</translation>
+    </message>
+    <message>
+        <source>Tab jusqu&apos;au niveau, puis %1</source>
+        <extracomment>The keys of the level selector, after &quot;Touche : &quot;: Tab until the level is reached, then %1, the arrow keys up or down.</extracomment>
+        <translation>Tab fino al livello, poi %1</translation>
+    </message>
+    <message>
+        <source>flèche haut</source>
+        <translation>freccia su</translation>
+    </message>
+    <message>
+        <source>flèche bas</source>
+        <translation>freccia giù</translation>
     </message>
 </context>
 </TS>

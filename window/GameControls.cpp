@@ -13,6 +13,7 @@
 #include "ZoomedLayout.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -37,6 +38,7 @@ GameControls::GameControls(QWidget &window, ZoomedLayout &layout)
     createFields();
     createButtons();
     createSelector();
+    createHelpNote();
     placeForTheirWords();
     orderTabs();
 }
@@ -48,6 +50,20 @@ void GameControls::standFor(const GameActions &actions) const
     quitButton->standFor(actions.action(Command::Quit));
     restartButton->standFor(actions.action(Command::Restart));
     hintButton->standFor(actions.action(Command::Hint));
+}
+
+void GameControls::showKeys(bool shown) const
+{
+    for (PictureButton *button :
+         {newGameButton, rulesButton, quitButton, restartButton, hintButton})
+        button->setToolTip(shown ? button->accessibleDescription() : QString());
+    levelSelector->setToolTip(shown ? levelSelector->accessibleDescription() : QString());
+}
+
+void GameControls::showHelpNote(const QString &sentence) const
+{
+    helpNote->setText(sentence);
+    helpNote->setVisible(!sentence.isEmpty());
 }
 
 void GameControls::createLabels()
@@ -137,9 +153,30 @@ void GameControls::createSelector()
     for (int level = 0; level < game_core::LevelCount; ++level)
         levelSelector->addLevel(Texts::levelName(level));
     levelSelector->setCurrentIndex(-1);
+    levelSelector->setAccessibleDescription(GameActions::levelSelectorKeys());
     // On Linux a selector's own accessible name is its current item; its
     // label says what it chooses.
     levelLabel->setBuddy(levelSelector);
+}
+
+void GameControls::createHelpNote()
+{
+    // Under the sums, left of the summit, where neither board has a disc;
+    // in the colours of the hints' marks. The sentence is also said, so
+    // screen readers need not find it here.
+    helpNote = named(new QLabel(&m_window), "helpNote");
+    helpNote->setAccessibleName(Texts::translated(Texts::HelpCommand));
+    m_layout.place(helpNote, {4, 84, 226, 80});
+    m_layout.setFont(helpNote, Fonts::font(Fonts::Family::Casual, 16));
+    helpNote->setWordWrap(true);
+    helpNote->setAlignment(Qt::AlignCenter);
+    helpNote->setMargin(4);
+    helpNote->setAutoFillBackground(true);
+    QPalette palette = helpNote->palette();
+    palette.setColor(QPalette::Window, Colours::HelpEdge);
+    palette.setColor(QPalette::WindowText, Colours::HelpBlue);
+    helpNote->setPalette(palette);
+    helpNote->hide();
 }
 
 void GameControls::orderTabs()

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 class CodeLabel;
 class GameActions;
 class LevelSelector;
 class PictureButton;
 class PictureLabel;
+class QLabel;
 class QLineEdit;
-class QString;
 class QWidget;
 class ZoomedLayout;
 
@@ -25,6 +27,12 @@ public:
     // The puzzle's code written on the game (shown, such as "Montagne
     // CA7PNW4RK") and as a screen reader says it; hidden when shown is empty.
     void showCode(const QString &shown, const QString &spoken);
+    // With help on, hovering a button or the selector shows its keys, the
+    // words its description already gives a screen reader.
+    void showKeys(bool shown) const;
+    // With help on, a sentence the help says shown on the game, or none
+    // (an empty sentence).
+    void showHelpNote(const QString &sentence) const;
 
     PictureLabel *yourSumLabel = nullptr;
     PictureLabel *bestSumLabel = nullptr;
@@ -38,12 +46,14 @@ public:
     PictureButton *hintButton = nullptr;
     LevelSelector *levelSelector = nullptr;
     CodeLabel *codeLabel = nullptr;
+    QLabel *helpNote = nullptr;
 
 private:
     void createLabels();
     void createFields();
     void createButtons();
     void createSelector();
+    void createHelpNote();
     void placeForTheirWords();
     void orderTabs();
 

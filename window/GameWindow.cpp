@@ -234,6 +234,18 @@ void GameWindow::showHintButton()
     // Tab order is the game's own.
     m_controls->hintButton->setFocusPolicy(m_session.helpOn() ? Qt::StrongFocus : Qt::NoFocus);
     m_controls->hintButton->setVisible(m_session.helpOn());
+    m_controls->showKeys(m_session.helpOn());
+}
+
+void GameWindow::showHelpNote(const Change &change)
+{
+    // Why no hint came stays until the descent, the board or help moves on;
+    // the arrows' blinking leaves it.
+    if (change.hintWithheld != game_core::HintWithheld::No)
+        m_controls->showHelpNote(Announcements::hintWithheld(change));
+    else if (change.paint != game_core::BoardPaint::None || change.reached || change.hintChanged ||
+             change.helpChanged || change.finished != game_core::Outcome::Undecided)
+        m_controls->showHelpNote({});
 }
 
 void GameWindow::restartDescent()
@@ -259,9 +271,10 @@ void GameWindow::chooseLevel(int level)
 void GameWindow::showRules()
 {
     Colours::setWindowColour(m_rulesWindow, Colours::windowColour(m_messageWindow));
+    m_rulesWindow->setKeyLines(m_session.helpOn() ? GameActions::keyLines() : QStringList());
     m_rulesWindow->setRulesShown(true);
     m_rulesWindow->open(); // the game goes on in rulesClosed
-    m_narration->tellRules(RulesWindow::spokenRules());
+    m_narration->tellRules(m_rulesWindow->spokenRulesShown());
 }
 
 void GameWindow::rulesClosed()
@@ -309,6 +322,7 @@ void GameWindow::apply(const Change &change)
         m_arrows->show(m_session.arrows());
     if (change.helpChanged)
         showHintButton();
+    showHelpNote(change);
     updateActions();
     m_narration->tell(change);
     if (change.finished != game_core::Outcome::Undecided)

@@ -89,6 +89,7 @@ private:
     void updateActions();
     void showOutcome(game_core::Outcome outcome);
     void showHintButton();
+    void showHelpNote(const game_core::Change &change);
 
     game_core::GameSession m_session;
     Zoom *const m_zoom;

@@ -69,7 +69,10 @@ TEST_P(HintsOnTheFirstPuzzle, FirstTheSumsThenTheBetterDiscThenNothingMore)
     change = session.askHint();
     EXPECT_TRUE(change.hintChanged);
     EXPECT_EQ(session.hint(), (Hint{HintLevel::BetterDisc, c.fromLeft, c.fromRight, c.better}));
-    EXPECT_FALSE(session.askHint().any()) << "never more than two hints for one place";
+    change = session.askHint();
+    EXPECT_EQ(change.hintWithheld, HintWithheld::BothGiven) << "a third one says there is no more";
+    change.hintWithheld = HintWithheld::No;
+    EXPECT_FALSE(change.any()) << "never more than two hints for one place";
     EXPECT_EQ(session.hint()->level, HintLevel::BetterDisc);
 }
 
@@ -199,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.newGame();
                                    Descend(s, {R});
                                }},
-                    NoHintCase{"before the first deal", [](GameSession &s) { s.setHelp(true); }},
+                    NoHintCase{"with help off, before the first deal", [](GameSession &) {}},
                     NoHintCase{"on the bottom row",
                                [](GameSession &s) {
                                    s.setHelp(true);
@@ -212,6 +215,21 @@ INSTANTIATE_TEST_SUITE_P(
                                    Descend(s, std::vector<Direction>(6, L));
                                    s.outcomeClosed();
                                }}));
+
+// A hint asked for with help on before any deal: nothing to give, and the
+// child is told what to do first.
+TEST(Hints, AskedBeforeTheFirstDealSayThereIsNoPuzzleYet)
+{
+    GameSession session;
+    session.setHelp(true);
+    Change change = session.askHint();
+    EXPECT_EQ(change.hintWithheld, HintWithheld::NoPuzzleYet);
+    change.hintWithheld = HintWithheld::No;
+    EXPECT_FALSE(change.any()) << "nothing else changes";
+    EXPECT_FALSE(session.hint().has_value());
+    session.newGame();
+    EXPECT_EQ(session.askHint().hintWithheld, HintWithheld::No) << "once dealt, hints come";
+}
 
 TEST(Help, IsOffUntilTurnedOnAndSaysEachTurn)
 {

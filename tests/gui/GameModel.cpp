@@ -5,6 +5,7 @@
 
 #include "BestDescent.h"
 
+#include "GameActions.h"
 #include "LevelTable.h"
 #include "RulesWindow.h"
 
@@ -130,7 +131,8 @@ bool GameModel::apply(Move move, int level, const Sight &seen)
         if (modalOpen())
             return false;
         m_rulesOpen = true;
-        m_said = RulesWindow::spokenRules();
+        m_rulesWithHelp = m_helpOn;
+        m_said = RulesWindow::spokenRules(m_helpOn ? GameActions::keyLines() : QStringList());
         return true;
     case Move::CloseRules:
         if (!m_rulesOpen)
@@ -161,7 +163,7 @@ bool GameModel::apply(Move move, int level, const Sight &seen)
         m_hintsGiven = 0;
         return true;
     case Move::Hint:
-        // Asking for more than help gives changes nothing.
+        // Asking for more than help gives says so, and changes nothing else.
         askHint();
         return true;
     case Move::RestartTick:
@@ -544,9 +546,26 @@ void GameModel::zoomMismatch(const Sight &seen, QStringList &wrong) const
                .arg(surface.height()));
     if (!m_layout)
         return;
+    // Laid out with help, the rules' pane is taller by as much as the screen
+    // holds, and OK lower by as much: that much is read off the pane.
+    int helpExtra = 0;
+    const QString pane = QStringLiteral("rules/rulesPane");
+    if (m_rulesWithHelp && m_layout->controls.count(pane) && seen.controls.count(pane)) {
+        const QRect natural = m_layout->controls.at(pane);
+        while (helpExtra < 1000 &&
+               zoomed(natural.adjusted(0, 0, 0, helpExtra)) != seen.controls.at(pane))
+            ++helpExtra;
+        expect(helpExtra < 1000, QStringLiteral("the rules' pane is %1 high with help at %2 %")
+                                     .arg(seen.controls.at(pane).height())
+                                     .arg(percent));
+    }
     for (const auto &[name, natural] : m_layout->controls) {
         const auto found = seen.controls.find(name);
-        const QRect expected = zoomed(natural);
+        QRect expected = zoomed(natural);
+        if (name == pane)
+            expected = zoomed(natural.adjusted(0, 0, 0, helpExtra));
+        else if (name == u"rules/okButton")
+            expected = zoomed(natural.translated(0, helpExtra));
         if (found == seen.controls.end())
             continue;
         expect(found->second == expected,
@@ -566,7 +585,13 @@ void GameModel::zoomMismatch(const Sight &seen, QStringList &wrong) const
 
 void GameModel::askHint()
 {
-    if (!m_helpOn || modalOpen() || !m_arrowsShown)
+    if (!m_helpOn || modalOpen())
+        return;
+    if (!m_dealt) {
+        m_said = QStringLiteral("Clique d'abord sur Commencer.");
+        return;
+    }
+    if (!m_arrowsShown)
         return;
     // The restart the rules left pending comes first, as for a step: the
     // hint is about the summit, said after the return to it.
@@ -578,6 +603,8 @@ void GameModel::askHint()
     const QStringList hints = hintsSaid();
     if (m_hintsGiven < hints.size())
         m_said = back + hints.at(m_hintsGiven++);
+    else if (!hints.isEmpty())
+        m_said = back + QStringLiteral("Tu as déjà les deux indices pour ici. À toi de choisir !");
 }
 
 QStringList GameModel::hintsSaid() const

@@ -133,6 +133,8 @@ private:
     bool m_restartPending = false;
     bool m_messageOpen = false;
     bool m_rulesOpen = false;
+    // The rules were last opened with help on: laid out with its lines.
+    bool m_rulesWithHelp = false;
     bool m_recomShown = false;
     bool m_helpOn = false;
     int m_hintsGiven = 0; // for the skier's place, two at most

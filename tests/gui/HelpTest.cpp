@@ -11,10 +11,16 @@
 #include "BoardReading.h"
 #include "GameFixture.h"
 #include "Geometry.h"
+#include "LevelTable.h"
+#include "Texts.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 using game_core::Direction;
@@ -259,4 +265,168 @@ TEST_F(Help, TurnedOffFromItsButtonItGivesTheKeysBackToTheBoard)
     const int level = game->session().level();
     press(Qt::Key_Down);
     EXPECT_EQ(game->session().level(), level);
+}
+
+namespace {
+
+struct WithheldCase
+{
+    const char *when;
+    int level;     // the level dealt before the asking; none when -1
+    int asked;     // hints asked for, by key or by INDICE
+    bool byButton; // the last one by INDICE rather than F5
+    const char *sentence;
+    friend void PrintTo(const WithheldCase &c, std::ostream *os) { *os << c.when; }
+};
+
+class HintWithheld : public Help, public testing::WithParamInterface<WithheldCase>
+{
+};
+
+} // namespace
+
+// A hint that cannot be given says why, on the game and aloud, instead of nothing.
+TEST_P(HintWithheld, IsShownUnderTheButtonAndSaid)
+{
+    const WithheldCase &c = GetParam();
+    press(Qt::Key_F6);
+    const bool dealt = c.level >= 0;
+    if (c.level == 0)
+        press(Qt::Key_F2);
+    else if (dealt) {
+        chooseLevel(c.level);
+        // The keys go to the game once the level list has closed.
+        ASSERT_TRUE(
+            waitUntil([this] { return QGuiApplication::focusWindow() == game->windowHandle(); }));
+    }
+    auto *note = control<QLabel>("helpNote");
+    for (int k = 0; k < c.asked; ++k) {
+        EXPECT_FALSE(note->isVisible()) << "shown before it was due";
+        if (c.byButton && k == c.asked - 1)
+            click(control("hintButton"));
+        else
+            press(Qt::Key_F5);
+    }
+    EXPECT_EQ(said(), c.sentence);
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), c.sentence);
+    EXPECT_TRUE(game->rect().contains(note->geometry()));
+    for (QWidget *other : game->findChildren<QWidget *>()) {
+        if (other != note && other->isVisible() && other->parentWidget() == game.get() &&
+            !qobject_cast<BoardImage *>(other)) {
+            EXPECT_FALSE(note->geometry().intersects(other->geometry()))
+                << other->objectName().toStdString();
+        }
+    }
+    // On neither board does it cover a disc.
+    for (int level : {0, 1}) {
+        const game_core::LevelRow &rows = game_core::LevelTable[static_cast<std::size_t>(level)];
+        for (int r = 1; r <= rows.rowCount; ++r) {
+            for (int j = 0; j <= r; ++j)
+                EXPECT_FALSE(
+                    note->geometry().intersects(BoardDrawing::disc(rows, j, r).toAlignedRect()))
+                    << "level " << level << " row " << r << " place " << j;
+        }
+    }
+    // The arrows' blinking leaves it; the child's next move takes it away.
+    if (dealt)
+        QTest::qWait(2 * game_core::GameSession::BlinkInterval);
+    EXPECT_TRUE(note->isVisible());
+    press(dealt ? Qt::Key_Right : Qt::Key_F2);
+    EXPECT_FALSE(note->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HintWithheld,
+    testing::Values(
+        WithheldCase{"third by key", 0, 3, false,
+                     "Tu as déjà les deux indices pour ici. À toi de choisir !"},
+        WithheldCase{"third by INDICE", 0, 3, true,
+                     "Tu as déjà les deux indices pour ici. À toi de choisir !"},
+        WithheldCase{"third at Confirme", 1, 3, false,
+                     "Tu as déjà les deux indices pour ici. À toi de choisir !"},
+        WithheldCase{"before any deal by key", -1, 1, false, "Clique d'abord sur Commencer."},
+        WithheldCase{"before any deal by INDICE", -1, 1, true, "Clique d'abord sur Commencer."}),
+    [](const testing::TestParamInfo<WithheldCase> &withheld) {
+        std::string name = withheld.param.when;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(Help, WithoutItNoHintSaysWhy)
+{
+    auto *note = control<QLabel>("helpNote");
+    press(Qt::Key_F5);
+    press(Qt::Key_F2);
+    for (int k = 0; k < 3; ++k)
+        press(Qt::Key_F5);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_NE(said(), "Tu as déjà les deux indices pour ici. À toi de choisir !");
+}
+
+// With help on the rules go on with what the marks mean and every key; the
+// rules without help are exactly as they always were.
+TEST_F(Help, TheRulesExplainItAndTheKeysOnlyWhileItIsOn)
+{
+    auto *pane = rulesWindow->findChild<QPlainTextEdit *>(QStringLiteral("rulesPane"));
+    ASSERT_NE(pane, nullptr);
+    const auto openRules = [this] {
+        press(Qt::Key_F1);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+    };
+    const auto closeRules = [this] {
+        press(Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
+    };
+    const QString rules = QString::fromUtf8(Texts::Rules);
+    openRules();
+    EXPECT_EQ(pane->toPlainText(), rules);
+    EXPECT_EQ(rulesWindow->size(), QSize(534, 382));
+    closeRules();
+
+    press(Qt::Key_F6);
+    openRules();
+    const QString shown = pane->toPlainText();
+    EXPECT_TRUE(shown.startsWith(rules + QStringLiteral("\n\n")));
+    const QStringList lines = shown.mid(rules.size()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList expected{
+        "Avec l'aide :",
+        "+12 près d'un nombre : en passant par ce nombre, tu peux encore ajouter au plus 12 "
+        "jusqu'en bas, ce nombre compris.",
+        "Des ronds autour des nombres, après une descente ratée : le meilleur chemin.",
+        "Les touches :",
+        "Descendre à gauche : flèche gauche",
+        "Descendre à droite : flèche droite",
+        "Commencer : Ctrl+N ou F2",
+        "Recommencer : Ctrl+R",
+        "Règles : F1",
+        "Quitter : Ctrl+Q",
+        "Lecture à voix haute : F3",
+        "Répéter : F4",
+        "Indice : F5",
+        "Aide : F6",
+        "Agrandir : Ctrl++",
+        "Réduire : Ctrl+-",
+        "Taille normale : Ctrl+0",
+        "Niveau : Tab jusqu'au niveau, puis flèche haut ou flèche bas",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_GT(rulesWindow->height(), 382) << "taller for its lines";
+    const QString description =
+        rulesWindow->findChild<QPushButton *>(QStringLiteral("okButton"))->accessibleDescription();
+    EXPECT_TRUE(description.endsWith(u"Les touches : Descendre à gauche : flèche gauche. "
+                                     u"Descendre à droite : flèche droite. Commencer : Ctrl+N ou "
+                                     u"F2. Recommencer : Ctrl+R. Règles : F1. Quitter : Ctrl+Q. "
+                                     u"Lecture à voix haute : F3. Répéter : F4. Indice : F5. Aide "
+                                     u": F6. Agrandir : Ctrl++. Réduire : Ctrl+-. Taille normale "
+                                     u": Ctrl+0. Niveau : Tab jusqu'au niveau, puis flèche haut "
+                                     u"ou flèche bas."))
+        << description.toStdString();
+    closeRules();
+
+    press(Qt::Key_F6);
+    openRules();
+    EXPECT_EQ(pane->toPlainText(), rules) << "help turned off took its lines away";
+    EXPECT_EQ(rulesWindow->size(), QSize(534, 382));
+    closeRules();
 }

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -45,6 +46,9 @@ QStringList sharedWith(const QString &language)
         shared << QStringLiteral("Expert") << QStringLiteral("Message");
     else
         shared << QStringLiteral("Bravo");
+    // Spanish "Tu nombre" (your name) writes the French "nombre" (number).
+    if (language == QLatin1String("es"))
+        shared << QStringLiteral("nombre");
     // The zoom's "Taille normale": German "Normale Größe", Italian "Dimensione normale".
     if (language == QLatin1String("de") || language == QLatin1String("it"))
         shared << QStringLiteral("normale");
@@ -153,20 +157,28 @@ struct LanguageCase
     const char *won;          // the message of a descent that found the best sum
     const char *expertBest;   // the Expert puzzle dealt second in a run, its best sum as written
     const char *dealSentence; // said when the first puzzle is dealt
+    const char *keysAre;      // what comes before a control's keys in its tooltip
+    const char *newGameKeys;  // COMMENCER's keys, as its tooltip names them
+    const char *levelKeys;    // the level selector's keys, as its tooltip names them
     friend void PrintTo(const LanguageCase &c, std::ostream *os) { *os << c.code; }
 };
 
 constexpr std::array<LanguageCase, 5> Languages{{
     {"fr", "Bravo, vous avez gagné !", "47,7",
-     "Niveau Débutant. Meilleure somme 37. En bas à gauche 1, à droite 8."},
-    {"en", "Well done, you won!", "47.7",
-     "Level Beginner. Best sum 37. Down left 1, down right 8."},
+     "Niveau Débutant. Meilleure somme 37. En bas à gauche 1, à droite 8.", "Touche : ",
+     "Touche : Ctrl+N ou F2", "Touche : Tab jusqu'au niveau, puis flèche haut ou flèche bas"},
+    {"en", "Well done, you won!", "47.7", "Level Beginner. Best sum 37. Down left 1, down right 8.",
+     "Key: ", "Key: Ctrl+N or F2", "Key: Tab to the level, then up arrow or down arrow"},
     {"es", "¡Bravo, has ganado!", "47,7",
-     "Nivel Principiante. Mejor suma 37. Abajo a la izquierda 1, a la derecha 8."},
+     "Nivel Principiante. Mejor suma 37. Abajo a la izquierda 1, a la derecha 8.", "Tecla: ",
+     "Tecla: Control+N o F2", "Tecla: Tab hasta el nivel, luego flecha arriba o flecha abajo"},
     {"de", "Bravo, du hast gewonnen!", "47,7",
-     "Stufe Anfänger. Beste Summe 37. Unten links 1, unten rechts 8."},
+     "Stufe Anfänger. Beste Summe 37. Unten links 1, unten rechts 8.",
+     "Taste: ", "Taste: Strg+N oder F2",
+     "Taste: Tab bis zur Stufe, dann Pfeil nach oben oder Pfeil nach unten"},
     {"it", "Bravo, hai vinto!", "47,7",
-     "Livello Principiante. Somma migliore 37. Giù a sinistra 1, a destra 8."},
+     "Livello Principiante. Somma migliore 37. Giù a sinistra 1, a destra 8.",
+     "Tasto: ", "Tasto: Ctrl+N o F2", "Tasto: Tab fino al livello, poi freccia su o freccia giù"},
 }};
 
 std::string nameOf(const testing::TestParamInfo<LanguageCase> &param)
@@ -203,12 +215,13 @@ protected:
         for (const QAction *action : game->findChildren<QAction *>())
             texts << action->text() << action->toolTip();
         press(Qt::Key_F6);
-        texts << said();
+        texts << said() << textsOf(game.get());
         for (Qt::Key key : {Qt::Key_F5, Qt::Key_F5, Qt::Key_Left, Qt::Key_F5, Qt::Key_F5,
-                            Qt::Key_Left, Qt::Key_F5, Qt::Key_F5}) {
+                            Qt::Key_F5, Qt::Key_Left, Qt::Key_F5, Qt::Key_F5}) {
             press(key);
-            texts << said();
+            texts << said() << textsOf(game.get());
         }
+
         for (int step = 0; step < 4; ++step)
             press(Qt::Key_Left);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
@@ -218,6 +231,12 @@ protected:
         press(Qt::Key_Return);
         EXPECT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
         EXPECT_TRUE(waitUntil([this] { return fieldText("pathSumField") == u"0"; }));
+        // The rules with help on: what help shows, and the keys.
+        press(Qt::Key_F1);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+        texts << textsOf(rulesWindow.get());
+        press(Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
         press(Qt::Key_F6);
         texts << said();
         return texts;
@@ -228,6 +247,11 @@ protected:
     {
         QStringList texts = textsOf(game.get());
         texts << textsOf(bestPlayersWindow.get()) << pictureWords();
+        // A hint asked for before any deal says what to do first.
+        press(Qt::Key_F6);
+        press(Qt::Key_F5);
+        texts << said() << textsOf(game.get());
+        press(Qt::Key_F6);
 
         press(Qt::Key_F2);
         texts << said() << textsOf(game.get());
@@ -292,6 +316,37 @@ TEST_P(InLanguage, AWholeGamePlaysInTheLanguage)
     chooseLevel(2);
     EXPECT_EQ(fieldText("bestSumField"), QString::fromUtf8(c.expertBest));
     EXPECT_TRUE(said().contains(QString::fromUtf8(c.expertBest))) << said().toStdString();
+}
+
+// With help on, hovering a button or the level selector shows its keys, in
+// the words a screen reader reads as its description; without help, no
+// tooltip at all.
+TEST_P(InLanguage, TheControlsTellTheirKeysWithHelpOn)
+{
+    const LanguageCase &c = GetParam();
+    const QString keysAre = QString::fromUtf8(c.keysAre);
+    const std::pair<const char *, QString> expected[] = {
+        {"newGameButton", QString::fromUtf8(c.newGameKeys)},
+        {"restartButton",
+         keysAre + QKeySequence(Qt::CTRL | Qt::Key_R).toString(QKeySequence::NativeText)},
+        {"rulesButton", keysAre + QStringLiteral("F1")},
+        {"quitButton",
+         keysAre + QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText)},
+        {"hintButton", keysAre + QStringLiteral("F5")},
+        {"levelSelector", QString::fromUtf8(c.levelKeys)},
+    };
+    for (const auto &[name, keys] : expected) {
+        EXPECT_EQ(control(name)->toolTip(), QString()) << name << ": no tooltip without help";
+        EXPECT_EQ(control(name)->accessibleDescription(), keys) << name;
+    }
+    press(Qt::Key_F6);
+    for (const auto &[name, keys] : expected) {
+        EXPECT_EQ(control(name)->toolTip(), keys) << name;
+        EXPECT_EQ(control(name)->accessibleDescription(), keys) << name;
+    }
+    press(Qt::Key_F6);
+    for (const auto &[name, keys] : expected)
+        EXPECT_EQ(control(name)->toolTip(), QString()) << name << ": gone with help";
 }
 
 class InAnotherLanguage : public InLanguage

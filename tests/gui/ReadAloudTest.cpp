@@ -5,6 +5,7 @@
 #include "Numbers.h"
 #include "QtSpeechEngine.h"
 #include "TestSpeechEngine.h"
+#include "VoiceChoice.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -566,4 +567,66 @@ TEST_F(PrivateSpeechService, ASentenceCutOffByTheNextEndsOnlyWithTheNext)
     ASSERT_TRUE(finished.wait(10000)) << "the words never ended";
     QTest::qWait(1500);
     EXPECT_EQ(finished.count(), 1) << "the sentence cut off was reported ended too";
+}
+
+namespace {
+
+struct VoiceCase
+{
+    const char *what;
+    QLocale wanted;
+    QList<QLocale> voices; // as the speech service lists them
+    qsizetype chosen;
+    friend void PrintTo(const VoiceCase &c, std::ostream *os) { *os << c.what; }
+};
+
+class VoiceChosen : public testing::TestWithParam<VoiceCase>
+{
+};
+
+const QLocale Jamaica(QLocale::English, QLocale::Jamaica);
+const QLocale Britain(QLocale::English, QLocale::UnitedKingdom);
+const QLocale States(QLocale::English, QLocale::UnitedStates);
+
+} // namespace
+
+// Regression: under en_US the first English voice listed, a Caribbean one, was picked.
+TEST_P(VoiceChosen, IsOfTheLanguageAndRegionWhenThereIsOne)
+{
+    const VoiceCase &c = GetParam();
+    EXPECT_EQ(VoiceChoice::best(c.voices, c.wanted), c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Voices, VoiceChosen,
+    testing::Values(VoiceCase{"American among others", States, {Jamaica, Britain, States}, 2},
+                    VoiceCase{"British among others", Britain, {Jamaica, States, Britain}, 2},
+                    VoiceCase{"no Australian: the language where Qt places it",
+                              QLocale(QLocale::English, QLocale::Australia),
+                              {Jamaica, Britain, States},
+                              2},
+                    VoiceCase{"Canadian French: the French of France",
+                              QLocale(QLocale::French, QLocale::Canada),
+                              {QLocale(QLocale::French, QLocale::Switzerland),
+                               QLocale(QLocale::French, QLocale::France)},
+                              1},
+                    VoiceCase{"Austrian German: any German",
+                              QLocale(QLocale::German, QLocale::Austria),
+                              {States, QLocale(QLocale::German, QLocale::Switzerland)},
+                              1},
+                    VoiceCase{"no Italian voice",
+                              QLocale(QLocale::Italian, QLocale::Italy),
+                              {States, QLocale(QLocale::French, QLocale::France)},
+                              -1},
+                    VoiceCase{
+                        "no voice at all", QLocale(QLocale::Spanish, QLocale::Spain), {}, -1}));
+
+TEST(VoiceChoice, TakesTheDesktopsRegionOnlyWhenItSpeaksTheGamesLanguage)
+{
+    const QLocale english(QStringLiteral("en"));
+    EXPECT_EQ(VoiceChoice::wanted(english, Britain), Britain);
+    EXPECT_EQ(VoiceChoice::wanted(english, States), States);
+    const QLocale german(QStringLiteral("de"));
+    EXPECT_EQ(VoiceChoice::wanted(german, Britain), german);
+    EXPECT_EQ(VoiceChoice::wanted(german, QLocale::c()), german);
 }

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QLocale>
+
+// Which of the speech service's voices reads the game aloud: one of the
+// language and region wanted when the service has one (an American voice
+// for en_US, not the first English one it lists), else one of the language
+// as spoken where Qt places it by default, else any of the language.
+class VoiceChoice
+{
+public:
+    // The locale to ask a voice for: the desktop's when it speaks the
+    // game's language (its region with it), else the game's language.
+    static QLocale wanted(const QLocale &game, const QLocale &desktop);
+
+    // The index in voices (each given by its locale) of the one to speak
+    // with; -1 when none speaks the wanted language.
+    static qsizetype best(const QList<QLocale> &voices, const QLocale &wanted);
+};
