@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameSession.h"
+#include "MessagePlace.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 using namespace game_core;
 
@@ -39,18 +42,39 @@ static void BM_BothHints(benchmark::State &state)
 }
 BENCHMARK(BM_BothHints);
 
-// The best way beside a lost nine-row descent, as the outcome is shown.
-static void BM_BestWayAfterALoss(benchmark::State &state)
+// The game's own work at a loss with help on, on the largest board: the
+// last step (which finds the best way beside the descent), the discs the
+// message is to leave in sight and its place on a full HD screen at 175 %
+// (the message 600 × 300, over the board), then OK, the return to the
+// summit and a first step along the rings kept. The window's own drawing is
+// not included.
+static void BM_LossMessagePlacedRingsKept(benchmark::State &state)
 {
     GameSession session = HelpedHalfwayDown();
-    while (session.canStep())
+    for (int r = session.currentPuzzle().pathRow; r < session.currentPuzzle().rowCount - 1; ++r)
         session.stepDown(Direction::Left);
-    if (!session.bestWayShown()) {
-        state.SkipWithError("this descent wins: no best way to show");
-        return;
+    const GameSession beforeTheLastStep = session;
+    const Box screen{0, 0, 1920, 1080};
+    const Box board{0, 24, 1400, 1074};
+    const Box usual{683, 377, 1283, 677};
+    std::vector<Box> inSight;
+    for (auto _ : state) {
+        session = beforeTheLastStep;
+        benchmark::DoNotOptimize(session.stepDown(Direction::Left));
+        inSight.clear();
+        for (const Cell &disc : discsInSight(session)) {
+            const Box face = newPuzzleBox(session.geometry(), disc.column, disc.row);
+            inSight.push_back({(face.left - 16) * 7 / 4, 24 + (face.top - 13) * 7 / 4,
+                               (face.right + 18) * 7 / 4, 24 + (face.bottom + 15) * 7 / 4});
+        }
+        benchmark::DoNotOptimize(messagePlace(usual, screen, board, inSight));
+        session.outcomeClosed();
+        session.restartDue();
+        const int next = session.bestWayShown()->columns[1];
+        benchmark::DoNotOptimize(session.stepDown(next == 0 ? Direction::Left : Direction::Right));
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(session.bestWayShown());
-    state.SetLabel("9 rows");
+    if (!session.bestWayShown())
+        state.SkipWithError("the rings did not stay");
+    state.SetLabel("9 rows, copying the session back included");
 }
-BENCHMARK(BM_BestWayAfterALoss);
+BENCHMARK(BM_LossMessagePlacedRingsKept);

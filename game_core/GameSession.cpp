@@ -64,6 +64,7 @@ Change GameSession::newGame()
 {
     Change change = showArrowsAtStart();
     change += forgetHint();
+    change += forgetBestWay();
     if (m_fresh) {
         m_code = PuzzleCode{m_level, m_puzzle.random.seed};
         dealTeachingPuzzle(m_puzzle, m_level, geometry().rowCount);
@@ -117,11 +118,16 @@ Change GameSession::stepDown(Direction direction)
     change.reached = step;
     change.pathSumChanged = true;
     change += forgetHint();
+    if (m_bestWay && m_bestWay->columns[static_cast<std::size_t>(step->row)] != step->column)
+        change += forgetBestWay();
     if (step->bottomReached) {
         // The arrows stay where they are, blinking behind the outcome.
         m_phase = Phase::OutcomeShown;
         change.finished = m_puzzle.descentOutcome();
-        change.bestWayChanged = bestWayShown().has_value();
+        if (change.finished == Outcome::Lost) {
+            m_bestWay = m_puzzle.bestWayBeside();
+            change.bestWayChanged = bestWayShown().has_value();
+        }
         return change;
     }
     const Point move = arrowMove(geometry(), direction);
@@ -157,7 +163,6 @@ std::optional<Direction> GameSession::directionOfTap(Point pressed, Point releas
 Change GameSession::outcomeClosed()
 {
     Change change = offerRestart();
-    change.bestWayChanged = bestWayShown().has_value();
     m_phase = m_puzzle.hasPuzzle() ? Phase::RestartPending : Phase::NoPuzzle;
     m_arrows.shown = false;
     m_restartPending = true;
@@ -241,9 +246,9 @@ std::optional<Hint> GameSession::hint() const
 
 std::optional<BestWay> GameSession::bestWayShown() const
 {
-    if (!m_helpOn || m_phase != Phase::OutcomeShown || m_puzzle.descentOutcome() != Outcome::Lost)
+    if (!m_helpOn)
         return std::nullopt;
-    return m_puzzle.bestWayBeside();
+    return m_bestWay;
 }
 
 Change GameSession::blinkDue()
@@ -282,6 +287,14 @@ Change GameSession::offerRestart()
     Change change;
     change.restartOfferedChanged = !m_restartOffered;
     m_restartOffered = true;
+    return change;
+}
+
+Change GameSession::forgetBestWay()
+{
+    Change change;
+    change.bestWayChanged = bestWayShown().has_value();
+    m_bestWay.reset();
     return change;
 }
 

@@ -166,8 +166,9 @@ public:
     bool helpOn() const { return m_helpOn; }
     // The hint given for the skier's current place; nothing before one is asked for.
     std::optional<Hint> hint() const;
-    // While the outcome of a lost descent is shown with help on: the best
-    // way beside the player's descent.
+    // With help on, from a lost descent on: the best way beside it. It stays
+    // through the restart and the next descent, for the child to follow,
+    // until a step leaves it or another puzzle is dealt.
     std::optional<BestWay> bestWayShown() const;
 
 private:
@@ -176,6 +177,8 @@ private:
     Change offerRestart();
     // Takes back any hint given for the place the skier leaves.
     Change forgetHint();
+    // Takes back the best way, when there is one to follow.
+    Change forgetBestWay();
 
     Puzzle m_puzzle;
     bool m_fresh = false;
@@ -187,6 +190,9 @@ private:
     bool m_restartPending = false;
     bool m_helpOn = false;
     HintLevel m_hintLevel = HintLevel::None;
+    // Beside the last lost descent, as long as the child keeps to it; kept
+    // with help off too, so that help turned on shows it.
+    std::optional<BestWay> m_bestWay;
 };
 
 } // namespace game_core

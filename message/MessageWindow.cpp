@@ -4,10 +4,15 @@
 #include "Colours.h"
 #include "Fonts.h"
 #include "Texts.h"
+#include "TitleBar.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <utility>
 
 MessageWindow::MessageWindow(QWidget *parent)
     : ZoomedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -60,7 +65,40 @@ void MessageWindow::fitToZoom()
     if (!isVisible())
         return;
     m_textLabel->adjustSize();
-    resize(m_textLabel->width() + zoomedLayout().scaled(30), zoomedLayout().scaled(179));
+    // The title bar is not zoomed; a short line would leave too little of it
+    // for the title, as "Me… ge!".
+    const int width = std::max(m_textLabel->width() + zoomedLayout().scaled(30),
+                               TitleBar::dialogWidthForTitle(windowTitle()));
+    resize(width, zoomedLayout().scaled(179));
+    place();
+}
+
+void MessageWindow::place()
+{
+    const QMargins frame = frameEstimate();
+    // Nearest to where it would open without help, for the same place after
+    // the same loss.
+    const QRect usual(m_ownPlace.value_or(pos()), size().grownBy(frame));
+    const std::optional<QRect> placed = m_placer ? m_placer(usual) : std::nullopt;
+    if (!placed) {
+        if (m_ownPlace)
+            move(*std::exchange(m_ownPlace, std::nullopt));
+        return;
+    }
+    if (!m_ownPlace)
+        m_ownPlace = pos();
+    move(placed->topLeft());
+}
+
+QMargins MessageWindow::frameEstimate() const
+{
+    const QWindow *own = windowHandle();
+    if (own && !own->frameMargins().isNull())
+        return own->frameMargins();
+    const QWidget *game = parentWidget();
+    if (game && game->window()->windowHandle())
+        return game->window()->windowHandle()->frameMargins();
+    return {};
 }
 
 void MessageWindow::setSpokenDetail(const QString &detail)

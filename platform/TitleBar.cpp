@@ -19,6 +19,10 @@ constexpr int ButtonsAndMargin = 3 * 18 + 2 * 5 + 8;
 constexpr int GapBeforeButtons = 5;
 constexpr int TitlePixelSize = 14;
 
+// A window manager's bar: its icon and three buttons, some 24 pixels each,
+// and the bar's margins.
+constexpr int ManagersIconAndButtons = 4 * 24 + 24;
+
 } // namespace
 
 bool TitleBar::drawnByQt()
@@ -42,9 +46,25 @@ int TitleBar::widthForTitle(const QString &title)
     return bar - 2 * SideBorder;
 }
 
+int TitleBar::widthForManagersTitle(const QString &title)
+{
+    QFont bold = QGuiApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) + ManagersIconAndButtons;
+}
+
+int TitleBar::dialogWidthForTitle(const QString &title)
+{
+    return drawnByQt() ? widthForTitle(title) : widthForManagersTitle(title);
+}
+
 void TitleBar::fitDialog(QDialog &dialog)
 {
     dialog.setMinimumWidth(widthForTitle(dialog.windowTitle()));
+}
+
+void TitleBar::keepDialogState(QDialog &dialog)
+{
     new WindowStateKeeper(&dialog);
 }
 

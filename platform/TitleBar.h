@@ -15,12 +15,23 @@ public:
     // Whether the windows' title bars are Qt's own, blind to their flags.
     static bool drawnByQt();
 
-    // Narrowest client width whose title bar shows the title in full.
+    // Narrowest client width whose title bar, Qt's own, shows the title in full.
     static int widthForTitle(const QString &title);
 
-    // Keeps a dialog usable under such a title bar: wide enough for its title,
-    // and back to its normal state as soon as a button minimises or maximises it.
+    // The same under a title bar a window manager or compositor draws, in a
+    // font and with buttons of its own: as far as can be told, the title in
+    // bold with room for the window's icon and three buttons.
+    static int widthForManagersTitle(const QString &title);
+
+    // Narrowest client width for a dialog's title, whoever draws its bar.
+    static int dialogWidthForTitle(const QString &title);
+
+    // Keeps a dialog usable under such a title bar: wide enough for its title.
     static void fitDialog(QDialog &dialog);
+
+    // Puts a dialog back in its normal state as soon as a title bar's button,
+    // Qt's or a window manager's, minimises or maximises it.
+    static void keepDialogState(QDialog &dialog);
 
     // Keeps the game window in the state it is first shown in, maximized,
     // whatever the buttons of such a title bar do to it.

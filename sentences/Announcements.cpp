@@ -121,9 +121,9 @@ QString Announcements::hintWithheld(const game_core::Change &change)
 QString Announcements::bestWay(const GameSession &session)
 {
     const std::optional<game_core::BestWay> way = session.bestWayShown();
-    if (!way)
-        return {};
     const game_core::Puzzle &puzzle = session.currentPuzzle();
+    if (!way || puzzle.descentOutcome() != game_core::Outcome::Lost)
+        return {};
     QStringList numbers;
     for (int r = 1; r <= puzzle.rowCount; ++r)
         numbers << Numbers::cell(session, way->columns[r], r);

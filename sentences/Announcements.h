@@ -49,7 +49,8 @@ public:
 
     // After a lost descent with help on: the best way's numbers from the top,
     // its sum, and the first row where the player's descent left it; empty
-    // when no best way is shown.
+    // when no best way is shown, or once the descent it is shown beside is
+    // no longer the lost one (the rings stay for the child to follow).
     static QString bestWay(const game_core::GameSession &session);
 
     // The numbers below the skier: "En bas à gauche 3, à droite 5."; empty

@@ -14,6 +14,10 @@ GameStart::GameStart(const CommandLine::Request &request, bool titleBarsByQt)
     , m_freshSeed(request.freshSeed)
 {
     m_game.setCompanions(m_bestPlayers, m_message, m_rules);
+    // Under any window manager: a dialog minimised would take the game with
+    // it, or out of reach with no task bar, and one maximised hides it.
+    TitleBar::keepDialogState(m_message);
+    TitleBar::keepDialogState(m_rules);
     if (titleBarsByQt) {
         TitleBar::fitDialog(m_message);
         TitleBar::fitDialog(m_rules);

@@ -13,6 +13,7 @@
 #include "GameControls.h"
 #include "GameKeys.h"
 #include "LevelSelector.h"
+#include "MessagePlacement.h"
 #include "MessageWindow.h"
 #include "Narration.h"
 #include "Numbers.h"
@@ -163,6 +164,8 @@ void GameWindow::setCompanions(BestPlayersWindow &bestPlayers, MessageWindow &me
     m_messageWindow = &message;
     m_rulesWindow = &rules;
     m_messageWindow->followZoom(*m_zoom);
+    m_messageWindow->setPlacer(
+        [this](const QRect &usual) { return MessagePlacement::frame(*this, usual); });
     m_rulesWindow->followZoom(*m_zoom);
     connect(m_messageWindow, &QDialog::finished, this, &GameWindow::outcomeClosed);
     connect(m_rulesWindow, &QDialog::finished, this, &GameWindow::rulesClosed);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -315,10 +316,18 @@ TEST(BestWay, AfterEveryLossIsTheBestDescentThatStaysLongestWithIt)
                 }();
                 const std::optional<BestWay> way = session.bestWayShown();
                 const bool lost = p.pathSum != p.bestSum;
-                ASSERT_EQ(way.has_value(), lost) << "level " << level << ", turns " << turns;
-                EXPECT_EQ(last.bestWayChanged, lost);
-                if (!lost)
+                if (!lost) {
+                    // Only a win that followed the rings of the last loss keeps them.
+                    if (way) {
+                        ASSERT_TRUE(std::equal(way->columns.begin() + 1,
+                                               way->columns.begin() + p.rowCount + 1,
+                                               p.pathColumns.begin() + 1))
+                            << "level " << level << ", turns " << turns;
+                    }
                     continue;
+                }
+                ASSERT_TRUE(way.has_value()) << "level " << level << ", turns " << turns;
+                EXPECT_TRUE(last.bestWayChanged);
                 const oracle::Way expected = oracle::BestWayBeside(p);
                 ASSERT_EQ(way->columns, expected.columns)
                     << "level " << level << ", deal " << deal << ", turns " << turns;
@@ -347,7 +356,7 @@ class TheBestWay : public testing::TestWithParam<ShownCase>
 
 } // namespace
 
-TEST_P(TheBestWay, IsShownOnlyWithTheLossAndHelpOn)
+TEST_P(TheBestWay, IsShownFromTheLossUntilTheChildLeavesItOrHelpGoesOff)
 {
     const ShownCase &c = GetParam();
     GameSession session = HelpedAt(0);
@@ -358,17 +367,167 @@ TEST_P(TheBestWay, IsShownOnlyWithTheLossAndHelpOn)
     EXPECT_EQ(change.bestWayChanged, c.changed);
 }
 
+namespace {
+
+// After OK and the delayed restart, the skier back at the summit.
+Change BackAtTheSummit(GameSession &s)
+{
+    Change change = s.outcomeClosed();
+    change += s.restartDue();
+    return change;
+}
+
+// The step from where the skier stands onto the best way's disc of the next
+// row, or onto the other disc when off is true.
+Change StepAlongTheWay(GameSession &s, bool off = false)
+{
+    const Puzzle &p = s.currentPuzzle();
+    const int next = s.bestWayShown()->columns[static_cast<std::size_t>(p.pathRow + 1)];
+    const bool right = next == p.pathColumn + 1;
+    return s.stepDown(right != off ? R : L);
+}
+
+} // namespace
+
+// The first puzzle's best way beside the left edge is 8 7 4 8 7 3, columns
+// 1 2 2 3 3 4: the 1 of row 1 is off it.
 INSTANTIATE_TEST_SUITE_P(
     Table, TheBestWay,
     testing::Values(
         ShownCase{"the message open", [](GameSession &s) { return s.blinkDue(); }, true, false},
-        ShownCase{"the message closed", [](GameSession &s) { return s.outcomeClosed(); }, false,
-                  true},
-        ShownCase{"back at the summit",
-                  [](GameSession &s) { return (s.outcomeClosed(), s.restartDue()); }, false, false},
+        ShownCase{"the message closed", [](GameSession &s) { return s.outcomeClosed(); }, true,
+                  false},
+        ShownCase{"back at the summit", BackAtTheSummit, true, false},
+        ShownCase{"sent back by the rules, then a step onto it",
+                  [](GameSession &s) {
+                      BackAtTheSummit(s);
+                      StepAlongTheWay(s);
+                      s.rulesClosed();
+                      return s.stepDown(R);
+                  },
+                  true, false},
+        ShownCase{"sent back by the rules, then a step off it",
+                  [](GameSession &s) {
+                      BackAtTheSummit(s);
+                      StepAlongTheWay(s);
+                      s.rulesClosed();
+                      return s.stepDown(L);
+                  },
+                  false, true},
+        ShownCase{"restarted from its button",
+                  [](GameSession &s) {
+                      BackAtTheSummit(s);
+                      s.stepDown(R);
+                      return s.restartDescent();
+                  },
+                  true, false},
+        ShownCase{"the rules read mid-way",
+                  [](GameSession &s) {
+                      BackAtTheSummit(s);
+                      StepAlongTheWay(s);
+                      s.rulesClosed();
+                      return s.restartDue();
+                  },
+                  true, false},
+        ShownCase{"a hint asked for on it",
+                  [](GameSession &s) {
+                      BackAtTheSummit(s);
+                      StepAlongTheWay(s);
+                      return s.askHint();
+                  },
+                  true, false},
+        ShownCase{"three steps on it",
+                  [](GameSession &s) {
+                      BackAtTheSummit(s);
+                      Change change = StepAlongTheWay(s);
+                      change += StepAlongTheWay(s);
+                      change += StepAlongTheWay(s);
+                      return change;
+                  },
+                  true, false},
+        ShownCase{"a step off it at row 3",
+                  [](GameSession &s) {
+                      BackAtTheSummit(s);
+                      StepAlongTheWay(s);
+                      StepAlongTheWay(s);
+                      return StepAlongTheWay(s, true);
+                  },
+                  false, true},
+        ShownCase{"a new puzzle", [](GameSession &s) { return s.newGame(); }, false, true},
+        ShownCase{"another level", [](GameSession &s) { return s.chooseLevel(2); }, false, true},
+        ShownCase{"the level in play chosen", [](GameSession &s) { return s.chooseLevel(0); }, true,
+                  false},
         ShownCase{"help turned off", [](GameSession &s) { return s.setHelp(false); }, false, true},
+        ShownCase{"help turned off after OK",
+                  [](GameSession &s) {
+                      BackAtTheSummit(s);
+                      return s.setHelp(false);
+                  },
+                  false, true},
         ShownCase{"help off, then on again",
-                  [](GameSession &s) { return (s.setHelp(false), s.setHelp(true)); }, true, true}));
+                  [](GameSession &s) { return (s.setHelp(false), s.setHelp(true)); }, true, true},
+        ShownCase{"help off, a step off it, help on again",
+                  [](GameSession &s) {
+                      s.setHelp(false);
+                      BackAtTheSummit(s);
+                      s.stepDown(L);
+                      return s.setHelp(true);
+                  },
+                  false, false}));
+
+// Every lost descent of puzzles of every level: the child sent back follows
+// the best way down to one row and steps off it there; the rings go at that
+// step and not before.
+TEST(BestWay, StaysForEveryStepOnItAndGoesAtTheFirstStepOff)
+{
+    for (int level = 0; level < LevelCount; ++level) {
+        GameSession session = HelpedAt(level);
+        for (int deal = 0; deal < 2; ++deal, session.newGame()) {
+            const Puzzle &p = session.currentPuzzle();
+            for (unsigned turns = 0; turns < (1U << p.rowCount); ++turns) {
+                session.restartDescent();
+                Descend(session, oracle::Route(turns, p.rowCount));
+                if (p.pathSum == p.bestSum)
+                    continue;
+                const oracle::Way expected = oracle::BestWayBeside(p);
+                const int offAt = 1 + static_cast<int>(turns % static_cast<unsigned>(p.rowCount));
+                BackAtTheSummit(session);
+                for (int r = 1; r <= offAt; ++r) {
+                    ASSERT_TRUE(session.bestWayShown().has_value())
+                        << "level " << level << ", turns " << turns << ", row " << r;
+                    ASSERT_EQ(session.bestWayShown()->columns, expected.columns);
+                    const Change change = StepAlongTheWay(session, r == offAt);
+                    ASSERT_EQ(change.bestWayChanged, r == offAt)
+                        << "level " << level << ", turns " << turns << ", row " << r;
+                }
+                // Off it at the bottom row, the descent may be lost again
+                // (or win, beside another best way): a best way beside the
+                // new loss is shown.
+                ASSERT_EQ(session.bestWayShown().has_value(), p.descentOutcome() == Outcome::Lost);
+            }
+        }
+    }
+}
+
+// Followed to the bottom, the best way wins; its rings are still there to
+// see, and the next descent may follow them again.
+TEST(BestWay, FollowedToTheBottomWinsAndStays)
+{
+    GameSession session = HelpedAt(1);
+    Descend(session, std::vector<Direction>(9, L));
+    ASSERT_EQ(session.currentPuzzle().descentOutcome(), Outcome::Lost);
+    const std::optional<BestWay> way = session.bestWayShown();
+    BackAtTheSummit(session);
+    Change last;
+    for (int r = 1; r <= 9; ++r)
+        last = StepAlongTheWay(session);
+    EXPECT_EQ(last.finished, Outcome::Won);
+    EXPECT_FALSE(last.bestWayChanged);
+    ASSERT_TRUE(session.bestWayShown().has_value());
+    EXPECT_EQ(session.bestWayShown()->columns, way->columns);
+    BackAtTheSummit(session);
+    EXPECT_TRUE(session.bestWayShown().has_value());
+}
 
 TEST(BestWay, IsNeverShownWithHelpOffOrAfterAWin)
 {

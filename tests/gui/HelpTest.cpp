@@ -212,12 +212,22 @@ TEST_P(HintOnTheBoard, TagsUnderTheTwoDiscsThenARingOnTheBetterOne)
         << "the sums stay with the second hint";
 
     // The next step takes the hint away; onto the bottom row it ends the
-    // descent, and the board is back to numbers alone once its message closes.
+    // descent, and once its message closes the board shows the numbers
+    // alone, or after a loss the best way's rings, kept for the child to
+    // follow until help goes off.
     step(L);
     if (below == puzzle().rowCount) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
         press(Qt::Key_Return);
         ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
+        if (puzzle().descentOutcome() == game_core::Outcome::Lost) {
+            const oracle::Way way = oracle::BestWayBeside(puzzle());
+            std::vector<game_core::Cell> expected;
+            for (int r = 1; r <= puzzle().rowCount; ++r)
+                expected.push_back({way.columns[r], r});
+            EXPECT_EQ(ringedDiscs(), expected);
+            press(Qt::Key_F6);
+        }
     }
     EXPECT_TRUE(ringedDiscs().empty());
     EXPECT_TRUE(taggedDiscs().empty());
@@ -228,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Places, HintOnTheBoard, testing::ValuesIn(Places),
                              return std::string(place.param.name);
                          });
 
-TEST_F(Help, ALossShowsTheBestWayUntilTheMessageCloses)
+TEST_F(Help, ALossShowsTheBestWayUntilTheChildStepsOffIt)
 {
     press(Qt::Key_F6);
     loseADescent();
@@ -246,9 +256,37 @@ TEST_F(Help, ALossShowsTheBestWayUntilTheMessageCloses)
     ASSERT_FALSE(bestWay.isEmpty());
     EXPECT_TRUE(spokenDetail().endsWith(bestWay)) << spokenDetail().toStdString();
 
+    // Kept through OK and the return to the summit, for the child to follow.
     press(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
-    EXPECT_TRUE(ringedDiscs().empty()) << "the best way stayed after OK";
+    ASSERT_TRUE(waitUntil([this] { return game->session().canStep(); }));
+    EXPECT_EQ(ringedDiscs(), expected) << "the best way went with the message";
+    // 8 then 7 of the best way, 1 2 2 3 3 4 from row 1, then off it.
+    step(R);
+    step(R);
+    EXPECT_EQ(ringedDiscs(), expected) << "a step along the best way took it away";
+    EXPECT_EQ(BoardReading::readNumber(inPlay()->surface(), inPlay()->picture(), geometry(), 0,
+                                       {2, 2}, Qt::red),
+              puzzle().cells[2][2])
+        << "the step onto a ringed disc is not painted";
+    step(R);
+    EXPECT_TRUE(ringedDiscs().empty()) << "the best way stayed after a step off it";
+}
+
+// The rings kept after a loss go with the puzzle, and with help.
+TEST_F(Help, TheBestWayKeptGoesWithANewPuzzleOrHelpTurnedOff)
+{
+    for (Qt::Key key : {Qt::Key_F2, Qt::Key_F6}) {
+        SCOPED_TRACE(key == Qt::Key_F2 ? "a new puzzle" : "help turned off");
+        if (!game->session().helpOn())
+            press(Qt::Key_F6);
+        loseADescent();
+        press(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([this] { return game->session().canStep(); }));
+        ASSERT_FALSE(ringedDiscs().empty());
+        press(key);
+        EXPECT_TRUE(ringedDiscs().empty());
+    }
 }
 
 // Help turned off while its button had the keyboard sent the keys to the

@@ -144,6 +144,34 @@ INSTANTIATE_TEST_SUITE_P(TitleBarButtons, GameWindowKept,
                              return std::string(test.param.name);
                          });
 
+// Regression: under an X11 window manager the message's or the rules'
+// minimise took the game away with it, and their maximise covered it; only
+// Qt's own Wayland title bar was watched. The windows are wired as the
+// program wires them at its start, on a desktop that draws its own bars.
+TEST_P(StateKept, TheGameStartKeepsBothDialogsUnderAWindowManager)
+{
+    const StateCase &c = GetParam();
+    GameStart start(CommandLine::Request{}, false);
+    QDialog *dialogs[] = {start.game().findChild<MessageWindow *>(),
+                          start.game().findChild<RulesWindow *>()};
+    for (QDialog *dialog : dialogs) {
+        ASSERT_NE(dialog, nullptr);
+        SCOPED_TRACE(dialog->metaObject()->className());
+        dialog->open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        if (c.onTheWindow)
+            dialog->windowHandle()->setWindowStates(c.state);
+        else
+            dialog->setWindowState(c.state);
+        EXPECT_TRUE(QTest::qWaitFor([dialog] {
+            return dialog->windowHandle()->windowStates() == Qt::WindowNoState &&
+                   dialog->windowState() == Qt::WindowNoState;
+        }));
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->accept();
+    }
+}
+
 TEST(TitleBar, LongerTitlesNeedWiderWindows)
 {
     const int shortTitle = TitleBar::widthForTitle(QStringLiteral("Message !"));

@@ -248,6 +248,26 @@ const BestWayCase BestWayCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Announcements, BestWaySaid, testing::ValuesIn(BestWayCases));
 
+// Regression: with the rings kept after a loss, a win along them was told
+// the best way again, beside a descent that had not left it.
+TEST(Announcements, TheBestWayIsSaidAtTheLossNotAlongItsRingsAfterwards)
+{
+    GameSession session;
+    session.setHelp(true);
+    session.newGame();
+    Steps(session, LeftEdge);
+    session.outcomeClosed();
+    session.restartDue();
+    Steps(session, {R, R, L});
+    ASSERT_TRUE(session.bestWayShown().has_value());
+    EXPECT_EQ(Announcements::bestWay(session).toStdString(), "");
+    Steps(session, {R, L, R});
+    ASSERT_EQ(session.currentPuzzle().descentOutcome(), Outcome::Won);
+    ASSERT_TRUE(session.bestWayShown().has_value());
+    EXPECT_EQ(Announcements::outcomeDetail(session).toStdString(),
+              "Votre somme 37. Meilleure somme 37.");
+}
+
 TEST(Announcements, TheSkiersSituationHasNoNumbersBelowTheBottomRow)
 {
     GameSession session;
