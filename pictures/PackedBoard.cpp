@@ -119,8 +119,10 @@ void PackedBoard::unpackBandTo(int band, uchar *to) const
     const int capacity = bandRect(band).height() * m_size.width() * 4;
     const int unpacked = LZ4_decompress_safe(data() + begin, reinterpret_cast<char *>(to),
                                              static_cast<int>(end - begin), capacity);
-    Q_ASSERT_X(unpacked == capacity, "PackedBoard", "a band does not unpack whole");
-    Q_UNUSED(unpacked);
+    // Damaged bytes unpack short, or not at all: the band is shown blank
+    // (white) rather than with whatever the buffer held before.
+    if (unpacked != capacity)
+        std::memset(to, 0xff, static_cast<std::size_t>(capacity));
 }
 
 QImage PackedBoard::unpacked() const

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -232,7 +233,8 @@ struct DamagedEnds
     friend void PrintTo(const DamagedEnds &c, std::ostream *os) { *os << c.name; }
 };
 
-class PackedBoardBytes : public testing::TestWithParam<DamagedEnds>
+// A small packed board of three bands, as bytes to damage.
+class PackedBytes : public testing::Test
 {
 protected:
     static constexpr int HeaderBytes = 16;
@@ -268,6 +270,10 @@ protected:
     QByteArray bytes;
 };
 
+class PackedBoardBytes : public PackedBytes, public testing::WithParamInterface<DamagedEnds>
+{
+};
+
 // Regression: an unchecked band end sent unpacking reading far past the bytes.
 TEST_P(PackedBoardBytes, WithBandEndsOutOfPlaceAreNoBoard)
 {
@@ -281,6 +287,25 @@ TEST_P(PackedBoardBytes, WithBandEndsOutOfPlaceAreNoBoard)
     GetParam().damage(damaged, dataSize);
     write(damaged);
     EXPECT_TRUE(PackedBoard::inPlace(bytes.constData(), bytes.size(), 1).isNull());
+}
+
+// Regression: a band whose bytes did not unpack whole was caught only by an
+// assert, off in our builds: its rows showed whatever the buffer held.
+TEST_F(PackedBytes, WithABandsBytesDamagedShowThatBandBlank)
+{
+    const std::vector<quint32> end = ends();
+    const int first = HeaderBytes + 4 * Bands + int(end[0]);
+    std::memset(bytes.data() + first, 0xff, end[1] - end[0]);
+    const PackedBoard damaged = PackedBoard::inPlace(bytes.constData(), bytes.size(), 1);
+    ASSERT_FALSE(damaged.isNull()) << "every band end is still in place";
+    const QImage shown = damaged.unpacked();
+    for (int y = 0; y < shown.height(); ++y) {
+        const bool inDamagedBand = y / PackedBoard::BandRows == 1;
+        for (int x = 0; x < shown.width(); x += 7) {
+            const QRgb expected = inDamagedBand ? qRgb(255, 255, 255) : original.pixel(x, y);
+            ASSERT_EQ(shown.pixel(x, y), expected) << "at " << x << ", " << y;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -630,3 +630,40 @@ TEST(VoiceChoice, TakesTheDesktopsRegionOnlyWhenItSpeaksTheGamesLanguage)
     EXPECT_EQ(VoiceChoice::wanted(german, Britain), german);
     EXPECT_EQ(VoiceChoice::wanted(german, QLocale::c()), german);
 }
+
+// Whether the service tells the end of a cut-off sentence before the next
+// begins, tells it late, or never: the last words end once, and only they do,
+// however soon each sentence cuts off the one before (the sentences that
+// wait for them would otherwise wait forever, or cut them off).
+TEST_F(PrivateSpeechService, WordsAfterSentencesCutOffAtAnyMomentEndOnce)
+{
+    QtSpeechEngine engine(QLocale(QLocale::French, QLocale::France), nullptr);
+    QSignalSpy finished(&engine, &SpeechEngine::finished);
+    QSignalSpy failed(&engine, &SpeechEngine::failed);
+    engine.say(QStringLiteral("Bonjour"));
+    if (!finished.wait(20000) && !failed.isEmpty())
+        GTEST_SKIP() << "the service cannot speak here: "
+                     << failed.first().first().toString().toStdString();
+    ASSERT_EQ(finished.count(), 1) << "a short word never ended";
+    const QString longSentence =
+        QStringLiteral("Le glaveur descend la montagne, une rangée après l'autre. ").repeated(40);
+    // How long each sentence is left before the next one cuts it off, in ms.
+    const struct
+    {
+        int first;
+        int second;
+    } cases[] = {{0, 0}, {0, 300}, {300, 0}, {30, 30}, {300, 300}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "cut after " << c.first << " ms, then " << c.second);
+        finished.clear();
+        engine.say(longSentence);
+        QTest::qWait(c.first);
+        engine.say(longSentence);
+        QTest::qWait(c.second);
+        engine.say(QStringLiteral("Aide activée"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 15000))
+            << "the last words never ended";
+        QTest::qWait(1500);
+        EXPECT_EQ(finished.count(), 1) << "a sentence cut off was reported ended too";
+    }
+}

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <map>
 #include <vector>
 
@@ -734,6 +736,57 @@ TEST_F(ZoomKeys, EachPinchZoomsOnlyTheWayItsFingersGo)
                     << "went through " << percent << " %";
         }
     }
+}
+
+// Bytes the process holds from the heap, mapped blocks included (large
+// pictures are mapped).
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Regression: a board hidden by a level change kept its painted picture, a
+// second whole board held for nothing (about 31 MB at 400 %).
+TEST_F(Zooming, ABoardHiddenByALevelChangeGivesBackItsPicture)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps its own account of the heap";
+#endif
+    zoomTo(400);
+    click(control("newGameButton"));
+    const qsizetype oneBoard = boardInPlay()->surface().sizeInBytes();
+    const std::size_t before = heapInUse();
+    chooseLevel(1);
+    ASSERT_EQ(boardInPlay()->objectName(), QStringLiteral("nineRowBoard"));
+    const std::size_t after = heapInUse();
+    EXPECT_LT(static_cast<qint64>(after) - static_cast<qint64>(before), oneBoard / 2)
+        << "the heap grew by " << (static_cast<qint64>(after) - static_cast<qint64>(before))
+        << " bytes; one painted board is " << oneBoard;
+}
+
+// Regression: a zoom asked for before the window had its size was taken as
+// asked until the window was shown, and the whole game laid out and drawn
+// once at that zoom before its first frame.
+TEST(ZoomAtStart, AZoomTheWindowCannotHoldYetIsNeverTaken)
+{
+    GameWindow game;
+    BestPlayersWindow bestPlayers(&game);
+    MessageWindow message(&game);
+    RulesWindow rules(&game);
+    game.setCompanions(bestPlayers, message, rules);
+    std::vector<int> taken;
+    QObject::connect(&game.zoom(), &Zoom::changed, [&] { taken.push_back(game.zoom().percent()); });
+    game.requestZoom({false, 400});
+    const int heldBeforeShown = game.zoom().largest();
+    ASSERT_LT(heldBeforeShown, 400) << "the window, not yet shown, holds less than it is asked";
+    EXPECT_EQ(game.zoom().percent(), heldBeforeShown);
+    for (int percent : taken)
+        EXPECT_LE(percent, heldBeforeShown) << "laid out at " << percent << " % before shown";
+    game.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+    EXPECT_EQ(game.zoom().percent(), std::min(400, game.zoom().largest()))
+        << "shown, the window takes the step asked, as far as it holds";
 }
 
 } // namespace
