@@ -271,6 +271,13 @@ TEST_F(Help, ALossShowsTheBestWayUntilTheChildStepsOffIt)
         << "the step onto a ringed disc is not painted";
     step(R);
     EXPECT_TRUE(ringedDiscs().empty()) << "the best way stayed after a step off it";
+    // Regression: wiping the rings painted the numbers under them again in
+    // black, the child's red path included.
+    for (int r = 1; r <= puzzle().pathRow; ++r)
+        EXPECT_EQ(BoardReading::readNumber(inPlay()->surface(), inPlay()->picture(), geometry(), 0,
+                                           {puzzle().pathColumns[r], r}, Qt::red),
+                  puzzle().cells[puzzle().pathColumns[r]][r])
+            << "row " << r << " of the path is no longer red";
 }
 
 // The rings kept after a loss go with the puzzle, and with help.

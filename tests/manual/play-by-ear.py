@@ -8,8 +8,9 @@ Usage: play-by-ear.py SPEECH_LOG GAME_PID ORCA_PID [--hints]
 The board is read from the accessibility tree (the pane "Montagne" and its
 discs, named by their numbers and described by their row and place), so the
 winning descent is computed, not known in advance. With --hints (the game
-started with help on) it also asks for both hints during the winning descent,
-listens for the best way when the lost message opens, turns help off and on,
+started with help on) it also asks for both hints during the winning descent
+and a third time, listens for the best way when the lost message opens, goes
+down the rings of the best way once back at the summit, turns help off and on,
 and at Expert asks for hints and loses once more; what the hints and the best
 way must say is computed from the board too, and looked for in what Orca says
 as numbers in order, whatever the language."""
@@ -247,7 +248,7 @@ def ask_hints(discs, row, place):
     """Presses F5 twice with the skier on this disc (row 0: the summit) and
     a third time; returns whether the first hint said both numbers below
     with their best sums, whether the second said the better one (or the sum
-    both lead to), and whether the third press said nothing more."""
+    both lead to), and whether the third press said that both are given."""
     left, right = discs[(row + 1, place)], discs[(row + 1, place + 1)]
     from_left = best_below(discs, row + 1, place)
     from_right = best_below(discs, row + 1, place + 1)
@@ -259,8 +260,9 @@ def ask_hints(discs, row, place):
     heard = [in_order(" ".join(last_words), first)]
     key("F5", "F5 (second hint)")
     heard.append(in_order(" ".join(last_words), second))
-    key("F5", "F5 (a third time: no more hints)")
-    heard.append(not last_words)
+    second_words = " ".join(last_words)
+    key("F5", "F5 (a third time: both hints are given)")
+    heard.append(bool(last_words) and " ".join(last_words) != second_words)
     return heard
 
 
@@ -291,12 +293,17 @@ def near_miss(discs, taken=()):
     return max(losing, key=lambda k: max(together(k, b) for b in best))
 
 
+def best_way_keys(discs, keys):
+    """The keys of the best way shown after a lost descent, computed afresh
+    from every descent: of those with the best sum, the one that follows the
+    child's longest, then the one further left."""
+    return min(best_ways(discs), key=lambda k: (-together(keys, k), places(k)))
+
+
 def best_way_beside(discs, keys):
-    """The best way shown after a lost descent, computed afresh from every
-    descent: of those with the best sum, the one that follows the child's
-    longest, then the one further left. Returns its numbers, its sum and the
+    """The best way shown after a lost descent: its numbers, its sum and the
     first row where it leaves the child's descent."""
-    way = min(best_ways(discs), key=lambda k: (-together(keys, k), places(k)))
+    way = best_way_keys(discs, keys)
     numbers = [discs[(row, place)] for row, place in enumerate(places(way), 1)]
     return numbers, written(descents(discs)[-1][0]), together(keys, way) + 1
 
@@ -339,7 +346,7 @@ def help_at_expert():
     print("\n## help at Expert")
     discs = wait_for("the Expert board", board, 10)
     helped = dict(zip(["first hint at Expert", "second hint at Expert",
-                       "no third hint at Expert"], ask_hints(discs, 1, 1)))
+                       "third hint at Expert says why"], ask_hints(discs, 1, 1)))
     losing = near_miss(discs, ["Left"])
     if losing is None:
         print("   (no losing descent on from there)")
@@ -369,7 +376,7 @@ def win_and_lose(discs, best, worst):
     hint_at = hint_place(discs, best[1]) if hints else None
     heard["won"], hinted = descend(best[1], "a winning descent", hint_at, discs)
     if hints:
-        helped["first hint"], helped["second hint"], helped["no third hint"] = hinted
+        helped["first hint"], helped["second hint"], helped["third hint says why"] = hinted
     key("Return", "Return (closes the message)")
 
     if worst[0] == best[0]:
@@ -382,7 +389,25 @@ def win_and_lose(discs, best, worst):
     if hints:
         helped["best way"] = heard_best_way(discs, losing)
     key("Return", "Return (closes the message)")
+    if hints:
+        helped["a retry along the rings"] = retry_along_rings(discs, losing)
     return heard, helped
+
+
+def retry_along_rings(discs, losing):
+    """After a lost descent with help on, the rings stay for the child to
+    follow: goes down the best way beside it, back at the summit; returns
+    whether every step said the number reached and the win was said."""
+    way = best_way_keys(discs, losing)
+    idle(1, "1 s: the skier back at the summit, the rings still shown")
+    print(f"\n## a retry along the rings: {' '.join(way)}")
+    heard = True
+    for step, (name, place) in enumerate(zip(way[:-1], places(way)), 1):
+        key(name, f"{name} (step {step}, on a ring)")
+        heard = heard and in_order(" ".join(last_words), [discs[(step, place)]])
+    won = key(way[-1], f"{way[-1]} (step {len(way)}, the last ring)", message_text)
+    key("Return", "Return (closes the message)")
+    return heard and won
 
 
 def tell(what, found):

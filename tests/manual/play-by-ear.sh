@@ -9,11 +9,13 @@
 # to 8 s), as a child would before closing the message, and it ends with
 # whether each outcome was heard.
 # With the game's --hints it also presses F5 three times during the winning
-# descent (the first hint, the second, then nothing more), loses a descent
-# late and listens for the best way as the lost message opens, turns help
-# off and on with F6 (F5 saying nothing between), and does the hints and a
-# loss again at Expert; it ends with whether the hints, the best way and the
-# help switched were heard, the numbers they must say computed from the board.
+# descent (the first hint, the second, then why there is no third), loses a
+# descent late and listens for the best way as the lost message opens, goes
+# down the best way's rings once back at the summit, turns help off and on
+# with F6 (F5 saying nothing between), and does the hints and a loss again
+# at Expert; it ends with whether the hints, the best way, the retry along
+# the rings and the help switched were heard, the numbers they must say
+# computed from the board.
 #
 # Usage: tests/manual/play-by-ear.sh [path to the game [its options]]
 #        (default: build/bin/glaveur), e.g. build/bin/glaveur --zoom=200
