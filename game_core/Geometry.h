@@ -215,7 +215,7 @@ constexpr Point helpArrowShift(const LevelRow &g, Direction d)
 {
     if (g.picture != BoardPicture::NineRows)
         return {0, SixRowHelpedArrowTop - g.arrowTop};
-    return {d == Direction::Left ? -11 : 11, -12};
+    return {d == Direction::Left ? -11 : 11, -14};
 }
 
 // How far every arrow button moves after a step that does not finish the

@@ -377,8 +377,9 @@ TEST_F(Zooming, ScreenReadersAreToldWhereEachDiscIsDrawn)
         for (int i = 0; i < board->childCount(); ++i) {
             const QRect told = board->child(i)->rect();
             // The box round the disc as drawn, 58 × 46 at 100 %.
-            EXPECT_NEAR(told.width(), 58 * step / 100.0, 1);
-            EXPECT_NEAR(told.height(), 46 * step / 100.0, 1);
+            // Every pixel it touches: part of one at each end at some zooms.
+            EXPECT_NEAR(told.width(), 58 * step / 100.0, 2);
+            EXPECT_NEAR(told.height(), 46 * step / 100.0, 2);
             const QPoint middle = game->mapFromGlobal(told.center());
             // The disc's face is yellow where no digit is: its middle column's
             // top, 5 px under the top of the drawn disc.
@@ -825,10 +826,9 @@ TEST_F(Zooming, HelpsMarksCoverNoOtherDiscAndTheArrowsNoRingAtEveryZoom)
                     if (r == below && (j == left || j == left + 1))
                         continue;
                     // Less the pixels a fractional zoom shares with what lies next to it.
-                    const QRect box =
-                        BoardReading::touched(
-                            board->shownBox(QtGeometry::toRect(game_core::discBox(g, j, r))), ratio)
-                            .adjusted(1, 1, -1, -1);
+                    const QRect box = BoardReading::touched(
+                                          QtGeometry::toRect(game_core::discBox(g, j, r)), ratio)
+                                          .adjusted(1, 1, -1, -1);
                     EXPECT_EQ(after.copy(box), before.copy(box))
                         << "level " << level << ", " << step << " %, disc (" << j << "," << r
                         << ")";
