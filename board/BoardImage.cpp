@@ -256,11 +256,12 @@ void BoardImage::paintEvent(QPaintEvent *event)
     }
     if (hasFocus()) {
         const int w = FocusRing::width(m_zoom);
+        const QRect ringed = ringedArea();
         p.setClipRegion(event->region());
-        FocusRing::paint(p, rect(), w);
-        // The board's dark trees run to the window's edge: the light band
-        // keeps the ring seen over them.
-        FocusRing::paint(p, rect().adjusted(w, w, -w, -w), w, FocusRing::LightBand);
+        FocusRing::paint(p, ringed, w);
+        // The board's dark trees run to its edge: the light band keeps the
+        // ring seen over them.
+        FocusRing::paint(p, ringed.adjusted(w, w, -w, -w), w, FocusRing::LightBand);
     }
 }
 
@@ -302,12 +303,20 @@ void BoardImage::mouseReleaseEvent(QMouseEvent *event)
     emit tapped(pressedAt, boardPoint(event->position()));
 }
 
+QRect BoardImage::ringedArea() const
+{
+    // Round the picture, not the whole widget: in a maximized window the
+    // board is the picture at the top-left, and beyond it is empty ground.
+    return shownBoard().intersected(rect());
+}
+
 void BoardImage::updateRing()
 {
     // Only the ring and its light band: the board under the rest stays as it is.
     const int w = FocusRing::width(m_zoom);
-    QRegion ring(rect());
-    ring -= rect().adjusted(2 * w, 2 * w, -2 * w, -2 * w);
+    const QRect ringed = ringedArea();
+    QRegion ring(ringed);
+    ring -= ringed.adjusted(2 * w, 2 * w, -2 * w, -2 * w);
     update(ring);
 }
 

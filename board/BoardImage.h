@@ -82,7 +82,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    // The focus ring goes round the whole board, inside the window's edges.
+    // The focus ring goes round the board's picture, just inside its edges.
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -112,6 +112,7 @@ private:
     bool paintedSinceClean(const QRect &pixels) const;
     void paintBoard(QPainter &p, const QRect &area) const;
     void updateRing();
+    QRect ringedArea() const;
     const Lettering &lettering(const QPoint &origin, const QString &text, const QFont &font,
                                const QColor &textColour, const QColor &fill);
 

@@ -22,9 +22,7 @@ Boards::Boards(const game_core::GameSession &session, QWidget *window)
     : QObject(window)
     , m_session(session)
     , m_font(Fonts::font(Fonts::Family::Casual, Fonts::pixelsFromPoints(14)))
-    , m_hintFont(Fonts::font(Fonts::Family::Casual, 17))
 {
-    m_hintFont.setBold(true);
     m_nineRows = createBoard(BoardPicture::NineRows, "nineRowBoard", window);
     m_nineRows->hide();
     m_sixRows = createBoard(BoardPicture::SixRows, "sixRowBoard", window);
@@ -57,7 +55,9 @@ BoardImage *Boards::other() const
 void Boards::show(const game_core::Change &change)
 {
     // Off the board they were painted on, before it may be swapped away.
-    const bool marksChanged = change.hintChanged || change.bestWayChanged;
+    // A step or help turned on or off moves the marks of the child's path.
+    const bool marksChanged = change.hintChanged || change.bestWayChanged || change.helpChanged ||
+                              change.reached.has_value();
     if (marksChanged || change.paint != BoardPaint::None)
         wipeMarks();
     if (change.levelChanged)
@@ -160,6 +160,10 @@ void Boards::paintMarks()
     if (!puzzle.hasPuzzle())
         return;
     m_marked = inPlay();
+    if (m_session.helpOn()) {
+        for (int r = 1; r <= puzzle.pathRow && r <= puzzle.rowCount; ++r)
+            underlineReached(puzzle.pathColumns[r], r);
+    }
     if (const std::optional<game_core::BestWay> way = m_session.bestWayShown()) {
         for (int r = 1; r <= puzzle.rowCount; ++r)
             ringDisc(way->columns[r], r);
@@ -184,7 +188,7 @@ void Boards::ringDisc(int j, int r)
     // A ring round the disc: its shape, not only its colour, sets it apart
     // from the red numbers of the child's own path.
     const QRectF ring = BoardDrawing::disc(m_session.geometry(), j, r).adjusted(-3, -3, 3, 3);
-    const QRect box = ring.adjusted(-3, -3, 3, 3).toAlignedRect();
+    const QRect box = toRect(game_core::ringBox(m_session.geometry(), j, r));
     inPlay()->paintOver(box, [&ring](QPainter &p) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(Colours::HelpEdge, 5.5));
@@ -195,24 +199,42 @@ void Boards::ringDisc(int j, int r)
     m_marks.push_back(box);
 }
 
+QFont Boards::hintTagFont(BoardPicture picture)
+{
+    QFont font = Fonts::font(Fonts::Family::Casual, picture == BoardPicture::NineRows ? 14 : 17);
+    font.setBold(true);
+    return font;
+}
+
 void Boards::writeHint(int j, int r, game_core::Value value)
 {
     // A small white tag hung under the disc's number, with the best the
-    // child's sum can grow by through that disc.
+    // child's sum can grow by through that disc; a tap on it takes that way.
     const QString text =
         Texts::translated(Texts::HintOnDisc).arg(Numbers::written(value, m_session.values()));
-    const QFontMetrics metrics(m_hintFont);
-    const QRectF disc = BoardDrawing::disc(m_session.geometry(), j, r);
-    const game_core::Box face = game_core::newPuzzleBox(m_session.geometry(), j, r);
-    const QSizeF size(metrics.horizontalAdvance(text) + 10, metrics.height());
-    const QRectF tag(QPointF(disc.center().x() - size.width() / 2, face.bottom + 1), size);
-    const QRect box = tag.adjusted(-1, -1, 1, 1).toAlignedRect();
-    inPlay()->paintOver(box, [this, &tag, &text](QPainter &p) {
+    const QRectF tag = QRectF(toRect(game_core::hintTagBox(m_session.geometry(), j, r)))
+                           .adjusted(0.75, 0.75, -0.75, -0.75); // the pen's width inside
+    const QRect box = toRect(game_core::hintTagBox(m_session.geometry(), j, r));
+    const QFont font = hintTagFont(m_session.geometry().picture);
+    inPlay()->paintOver(box, [&tag, &text, &font](QPainter &p) {
         p.setPen(QPen(Colours::HelpBlue, 1.5));
         p.setBrush(Colours::HelpEdge);
         p.drawRoundedRect(tag, 5, 5);
-        p.setFont(m_hintFont);
+        p.setFont(font);
         p.drawText(tag, Qt::AlignCenter | Qt::TextSingleLine, text);
     });
     m_marks.push_back(box);
+}
+
+void Boards::underlineReached(int j, int r)
+{
+    // A bar under each number of the child's path: its red alone is lost
+    // on the yellow to eyes that do not tell red from green.
+    const QRect bar = toRect(game_core::pathMarkBox(m_session.geometry(), j, r));
+    inPlay()->paintOver(bar, [bar](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colours::Red);
+        p.drawRoundedRect(QRectF(bar), 2, 2);
+    });
+    m_marks.push_back(bar);
 }

@@ -16,10 +16,10 @@ class QWidget;
 
 // The two board pictures (six rows and nine), one shown at a time, and the
 // numbers painted on them as the session says: black on a fresh board, red
-// along the descent, and while help is on its marks: the hint's sums under
-// the two discs below the skier, a ring round the better one, and rings
-// round the best way after a loss. Everything is read from the session; the
-// window only hands over what each operation changed.
+// along the descent, and while help is on its marks: a bar under each number
+// of the child's path, the hint's sums under the two discs below the skier,
+// a ring round the better one, and rings round the best way after a loss. Everything is read from
+// the session; the window only hands over what each operation changed.
 class Boards : public QObject
 {
     Q_OBJECT
@@ -34,6 +34,9 @@ public:
 
     // Shows the board of the level in play and paints what changed on it.
     void show(const game_core::Change &change);
+
+    // The lettering of help's "+27" tags; the nine-row board's are narrower.
+    static QFont hintTagFont(game_core::BoardPicture picture);
 
 signals:
     // The left button, or a finger, went down and up again at these points
@@ -53,10 +56,10 @@ private:
     void paintMarks();
     void ringDisc(int j, int r);
     void writeHint(int j, int r, game_core::Value value);
+    void underlineReached(int j, int r);
 
     const game_core::GameSession &m_session;
     QFont m_font;
-    QFont m_hintFont;
     BoardImage *m_nineRows = nullptr;
     BoardImage *m_sixRows = nullptr;
     // Where help's marks were painted, and on which board.

@@ -139,6 +139,18 @@ Change GameSession::stepDown(Direction direction)
     return change;
 }
 
+ArrowPlace GameSession::arrows() const
+{
+    if (!m_helpOn)
+        return m_arrows;
+    ArrowPlace place = m_arrows;
+    const Point left = helpArrowShift(geometry(), Direction::Left);
+    const Point right = helpArrowShift(geometry(), Direction::Right);
+    place.left = {place.left.x + left.x, place.left.y + left.y};
+    place.right = {place.right.x + right.x, place.right.y + right.y};
+    return place;
+}
+
 std::optional<Direction> GameSession::directionTo(int column, int row) const
 {
     if (!canStep() || !m_arrows.shown || m_restartPending)
@@ -152,10 +164,25 @@ std::optional<Direction> GameSession::directionTo(int column, int row) const
     return std::nullopt;
 }
 
+std::optional<Cell> GameSession::discOrTagAt(Point p) const
+{
+    if (const std::optional<Cell> disc = discAt(geometry(), m_puzzle.rowCount, p))
+        return disc;
+    // A hint's tags hang on the two discs below the skier and answer for them.
+    if (m_hintLevel == HintLevel::None)
+        return std::nullopt;
+    const int below = m_puzzle.pathRow + 1;
+    for (int j = m_puzzle.pathColumn; j <= m_puzzle.pathColumn + 1; ++j) {
+        if (hintTagBox(geometry(), j, below).contains(p))
+            return Cell{j, below};
+    }
+    return std::nullopt;
+}
+
 std::optional<Direction> GameSession::directionOfTap(Point pressed, Point released) const
 {
-    const std::optional<Cell> disc = discAt(geometry(), m_puzzle.rowCount, pressed);
-    if (!disc || discAt(geometry(), m_puzzle.rowCount, released) != disc)
+    const std::optional<Cell> disc = discOrTagAt(pressed);
+    if (!disc || discOrTagAt(released) != disc)
         return std::nullopt;
     return directionTo(disc->column, disc->row);
 }
@@ -201,6 +228,7 @@ Change GameSession::setHelp(bool on)
     m_helpOn = on;
     Change change;
     change.helpChanged = true;
+    change.arrowsChanged = m_arrows.shown;
     if (!on)
         change += forgetHint();
     change.bestWayChanged = wayShown != bestWayShown().has_value();

@@ -147,7 +147,8 @@ public:
     const LevelRow &geometry() const { return LevelTable[static_cast<std::size_t>(m_level)]; }
     ValueKind values() const { return geometry().values; }
     const Puzzle &currentPuzzle() const { return m_puzzle; }
-    const ArrowPlace &arrows() const { return m_arrows; }
+    // Where the arrows are shown; help may move them (see helpArrowShift).
+    ArrowPlace arrows() const;
 
     // Whether each command does anything now.
     bool canStep() const { return m_phase == Phase::Descending; }
@@ -156,7 +157,8 @@ public:
     // and no restart is about to send the skier elsewhere first.
     std::optional<Direction> directionTo(int column, int row) const;
     // The step a press and release of the pointer choose, at these points of
-    // the board: both on the same disc, and that disc one a step reaches.
+    // the board: both on the same disc as drawn (or on the hint's tag it
+    // wears), and that disc one a step reaches.
     std::optional<Direction> directionOfTap(Point pressed, Point released) const;
     // Offered from the first step on, for the rest of the run.
     bool restartOffered() const { return m_restartOffered; }
@@ -175,6 +177,8 @@ private:
     Change deal();
     Change showArrowsAtStart();
     Change offerRestart();
+    // The disc drawn under p, or whose hint tag is under p.
+    std::optional<Cell> discOrTagAt(Point p) const;
     // Takes back any hint given for the place the skier leaves.
     Change forgetHint();
     // Takes back the best way, when there is one to follow.

@@ -64,17 +64,107 @@ constexpr Box newPuzzleBox(const LevelRow &g, int j, int r)
     return {p.x, p.y, p.x + CellBoxSize, p.y + CellBoxSize};
 }
 
-// The disc whose face holds point p of the board, among the rows 1 … rowCount
-// that carry numbers. The faces do not touch, so there is one at most.
+// How a disc is drawn round its cell's box: an ellipse reaching this far
+// left of the box and above it. The nine-row board's discs are narrower, so
+// that rows 50 px apart do not touch.
+struct DiscShape
+{
+    int left;
+    int above;
+    int width;
+    int height;
+};
+
+inline constexpr DiscShape SixRowDisc{14, 5, 58, 46};
+inline constexpr DiscShape NineRowDisc{10, 7, 52, 46};
+
+constexpr const DiscShape &discShape(BoardPicture picture)
+{
+    return picture == BoardPicture::NineRows ? NineRowDisc : SixRowDisc;
+}
+
+// The box round the disc of cell (j, r) as the board picture draws it.
+constexpr Box discBox(const LevelRow &g, int j, int r)
+{
+    const Point p = cellPosition(g, j, r);
+    const DiscShape &s = discShape(g.picture);
+    return {p.x - s.left, p.y - s.above, p.x - s.left + s.width, p.y - s.above + s.height};
+}
+
+// Whether the pixel at p has its centre inside the ellipse drawn in box.
+// In halves of a pixel, so that the test stays in whole numbers.
+constexpr bool insideEllipse(const Box &box, Point p)
+{
+    const long long w = box.width();
+    const long long h = box.height();
+    const long long dx = 2LL * p.x + 1 - (box.left + box.right);
+    const long long dy = 2LL * p.y + 1 - (box.top + box.bottom);
+    return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
+}
+
+// The disc drawn under point p of the board, among the rows 1 … rowCount
+// that carry numbers: a finger lands on the rim as often as on the number.
+// The discs do not touch, so there is one at most.
 constexpr std::optional<Cell> discAt(const LevelRow &g, int rowCount, Point p)
 {
     for (int r = 1; r <= rowCount; ++r) {
         for (int j = 0; j <= r; ++j) {
-            if (newPuzzleBox(g, j, r).contains(p))
+            const Box box = discBox(g, j, r);
+            if (box.contains(p) && insideEllipse(box, p))
                 return Cell{j, r};
         }
     }
     return std::nullopt;
+}
+
+// Help's ring round a disc reaches this far outside the disc's box.
+inline constexpr int RingReach = 6;
+
+constexpr Box ringBox(const LevelRow &g, int j, int r)
+{
+    const Box disc = discBox(g, j, r);
+    return {disc.left - RingReach, disc.top - RingReach, disc.right + RingReach,
+            disc.bottom + RingReach};
+}
+
+// The tag help hangs under a disc with the most the sum can still grow by
+// through it ("+27"), wide enough for the largest such sum of the level. It
+// hangs clear of the disc's ring, in the gap between the two discs below;
+// on the nine-row board, whose discs stand close, that gap is narrow, and
+// the tag is lettered smaller.
+struct HintTagShape
+{
+    int width;
+    int height;
+    int top; // below the top of the cell's box
+};
+
+inline constexpr HintTagShape SixRowTag{40, 23, 47};
+inline constexpr HintTagShape SixRowTenthsTag{50, 23, 47};
+inline constexpr HintTagShape NineRowTag{26, 19, 45};
+
+constexpr const HintTagShape &hintTagShape(const LevelRow &g)
+{
+    if (g.picture == BoardPicture::NineRows)
+        return NineRowTag;
+    return g.values == ValueKind::Tenths ? SixRowTenthsTag : SixRowTag;
+}
+
+constexpr Box hintTagBox(const LevelRow &g, int j, int r)
+{
+    const Box disc = discBox(g, j, r);
+    const HintTagShape &tag = hintTagShape(g);
+    const int left = (disc.left + disc.right - tag.width) / 2;
+    const int top = cellPosition(g, j, r).y + tag.top;
+    return {left, top, left + tag.width, top + tag.height};
+}
+
+// The bar help draws under a number the child's path reached, on the disc
+// just under its box: a mark of a shape of its own beside the red.
+constexpr Box pathMarkBox(const LevelRow &g, int j, int r)
+{
+    const Point p = cellPosition(g, j, r);
+    return {p.x + 6, p.y + CellBoxSize + 1, p.x + CellBoxSize - 6, p.y + CellBoxSize + 5};
 }
 
 // Large enough that painting every cell row by row also wipes the marks
@@ -112,6 +202,20 @@ constexpr Box arrowTarget(Point corner)
 {
     return {corner.x, corner.y - ArrowTargetAbove, corner.x + ArrowWidth,
             corner.y + ArrowHeight + ArrowTargetBelow};
+}
+
+// With help on, the arrows stand clear of the ring help draws round a disc
+// below them. On the nine-row board they go higher and further apart, into
+// the gaps beside the skier's disc; on the six-row board at Expert, whose
+// arrows stand 2 px lower than at Débutant, as high as at Débutant. Without
+// help they stay where they always were.
+inline constexpr int SixRowHelpedArrowTop = 73;
+
+constexpr Point helpArrowShift(const LevelRow &g, Direction d)
+{
+    if (g.picture != BoardPicture::NineRows)
+        return {0, SixRowHelpedArrowTop - g.arrowTop};
+    return {d == Direction::Left ? -11 : 11, -14};
 }
 
 // How far every arrow button moves after a step that does not finish the

@@ -12,22 +12,10 @@
 #include <vector>
 
 using game_core::BoardPicture;
+using game_core::DiscShape;
 using game_core::LevelRow;
 
 namespace {
-
-// How a disc lies around its cell's 30 × 30 box; the discs of the 9-row
-// board are smaller so that rows 50 px apart do not touch.
-struct DiscShape
-{
-    int left;  // reach left of the box
-    int above; // reach above it
-    int width;
-    int height;
-};
-
-constexpr DiscShape SixRowDisc{14, 5, 58, 46};
-constexpr DiscShape NineRowDisc{10, 7, 52, 46};
 
 const LevelRow &geometryOf(BoardPicture picture)
 {
@@ -180,7 +168,7 @@ void drawDiscs(QPainter &p, const LevelRow &g, const DiscShape &shape, qreal rat
 QImage composeBoard(BoardPicture picture, qreal ratio)
 {
     const LevelRow &g = geometryOf(picture);
-    const DiscShape &shape = picture == BoardPicture::NineRows ? NineRowDisc : SixRowDisc;
+    const DiscShape &shape = game_core::discShape(picture);
 
     // The ratio goes on the image once it is drawn: a painter on an image
     // that carries it scales even after its transform is reset, and the
@@ -216,5 +204,5 @@ QImage BoardDrawing::draw(BoardPicture picture, qreal ratio)
 
 QRectF BoardDrawing::disc(const LevelRow &g, int j, int r)
 {
-    return discRect(g, g.picture == BoardPicture::NineRows ? NineRowDisc : SixRowDisc, j, r);
+    return discRect(g, game_core::discShape(g.picture), j, r);
 }

@@ -46,7 +46,7 @@ Disc BoardDiscs::disc(int index) const
         p.onDescent(j, r),
         skierHere,
         m_session.directionTo(j, r).has_value(),
-        QtGeometry::toRect(game_core::newPuzzleBox(m_session.geometry(), j, r)),
+        QtGeometry::toRect(game_core::discBox(m_session.geometry(), j, r)),
     };
 }
 

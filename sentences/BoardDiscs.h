@@ -17,7 +17,7 @@ struct Disc
     bool skierHere = false;
     // One step takes the skier there now: one of the two discs below him.
     bool reachable = false;
-    QRect box; // its face, in the board's coordinates
+    QRect box; // round the disc as drawn, in the board's coordinates
 };
 
 // The discs of the board in play, read from the puzzle: top row first, each

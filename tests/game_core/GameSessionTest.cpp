@@ -411,11 +411,12 @@ TEST_P(ReachingADisc, OnlyTheTwoTheArrowsPointToAndOnlyWhileTheyAreShown)
         session.rulesClosed();
     EXPECT_EQ(session.directionTo(c.disc.column, c.disc.row), c.direction);
 
-    // A tap anywhere on that disc's face agrees; one that slips off does not.
+    // A tap anywhere on that disc agrees; one that slips off it does not.
     const Box face = newPuzzleBox(session.geometry(), c.disc.column, c.disc.row);
+    const Box disc = discBox(session.geometry(), c.disc.column, c.disc.row);
     const Point middle{face.left + 15, face.top + 15};
     EXPECT_EQ(session.directionOfTap(middle, {face.right - 1, face.bottom - 1}), c.direction);
-    EXPECT_EQ(session.directionOfTap(middle, {face.right + 1, face.top}), std::nullopt);
+    EXPECT_EQ(session.directionOfTap(middle, {disc.right, middle.y}), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 
@@ -205,13 +207,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DiscsUnderAPoint,
     testing::Values(DiscAtCase{"FirstDiscTopLeft", 0, {322, 103}, Cell{0, 1}},
                     DiscAtCase{"FirstDiscBottomRight", 0, {351, 132}, Cell{0, 1}},
-                    DiscAtCase{"JustRightOfTheFirstDisc", 0, {352, 110}, std::nullopt},
-                    DiscAtCase{"JustBelowTheFirstDisc", 0, {330, 133}, std::nullopt},
+                    DiscAtCase{"RightOfTheFirstNumberOnTheRim", 0, {352, 110}, Cell{0, 1}},
+                    DiscAtCase{"BelowTheFirstNumber", 0, {330, 133}, Cell{0, 1}},
+                    DiscAtCase{"JustRightOfTheFirstDisc", 0, {366, 121}, std::nullopt},
+                    DiscAtCase{"JustBelowTheFirstDisc", 0, {337, 144}, std::nullopt},
                     DiscAtCase{"TheSummitHasNoNumber", 0, {390, 30}, std::nullopt},
                     DiscAtCase{"BottomRightOfTheSixRowBoard", 0, {740, 510}, Cell{6, 6}},
                     DiscAtCase{"NineRowMiddle", 1, {400, 260}, Cell{2, 4}},
                     DiscAtCase{"NineRowBottomRight", 1, {764, 524}, Cell{9, 9}},
-                    DiscAtCase{"BetweenTwoNineRowDiscs", 1, {380, 110}, std::nullopt},
+                    DiscAtCase{"NineRowRimRightOfTheNumber", 1, {380, 110}, Cell{0, 1}},
+                    DiscAtCase{"BetweenTwoNineRowDiscs", 1, {400, 111}, std::nullopt},
+                    DiscAtCase{"BetweenTwoNineRowRows", 1, {361, 135}, std::nullopt},
                     DiscAtCase{"FarOutside", 0, {-5, 900}, std::nullopt}),
     [](const auto &param) { return std::string(param.param.name); });
 
@@ -262,5 +268,163 @@ TEST(arrows, AnswerNowhereOnADiscAtAnyLevelAndStep)
                 }
             }
         }
+    }
+}
+
+// Only a 30 × 30 box round the number answered: a tap on a disc's rim or its
+// lower part, where a finger lands as often, was lost.
+struct DrawnPointCase
+{
+    const char *name;
+    // Where, in 1/100ths of the disc's box from its top-left corner.
+    int x;
+    int y;
+    bool onDisc;
+    friend void PrintTo(const DrawnPointCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class DrawnDiscPoints : public testing::TestWithParam<DrawnPointCase>
+{
+};
+
+TEST_P(DrawnDiscPoints, AnswerWhereTheEllipseIsDrawnAtEveryLevel)
+{
+    const DrawnPointCase &c = GetParam();
+    for (int level = 0; level < LevelCount; ++level) {
+        const LevelRow &g = LevelTable[level];
+        // A disc at the left edge, one in the middle, the last one.
+        for (const Cell cell : {Cell{0, 1}, Cell{2, 4}, Cell{g.rowCount, g.rowCount}}) {
+            const Box box = discBox(g, cell.column, cell.row);
+            // 0 and 100 name the box's first and last pixel; beyond, outside.
+            const auto at = [](int from, int size, int hundredths) {
+                if (hundredths < 0)
+                    return from - 1;
+                if (hundredths > 100)
+                    return from + size;
+                return from + (size - 1) * hundredths / 100;
+            };
+            const Point p{at(box.left, box.width(), c.x), at(box.top, box.height(), c.y)};
+            const std::optional<Cell> expected =
+                c.onDisc ? std::optional<Cell>(cell) : std::nullopt;
+            EXPECT_EQ(discAt(g, g.rowCount, p), expected)
+                << "level " << level << ", disc (" << cell.column << "," << cell.row << "), point "
+                << p.x << "," << p.y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DrawnDiscPoints,
+                         testing::Values(DrawnPointCase{"Centre", 50, 50, true},
+                                         DrawnPointCase{"LeftRimJustInside", 0, 50, true},
+                                         DrawnPointCase{"LeftRimJustOutside", -1, 50, false},
+                                         DrawnPointCase{"RightRimJustInside", 100, 50, true},
+                                         DrawnPointCase{"RightRimJustOutside", 101, 50, false},
+                                         DrawnPointCase{"TopRimJustInside", 50, 0, true},
+                                         DrawnPointCase{"TopRimJustOutside", 50, -1, false},
+                                         DrawnPointCase{"BottomRimJustInside", 50, 100, true},
+                                         DrawnPointCase{"BottomRimJustOutside", 50, 101, false},
+                                         DrawnPointCase{"LowerPart", 50, 88, true},
+                                         DrawnPointCase{"LowerRightOnTheRim", 82, 82, true},
+                                         DrawnPointCase{"BoxCornerOffTheEllipse", 2, 2, false},
+                                         DrawnPointCase{"LowerLeftBoxCornerOffTheEllipse", 5, 95,
+                                                        false}),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+TEST(discs, AreLargeTargetsThatNeverTouch)
+{
+    for (int level = 0; level < LevelCount; ++level) {
+        const LevelRow &g = LevelTable[level];
+        for (int r = 1; r <= g.rowCount; ++r) {
+            for (int j = 0; j <= r; ++j) {
+                const Box disc = discBox(g, j, r);
+                EXPECT_GE(std::min(disc.width(), disc.height()), 24) << "a finger's target";
+                EXPECT_TRUE(disc.contains({newPuzzleBox(g, j, r).left, newPuzzleBox(g, j, r).top}));
+                for (const Cell next : {Cell{j + 1, r}, Cell{j, r + 1}, Cell{j + 1, r + 1}}) {
+                    if (next.row <= g.rowCount && next.column <= next.row) {
+                        EXPECT_FALSE(disc.overlaps(discBox(g, next.column, next.row)))
+                            << "level " << level << " (" << j << "," << r << ")";
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Calls f(j, r) for every place the skier stands on while descending: the
+// summit and every disc above the last row.
+template<typename F>
+void forEachSkierPlace(const LevelRow &g, F f)
+{
+    for (int r = 0; r < g.rowCount; ++r) {
+        for (int j = 0; j <= r; ++j)
+            f(j, r);
+    }
+}
+
+// On the nine-row board the hint's tags covered the tops of the next row's
+// discs.
+TEST(hintTags, CoverNoDiscAndNoRingAtAnyLevelAndPlace)
+{
+    for (int level = 0; level < LevelCount; ++level) {
+        const LevelRow &g = LevelTable[level];
+        forEachSkierPlace(g, [&](int sj, int sr) {
+            const Cell hinted[] = {{sj, sr + 1}, {sj + 1, sr + 1}};
+            for (const Cell tagged : hinted) {
+                const Box tag = hintTagBox(g, tagged.column, tagged.row);
+                EXPECT_TRUE(tag.left >= 0 && tag.top >= 0 && tag.right <= BoardWidth &&
+                            tag.bottom <= BoardHeight)
+                    << "level " << level << ", on the board";
+                for (int r = 1; r <= g.rowCount; ++r) {
+                    for (int j = 0; j <= r; ++j) {
+                        EXPECT_FALSE(tag.overlaps(discBox(g, j, r)))
+                            << "level " << level << ", skier (" << sj << "," << sr << "), tag of ("
+                            << tagged.column << "," << tagged.row << ") over disc (" << j << ","
+                            << r << ")";
+                    }
+                }
+                // Either disc below may wear the hint's ring.
+                for (const Cell ringed : hinted)
+                    EXPECT_FALSE(tag.overlaps(ringBox(g, ringed.column, ringed.row)))
+                        << "level " << level << ", skier (" << sj << "," << sr << ")";
+            }
+            EXPECT_FALSE(hintTagBox(g, sj, sr + 1).overlaps(hintTagBox(g, sj + 1, sr + 1)));
+        });
+    }
+}
+
+// With help on, the blinking arrows on the nine-row board covered the top of
+// the ring round a disc below.
+TEST(arrows, WithHelpCoverNoDiscNorTheRingsBelowAtAnyLevelAndPlace)
+{
+    for (int level = 0; level < LevelCount; ++level) {
+        const LevelRow &g = LevelTable[level];
+        forEachSkierPlace(g, [&](int sj, int sr) {
+            for (Direction d : {Direction::Left, Direction::Right}) {
+                const Point start = arrowStart(g, d);
+                const Point shift = helpArrowShift(g, d);
+                const Point left = arrowMove(g, Direction::Left);
+                const Point right = arrowMove(g, Direction::Right);
+                const Point corner{start.x + shift.x + sj * right.x + (sr - sj) * left.x,
+                                   start.y + shift.y + sj * right.y + (sr - sj) * left.y};
+                const Box picture{corner.x, corner.y, corner.x + ArrowWidth,
+                                  corner.y + ArrowHeight};
+                for (int r = 1; r <= g.rowCount; ++r) {
+                    for (int j = 0; j <= r; ++j)
+                        EXPECT_FALSE(picture.overlaps(discBox(g, j, r)))
+                            << "level " << level << ", skier (" << sj << "," << sr << ")";
+                }
+                // The ring is an ellipse: no pixel of the picture inside its outer edge.
+                for (int j : {sj, sj + 1}) {
+                    const Box ring = ringBox(g, j, sr + 1);
+                    int covered = 0;
+                    for (int y = picture.top; y < picture.bottom; ++y) {
+                        for (int x = picture.left; x < picture.right; ++x)
+                            covered += ring.contains({x, y}) && insideEllipse(ring, {x, y});
+                    }
+                    EXPECT_EQ(covered, 0) << "level " << level << ", skier (" << sj << "," << sr
+                                          << "), ring of (" << j << "," << sr + 1 << ")";
+                }
+            }
+        });
     }
 }

@@ -330,8 +330,10 @@ TEST_F(Accessibility, EachDiscLiesOnItsDiscOfThePicture)
         EXPECT_EQ(disc->parent(), board);
         EXPECT_EQ(disc->role(), QAccessible::ListItem);
     }
-    // The first disc of the first row is the cell at (originX - stepX / 2, originY + stepY).
-    EXPECT_EQ(board->child(0)->rect().topLeft(), game->mapToGlobal(QPoint(380 - 58, 24 + 79)));
+    // The first disc of the first row is drawn round the cell at
+    // (originX - stepX / 2, originY + stepY), 14 px left of it and 5 above.
+    EXPECT_EQ(board->child(0)->rect(),
+              QRect(game->mapToGlobal(QPoint(380 - 58 - 14, 24 + 79 - 5)), QSize(58, 46)));
 }
 
 TEST_F(Accessibility, AStepTellsTheNewSumAndTheReachedDisc)

@@ -6,6 +6,7 @@
 #include "BestDescent.h"
 
 #include "GameActions.h"
+#include "Geometry.h"
 #include "LevelTable.h"
 #include "RulesWindow.h"
 
@@ -361,8 +362,13 @@ QPoint GameModel::arrowPlace(bool right) const
     const int steps = std::min(pathLength(), m_rowCount - 1);
     const int column = steps > 0 ? m_path[static_cast<std::size_t>(steps) - 1] : 0;
     const int half = g.stepX / 2;
-    return {(right ? g.arrowRightX : g.arrowLeftX) + (2 * column - steps) * half,
-            g.arrowTop + steps * g.stepY};
+    // Help moves them on the board where its rings would reach under them.
+    const game_core::Point shift =
+        m_helpOn ? game_core::helpArrowShift(g, right ? game_core::Direction::Right
+                                                      : game_core::Direction::Left)
+                 : game_core::Point{};
+    return {(right ? g.arrowRightX : g.arrowLeftX) + (2 * column - steps) * half + shift.x,
+            g.arrowTop + steps * g.stepY + shift.y};
 }
 
 QString GameModel::mismatch(const Sight &seen) const

@@ -98,6 +98,8 @@ public:
     // The column reached in rows 1, 2, ... of the descent.
     const std::vector<int> &path() const { return m_path; }
     bool helpOn() const { return m_helpOn; }
+    // Whether a hint, and so its tags on the board, is shown for the skier's place.
+    bool hintShown() const { return m_hintsGiven > 0; }
     // The two hints for the skier's place, in the order they are given;
     // none where there is no step to take.
     QStringList hintsSaid() const;

@@ -9,11 +9,15 @@
 #include "BestDescent.h"
 #include "BoardDrawing.h"
 #include "BoardReading.h"
+#include "Boards.h"
 #include "GameFixture.h"
 #include "Geometry.h"
 #include "LevelTable.h"
+#include "Numbers.h"
+#include "QtGeometry.h"
 #include "Texts.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -65,11 +69,10 @@ protected:
         return !changedIn(above).isNull();
     }
 
-    // Under the disc's number box, between the two discs of the next row.
+    // Under the disc, between the two discs of the next row, where its tag hangs.
     QRect underDisc(int j, int r) const
     {
-        const game_core::Box face = game_core::newPuzzleBox(geometry(), j, r);
-        return QRect(face.left - 8, face.bottom, face.width() + 16, 24);
+        return QtGeometry::toRect(game_core::hintTagBox(geometry(), j, r));
     }
 
     // The middle of the tag hung under a disc: its words on its white, with
@@ -294,6 +297,67 @@ TEST_F(Help, TheBestWayKeptGoesWithANewPuzzleOrHelpTurnedOff)
         press(key);
         EXPECT_TRUE(ringedDiscs().empty());
     }
+}
+
+// Every sum a level's tag may carry fits inside the tag, which is fixed so
+// that it clears the discs around it.
+TEST(HintTags, HoldTheWidestSumOfEachLevel)
+{
+    for (int level = 0; level < game_core::LevelCount; ++level) {
+        const game_core::LevelRow &g = game_core::LevelTable[level];
+        const QFontMetrics metrics(Boards::hintTagFont(g.picture));
+        const game_core::Box tag = game_core::hintTagBox(g, 0, 1);
+        // Nine at most on every disc, and 9,4 at Expert.
+        const game_core::Value most =
+            g.rowCount * (g.values == game_core::ValueKind::Tenths ? 94 : 9);
+        for (game_core::Value sum = 1; sum <= most; ++sum) {
+            const QString text =
+                Texts::translated(Texts::HintOnDisc).arg(Numbers::written(sum, g.values));
+            EXPECT_LE(metrics.boundingRect(text).width() + 3, tag.width())
+                << level << ": " << text.toStdString();
+            EXPECT_LE(metrics.height(), tag.height() + 2) << level;
+        }
+    }
+}
+
+// With help on, the child's path was told from the other numbers by its red
+// alone, which eyes that confuse red and green barely see on the yellow.
+TEST_F(Help, ThePathsNumbersWearABarWhileHelpIsOn)
+{
+    const auto barred = [this] {
+        std::vector<game_core::Cell> found;
+        for (int r = 1; r <= puzzle().rowCount; ++r) {
+            for (int j = 0; j <= r; ++j) {
+                if (!changedIn(QtGeometry::toRect(game_core::pathMarkBox(geometry(), j, r)))
+                         .isNull())
+                    found.push_back({j, r});
+            }
+        }
+        return found;
+    };
+    const auto path = [this] {
+        std::vector<game_core::Cell> cells;
+        for (int r = 1; r <= puzzle().pathRow; ++r)
+            cells.push_back({puzzle().pathColumns[r], r});
+        return cells;
+    };
+    press(Qt::Key_F2);
+    step(R);
+    step(L);
+    EXPECT_TRUE(barred().empty()) << "help is off: the path as it always was";
+    const QImage unhelped = inPlay()->surface();
+    press(Qt::Key_F6);
+    EXPECT_EQ(barred(), path());
+    press(Qt::Key_F6);
+    EXPECT_EQ(inPlay()->surface(), unhelped) << "help turned off left a mark";
+    press(Qt::Key_F6);
+    step(R);
+    EXPECT_EQ(barred(), path()) << "the step just taken is marked too";
+    // Under the number, not over it: the path's numbers still read red.
+    for (const game_core::Cell &c : path())
+        EXPECT_EQ(BoardReading::readNumber(inPlay()->surface(), inPlay()->picture(), geometry(), 0,
+                                           {c.column, c.row}, Qt::red),
+                  puzzle().cells[c.column][c.row]);
 }
 
 // Help turned off while its button had the keyboard sent the keys to the

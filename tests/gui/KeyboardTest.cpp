@@ -5,6 +5,7 @@
 #include "GameFixture.h"
 #include "Numbers.h"
 #include "PictureButton.h"
+#include "Pictures.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -838,19 +839,26 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, FocusRingContrast,
                          testing::Values("newGameButton", "rulesButton", "quitButton",
                                          "restartButton", "levelSelector"));
 
-// The board fills the window, so its ring runs just inside the window's
-// edges, the controls at the top standing over it; a light band inside the
-// ring keeps it seen where the picture under it is dark.
-TEST_F(Keyboard, TheFocusedBoardWearsTheRingAlongTheWindowsEdges)
+// The ring went round the whole window, far from the board in a maximized
+// one. It runs just inside the board's picture, the controls at the top
+// standing over it; a light band inside the ring keeps it seen where the
+// picture under it is dark.
+TEST_F(Keyboard, TheFocusedBoardWearsTheRingAlongThePicturesEdges)
 {
+    game->showNormal();
+    game->resize(Pictures::BoardSize + QSize(200, 150)); // ground beyond the picture
+    ASSERT_EQ(game->size(), Pictures::BoardSize + QSize(200, 150));
     press(Qt::Key_F2);
-    ASSERT_TRUE(board("sixRowBoard")->hasFocus()) << "a deal gives the board the focus";
+    BoardImage *shown = board("sixRowBoard");
+    ASSERT_TRUE(shown->hasFocus()) << "a deal gives the board the focus";
     const QImage focusedImage = game->grab().toImage();
     focus("quitButton");
     QApplication::processEvents();
     const QImage unfocused = game->grab().toImage();
     ASSERT_EQ(focusedImage.size(), game->size()) << "grabbed at scale 1";
 
+    const QRect picture(shown->mapTo(game.get(), QPoint(0, 0)),
+                        shown->shownBox(QRect(QPoint(0, 0), Pictures::BoardSize)).size());
     const int w = FocusRing::Width;
     // Across the ring and its band, from the edge inwards, at (x, y) + depth * (dx, dy).
     double worst = 100;
@@ -865,13 +873,20 @@ TEST_F(Keyboard, TheFocusedBoardWearsTheRingAlongTheWindowsEdges)
         }
         worst = std::min(worst, best);
     };
-    const int right = game->width() - 1;
-    const int bottom = game->height() - 1;
-    for (int x = 2 * w; x < right - 2 * w; x += 5)
-        across(x, bottom, 0, -1);
-    for (int y = game->height() / 2; y < bottom - 2 * w; y += 5) {
-        across(0, y, 1, 0);
-        across(right, y, -1, 0);
+    for (int x = picture.left() + 2 * w; x < picture.right() - 2 * w; x += 5)
+        across(x, picture.bottom(), 0, -1);
+    for (int y = picture.center().y(); y < picture.bottom() - 2 * w; y += 5) {
+        across(picture.left(), y, 1, 0);
+        across(picture.right(), y, -1, 0);
+    }
+    // Beyond the picture, nothing of the ring.
+    for (int y = 0; y < game->height(); y += 7) {
+        for (int x = picture.right() + 1; x < game->width(); x += 7)
+            ASSERT_EQ(focusedImage.pixel(x, y), unfocused.pixel(x, y)) << x << ", " << y;
+    }
+    for (int x = 0; x < picture.right(); x += 7) {
+        for (int y = picture.bottom() + 1; y < game->height(); y += 7)
+            ASSERT_EQ(focusedImage.pixel(x, y), unfocused.pixel(x, y)) << x << ", " << y;
     }
     EXPECT_GE(worst, 3.0) << "the ring or its band stands out from the board it covers";
 }

@@ -4,10 +4,13 @@
 #include "Announcer.h"
 #include "BestDescent.h"
 #include "BestPlayersWindow.h"
+#include "BoardDrawing.h"
 #include "GameWindow.h"
+#include "Geometry.h"
 #include "LevelTable.h"
 #include "MessageWindow.h"
 #include "PictureButton.h"
+#include "QtGeometry.h"
 #include "ReadAloud.h"
 #include "RulesWindow.h"
 #include "Sight.h"
@@ -579,11 +582,18 @@ Monkey::Move Monkey::boardClicked(QPoint widgetPos) const
     const QPoint boardPos(widgetPos.x() * 100 / percent, widgetPos.y() * 100 / percent);
     const game_core::LevelRow &g = game_core::LevelTable[static_cast<std::size_t>(m_model.level())];
     const int row = m_model.pathLength() + 1;
+    // Anywhere on the ellipse the picture draws, judged at the board pixel's
+    // middle; and on the hint's tag while one is shown.
+    const QPointF middle(boardPos.x() + 0.5, boardPos.y() + 0.5);
     for (int right = 0; right < 2; ++right) {
         const int column = m_model.skierColumn() + right;
-        const QPoint corner(g.originX - (row * g.stepX) / 2 + column * g.stepX,
-                            g.originY + row * g.stepY);
-        if (QRect(corner, QSize(DiscBox, DiscBox)).contains(boardPos))
+        const QRectF disc = BoardDrawing::disc(g, column, row);
+        const qreal dx = (middle.x() - disc.center().x()) / (disc.width() / 2);
+        const qreal dy = (middle.y() - disc.center().y()) / (disc.height() / 2);
+        const bool onTag =
+            m_model.hintShown() &&
+            QtGeometry::toRect(game_core::hintTagBox(g, column, row)).contains(boardPos);
+        if (dx * dx + dy * dy <= 1 || onTag)
             return right ? Move::StepRight : Move::StepLeft;
     }
     return Move::Nothing;

@@ -398,10 +398,15 @@ TEST_F(Zooming, ScreenReadersAreToldWhereEachDiscIsDrawn)
         ASSERT_EQ(board->childCount(), static_cast<int>(cellsOf(LevelTable[0]).size()));
         for (int i = 0; i < board->childCount(); ++i) {
             const QRect told = board->child(i)->rect();
-            EXPECT_NEAR(told.width(), 30 * step / 100.0, 1);
+            // The box round the disc as drawn, 58 × 46 at 100 %.
+            // Every pixel it touches: part of one at each end at some zooms.
+            EXPECT_NEAR(told.width(), 58 * step / 100.0, 2);
+            EXPECT_NEAR(told.height(), 46 * step / 100.0, 2);
             const QPoint middle = game->mapFromGlobal(told.center());
-            // The disc's face is yellow where no digit is: its middle column's top.
-            const QPoint faceTop(middle.x(), told.top() - game->mapToGlobal(QPoint()).y() + 1);
+            // The disc's face is yellow where no digit is: its middle column's
+            // top, 5 px under the top of the drawn disc.
+            const QPoint faceTop(middle.x(), told.top() - game->mapToGlobal(QPoint()).y() +
+                                                 qCeil(6 * step / 100.0));
             EXPECT_TRUE(sameRgb(shown.pixelColor(faceTop * ratio()), BoardReading::DiscYellow))
                 << "disc " << i;
             EXPECT_EQ(board->childAt(told.center().x(), told.center().y()), board->child(i));
@@ -790,3 +795,138 @@ TEST(ZoomAtStart, AZoomTheWindowCannotHoldYetIsNeverTaken)
 }
 
 } // namespace
+
+namespace {
+
+// Where a click lands, around the disc the right arrow points to after one
+// step right.
+enum class Spot { RimInside, RimOutside, LowerPart, Tag, BetweenDiscs };
+
+struct DiscClick
+{
+    const char *name;
+    Spot spot;
+    bool steps;
+};
+
+constexpr DiscClick DiscClicks[] = {
+    {"rim, just inside", Spot::RimInside, true},
+    {"rim, just outside", Spot::RimOutside, false},
+    {"lower part", Spot::LowerPart, true},
+    {"the hint's tag", Spot::Tag, true},
+    {"between two discs", Spot::BetweenDiscs, false},
+};
+
+game_core::Point boardPointAt(const game_core::LevelRow &g, Spot spot)
+{
+    const game_core::Box disc = game_core::discBox(g, 2, 2);
+    const int middleY = disc.top + disc.height() / 2;
+    switch (spot) {
+    case Spot::RimInside:
+        return {disc.right - 1, middleY};
+    case Spot::RimOutside:
+        return {disc.right, middleY};
+    case Spot::LowerPart:
+        return {(disc.left + disc.right) / 2, disc.bottom - 4};
+    case Spot::Tag: {
+        const game_core::Box tag = game_core::hintTagBox(g, 2, 2);
+        return {tag.left + 2, tag.bottom - 2};
+    }
+    case Spot::BetweenDiscs:
+        return {(game_core::discBox(g, 1, 2).right + disc.left) / 2, middleY};
+    }
+    return {};
+}
+
+} // namespace
+
+// Only a 30 × 30 box round a disc's number answered a click: its rim, its
+// lower part and the hint's tag did nothing.
+TEST_F(Zooming, ClicksOnADrawnDiscOrItsTagStepAtEveryLevelAndZoom)
+{
+    press(Qt::Key_F6);
+    for (int level = 0; level < game_core::LevelCount; ++level) {
+        chooseLevel(level);
+        for (int step : {100, 175}) {
+            zoomTo(step);
+            for (const DiscClick &c : DiscClicks) {
+                click(control("newGameButton"));
+                clickArrow(Direction::Right);
+                if (c.spot == Spot::Tag)
+                    press(Qt::Key_F5);
+                const game_core::Point p = boardPointAt(game->session().geometry(), c.spot);
+                // The widget pixel whose top-left corner falls in board pixel p.
+                const qreal z = boardInPlay()->zoom();
+                const QPoint at(qCeil(p.x * z), qCeil(p.y * z));
+                clickAt(game.get(), boardInPlay()->mapTo(game.get(), at));
+                const game_core::Puzzle &puzzle = game->session().currentPuzzle();
+                EXPECT_EQ(puzzle.pathRow, c.steps ? 2 : 1)
+                    << "level " << level << ", " << step << " %, " << c.name;
+                if (c.steps) {
+                    EXPECT_EQ(puzzle.pathColumns[2], 2)
+                        << level << ", " << step << " %, " << c.name;
+                }
+            }
+        }
+    }
+}
+
+// On the nine-row board the hint's tags covered the tops of the next row's
+// discs, and the arrows the top of the ring round a disc below.
+TEST_F(Zooming, HelpsMarksCoverNoOtherDiscAndTheArrowsNoRingAtEveryZoom)
+{
+    press(Qt::Key_F6);
+    for (int level = 0; level < game_core::LevelCount; ++level) {
+        chooseLevel(level);
+        for (int step : ZoomSteps) {
+            zoomTo(step);
+            click(control("newGameButton"));
+            clickArrow(Direction::Right);
+            clickArrow(Direction::Left);
+            const game_core::LevelRow &g = game->session().geometry();
+            const game_core::Puzzle &puzzle = game->session().currentPuzzle();
+            const int below = puzzle.pathRow + 1;
+            const int left = puzzle.pathColumn;
+            BoardImage *board = boardInPlay();
+            const QImage before = board->surface();
+            press(Qt::Key_F5);
+            press(Qt::Key_F5); // the sums, then the ring round the better disc
+            const QImage after = board->surface();
+            ASSERT_EQ(before.size(), after.size());
+            const qreal ratio = after.devicePixelRatio();
+            for (int r = 1; r <= puzzle.rowCount; ++r) {
+                for (int j = 0; j <= r; ++j) {
+                    if (r == below && (j == left || j == left + 1))
+                        continue;
+                    // Less the pixels a fractional zoom shares with what lies next to it.
+                    const QRect box = BoardReading::touched(
+                                          QtGeometry::toRect(game_core::discBox(g, j, r)), ratio)
+                                          .adjusted(1, 1, -1, -1);
+                    EXPECT_EQ(after.copy(box), before.copy(box))
+                        << "level " << level << ", " << step << " %, disc (" << j << "," << r
+                        << ")";
+                }
+            }
+            // What the window shows of the rings is what was painted: no
+            // arrow stands over them.
+            for (int j : {left, left + 1}) {
+                const QRect ring =
+                    board->shownBox(QtGeometry::toRect(game_core::ringBox(g, j, below)));
+                const QImage shown =
+                    game->grab(QRect(board->mapTo(game.get(), ring.topLeft()), ring.size()))
+                        .toImage();
+                ASSERT_EQ(shown.size(), ring.size()) << "grabbed at ratio 1";
+                const QImage painted = after.copy(ring);
+                for (int y = 0; y < ring.height(); ++y) {
+                    for (int x = 0; x < ring.width(); ++x) {
+                        if (painted.pixel(x, y) == before.pixel(ring.x() + x, ring.y() + y))
+                            continue; // the board itself, under the ring
+                        ASSERT_EQ(shown.pixel(x, y), painted.pixel(x, y))
+                            << "level " << level << ", " << step << " %, ring of (" << j << ","
+                            << below << ") covered at " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
