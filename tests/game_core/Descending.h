@@ -17,4 +17,16 @@ inline void Descend(game_core::GameSession &session, const std::vector<game_core
         session.stepDown(d);
 }
 
+// A puzzle dealt at level with help on.
+inline game_core::GameSession HelpedAt(int level)
+{
+    game_core::GameSession session;
+    session.setHelp(true);
+    if (level == 0)
+        session.newGame();
+    else
+        session.chooseLevel(level);
+    return session;
+}
+
 } // namespace descending

@@ -10,6 +10,7 @@
 
 using namespace game_core;
 using descending::Descend;
+using descending::HelpedAt;
 using descending::L;
 using descending::R;
 
@@ -69,12 +70,7 @@ class TappingAround : public testing::TestWithParam<std::tuple<int, TapCase>>
 TEST_P(TappingAround, TheDrawnDiscOrItsTagStepsThereAndNothingElseDoes)
 {
     const auto &[level, c] = GetParam();
-    GameSession session;
-    session.setHelp(true);
-    if (level == 0)
-        session.newGame();
-    else
-        session.chooseLevel(level);
+    GameSession session = HelpedAt(level);
     Descend(session, {R});
     if (c.hinted)
         session.askHint();

@@ -16,6 +16,7 @@ using namespace game_core;
 namespace {
 
 using descending::Descend;
+using descending::HelpedAt;
 using descending::L;
 using descending::R;
 
@@ -25,17 +26,6 @@ void GoTo(GameSession &session, int j, int r)
     session.restartDescent();
     for (int k = 0; k < r; ++k)
         session.stepDown(k < j ? R : L);
-}
-
-GameSession HelpedAt(int level)
-{
-    GameSession session;
-    session.setHelp(true);
-    if (level == 0)
-        session.newGame();
-    else
-        session.chooseLevel(level);
-    return session;
 }
 
 // The first run's Débutant puzzle: row 1 is 1 8, row 2 is 2 3 7, row 3 is

@@ -530,6 +530,18 @@ protected:
             service.kill();
     }
 
+    // Says a short word to its end, so that the engine has reached the
+    // service and speaks; skips the test where the service cannot speak.
+    static void speakAWord(QtSpeechEngine &engine, QSignalSpy &finished, const QSignalSpy &failed)
+    {
+        engine.say(QStringLiteral("Bonjour"));
+        if (!finished.wait(20000) && !failed.isEmpty())
+            GTEST_SKIP() << "the service cannot speak here: "
+                         << failed.first().first().toString().toStdString();
+        ASSERT_EQ(finished.count(), 1) << "a short word never ended";
+        finished.clear();
+    }
+
     static void appendTo(const QString &path, const char *lines)
     {
         QFile file(path);
@@ -552,13 +564,9 @@ TEST_F(PrivateSpeechService, ASentenceCutOffByTheNextEndsOnlyWithTheNext)
     QtSpeechEngine engine(QLocale(QLocale::French, QLocale::France), nullptr);
     QSignalSpy finished(&engine, &SpeechEngine::finished);
     QSignalSpy failed(&engine, &SpeechEngine::failed);
-    // Said to its end first: the engine has reached the service and speaks.
-    engine.say(QStringLiteral("Bonjour"));
-    if (!finished.wait(20000) && !failed.isEmpty())
-        GTEST_SKIP() << "the service cannot speak here: "
-                     << failed.first().first().toString().toStdString();
-    ASSERT_EQ(finished.count(), 1) << "a short word never ended";
-    finished.clear();
+    speakAWord(engine, finished, failed);
+    if (IsSkipped() || HasFatalFailure())
+        return;
     engine.say(
         QStringLiteral("Le glaveur descend la montagne, une rangée après l'autre. ").repeated(40));
     QTest::qWait(300);
@@ -640,11 +648,9 @@ TEST_F(PrivateSpeechService, WordsAfterSentencesCutOffAtAnyMomentEndOnce)
     QtSpeechEngine engine(QLocale(QLocale::French, QLocale::France), nullptr);
     QSignalSpy finished(&engine, &SpeechEngine::finished);
     QSignalSpy failed(&engine, &SpeechEngine::failed);
-    engine.say(QStringLiteral("Bonjour"));
-    if (!finished.wait(20000) && !failed.isEmpty())
-        GTEST_SKIP() << "the service cannot speak here: "
-                     << failed.first().first().toString().toStdString();
-    ASSERT_EQ(finished.count(), 1) << "a short word never ended";
+    speakAWord(engine, finished, failed);
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const QString longSentence =
         QStringLiteral("Le glaveur descend la montagne, une rangée après l'autre. ").repeated(40);
     // How long each sentence is left before the next one cuts it off, in ms.
