@@ -8,7 +8,7 @@
 # burst of steps; then the speech server is frozen and killed, and the game
 # must go on answering.
 # With the game's --hints it also asks for the first hint, the second and a
-# third (which says nothing more) during the first descent, shows the best way
+# third (which says why there is none) during the first descent, shows the best way
 # sent with the lost message, and turns help off and on with F6 (F5 sending
 # nothing between).
 #
@@ -134,7 +134,7 @@ key Right 1.5 "step"
 if [ -n "$hints" ]; then
     key F5 1.5 "first hint"
     key F5 1.5 "second hint"
-    key F5 1.5 "a third time: no more hints"
+    key F5 1.5 "a third time: both hints given"
 fi
 for k in Right Left Right Left Right; do key "$k" 1.5 "step"; done
 key Return 3 "OK on the message; the same puzzle comes back"
