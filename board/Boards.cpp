@@ -212,9 +212,8 @@ void Boards::writeHint(int j, int r, game_core::Value value)
     // child's sum can grow by through that disc; a tap on it takes that way.
     const QString text =
         Texts::translated(Texts::HintOnDisc).arg(Numbers::written(value, m_session.values()));
-    const QRectF tag = QRectF(toRect(game_core::hintTagBox(m_session.geometry(), j, r)))
-                           .adjusted(0.75, 0.75, -0.75, -0.75); // the pen's width inside
     const QRect box = toRect(game_core::hintTagBox(m_session.geometry(), j, r));
+    const QRectF tag = QRectF(box).adjusted(0.75, 0.75, -0.75, -0.75); // the pen's width inside
     const QFont font = hintTagFont(m_session.geometry().picture);
     inPlay()->paintOver(box, [&tag, &text, &font](QPainter &p) {
         p.setPen(QPen(Colours::HelpBlue, 1.5));

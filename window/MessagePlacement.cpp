@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessagePlacement.h"
 
-#include "BoardDrawing.h"
 #include "GameWindow.h"
 #include "MessagePlace.h"
+#include "QtGeometry.h"
 #include "Zoom.h"
 
 #include <QScreen>
@@ -11,10 +11,6 @@
 #include <vector>
 
 namespace {
-
-// How far a ring round a disc, or the child's mark on it, reaches past the
-// disc's own edge, at natural size.
-constexpr qreal MarkReach = 6;
 
 game_core::Box toBox(const QRect &rect)
 {
@@ -40,8 +36,9 @@ std::optional<QRect> MessagePlacement::frame(const GameWindow &game, const QRect
     std::vector<game_core::Box> inSight;
     inSight.reserve(discs.size());
     for (const game_core::Cell &disc : discs)
-        inSight.push_back(onScreen(BoardDrawing::disc(session.geometry(), disc.column, disc.row)
-                                       .adjusted(-MarkReach, -MarkReach, MarkReach, MarkReach)));
+        // As far as a ring round it reaches, the furthest of help's marks.
+        inSight.push_back(onScreen(
+            QtGeometry::toRect(game_core::ringBox(session.geometry(), disc.column, disc.row))));
     const game_core::Box board =
         onScreen(QRectF(0, 0, game_core::BoardWidth, game_core::BoardHeight));
     const game_core::Box place = game_core::messagePlace(
