@@ -2,6 +2,7 @@
 #include "SpeechWorker.h"
 
 #include "QtSpeechEngine.h"
+#include "ServiceLanguages.h"
 #include "VoiceChoice.h"
 
 #include <QTextToSpeech>
@@ -52,20 +53,21 @@ bool SpeechWorker::chooseVoice()
 {
     // The service lists its voices one locale at a time.
     QList<QVoice> voices;
-    QList<QLocale> voiceLocales;
+    QList<VoiceChoice::Voice> choices;
+    const QHash<QString, QString> tags = ServiceLanguages::byVoiceName();
     for (const QLocale &locale : m_speech->availableLocales()) {
         if (locale.language() != m_locale.language())
             continue;
         m_speech->setLocale(locale);
         for (const QVoice &voice : m_speech->availableVoices()) {
             voices << voice;
-            voiceLocales << voice.locale();
+            choices << VoiceChoice::fromTag(voice.locale(), tags.value(voice.name()));
         }
     }
-    const qsizetype chosen = VoiceChoice::best(voiceLocales, m_locale);
+    const qsizetype chosen = VoiceChoice::best(choices, m_locale);
     if (chosen < 0)
         return false;
-    m_speech->setLocale(voiceLocales.at(chosen));
+    m_speech->setLocale(voices.at(chosen).locale());
     m_speech->setVoice(voices.at(chosen));
     return true;
 }

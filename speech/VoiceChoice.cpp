@@ -5,24 +5,32 @@
 #include <array>
 #include <functional>
 
+VoiceChoice::Voice VoiceChoice::fromTag(const QLocale &locale, const QString &tag)
+{
+    if (tag.isEmpty() || !tag.contains(QLatin1Char('-')))
+        return {locale, true};
+    QString read = locale.name();
+    read.replace(QLatin1Char('_'), QLatin1Char('-'));
+    return {locale, tag.compare(read, Qt::CaseInsensitive) == 0};
+}
+
 QLocale VoiceChoice::wanted(const QLocale &game, const QLocale &desktop)
 {
     return desktop.language() == game.language() ? desktop : game;
 }
 
-qsizetype VoiceChoice::best(const QList<QLocale> &voices, const QLocale &wanted)
+qsizetype VoiceChoice::best(const QList<Voice> &voices, const QLocale &wanted)
 {
     const QLocale::Territory usual = QLocale(wanted.language()).territory();
-    const auto inLanguage = [&wanted](const QLocale &voice) {
-        return voice.language() == wanted.language();
+    const auto ofRegion = [&wanted](const Voice &voice, QLocale::Territory region) {
+        return voice.locale.language() == wanted.language() && voice.regionExact &&
+               voice.locale.territory() == region;
     };
     // From the closest match to the loosest.
-    const std::array<std::function<bool(const QLocale &)>, 3> matches{
-        [&](const QLocale &voice) {
-            return inLanguage(voice) && voice.territory() == wanted.territory();
-        },
-        [&](const QLocale &voice) { return inLanguage(voice) && voice.territory() == usual; },
-        inLanguage,
+    const std::array<std::function<bool(const Voice &)>, 3> matches{
+        [&](const Voice &voice) { return ofRegion(voice, wanted.territory()); },
+        [&](const Voice &voice) { return ofRegion(voice, usual); },
+        [&](const Voice &voice) { return voice.locale.language() == wanted.language(); },
     };
     for (const auto &matching : matches) {
         const auto found = std::find_if(voices.begin(), voices.end(), matching);

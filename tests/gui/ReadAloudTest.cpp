@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -492,10 +493,10 @@ protected:
                       {QStringLiteral("-r"), QStringLiteral("/etc/speech-dispatcher"), config}),
                   0);
         appendTo(config + QStringLiteral("/speechd.conf"),
-                 "AudioOutputMethod \"libao\"\nDefaultModule espeak-ng\n");
+                 "AudioOutputMethod \"libao\"\nDefaultModule espeak-ng\nLogLevel 5\n");
         const QString home = folder.filePath(QStringLiteral("home"));
         const QString runtime = folder.filePath(QStringLiteral("run"));
-        const QString log = folder.filePath(QStringLiteral("log"));
+        log = folder.filePath(QStringLiteral("log"));
         for (const QString &made : {home, runtime, log})
             ASSERT_TRUE(QDir().mkpath(made));
         ASSERT_TRUE(QFile::setPermissions(
@@ -549,7 +550,20 @@ protected:
         file.write(lines);
     }
 
+    // Every line the service logged, from its own log and its modules'.
+    QString logged() const
+    {
+        QString lines;
+        for (const QFileInfo &file : QDir(log).entryInfoList(QDir::Files)) {
+            QFile read(file.filePath());
+            if (read.open(QIODevice::ReadOnly))
+                lines += QString::fromUtf8(read.readAll());
+        }
+        return lines;
+    }
+
     QTemporaryDir folder;
+    QString log;
     QProcess service;
     QByteArray address;
     bool addressSet = false;
@@ -583,7 +597,9 @@ struct VoiceCase
 {
     const char *what;
     QLocale wanted;
-    QList<QLocale> voices; // as the speech service lists them
+    // As the speech service lists them: the locale Qt reads from each
+    // voice's tag, and the tag itself.
+    QList<std::pair<QLocale, QString>> voices;
     qsizetype chosen;
     friend void PrintTo(const VoiceCase &c, std::ostream *os) { *os << c.what; }
 };
@@ -596,38 +612,93 @@ const QLocale Jamaica(QLocale::English, QLocale::Jamaica);
 const QLocale Britain(QLocale::English, QLocale::UnitedKingdom);
 const QLocale States(QLocale::English, QLocale::UnitedStates);
 
+// A voice as Qt's plugin makes it from the service's tag, and that tag.
+std::pair<QLocale, QString> tagged(const char *tag)
+{
+    return {QLocale(QLatin1String(tag)), QLatin1String(tag)};
+}
+
 } // namespace
 
 // Regression: under en_US the first English voice listed, a Caribbean one, was picked.
 TEST_P(VoiceChosen, IsOfTheLanguageAndRegionWhenThereIsOne)
 {
     const VoiceCase &c = GetParam();
-    EXPECT_EQ(VoiceChoice::best(c.voices, c.wanted), c.chosen);
+    QList<VoiceChoice::Voice> voices;
+    for (const auto &[locale, tag] : c.voices)
+        voices << VoiceChoice::fromTag(locale, tag);
+    EXPECT_EQ(VoiceChoice::best(voices, c.wanted), c.chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Voices, VoiceChosen,
-    testing::Values(VoiceCase{"American among others", States, {Jamaica, Britain, States}, 2},
-                    VoiceCase{"British among others", Britain, {Jamaica, States, Britain}, 2},
-                    VoiceCase{"no Australian: the language where Qt places it",
-                              QLocale(QLocale::English, QLocale::Australia),
-                              {Jamaica, Britain, States},
-                              2},
-                    VoiceCase{"Canadian French: the French of France",
-                              QLocale(QLocale::French, QLocale::Canada),
-                              {QLocale(QLocale::French, QLocale::Switzerland),
-                               QLocale(QLocale::French, QLocale::France)},
-                              1},
-                    VoiceCase{"Austrian German: any German",
-                              QLocale(QLocale::German, QLocale::Austria),
-                              {States, QLocale(QLocale::German, QLocale::Switzerland)},
-                              1},
-                    VoiceCase{"no Italian voice",
-                              QLocale(QLocale::Italian, QLocale::Italy),
-                              {States, QLocale(QLocale::French, QLocale::France)},
-                              -1},
-                    VoiceCase{
-                        "no voice at all", QLocale(QLocale::Spanish, QLocale::Spain), {}, -1}));
+    testing::Values(
+        VoiceCase{"American among others", States, {{Jamaica, {}}, {Britain, {}}, {States, {}}}, 2},
+        VoiceCase{"British among others", Britain, {{Jamaica, {}}, {States, {}}, {Britain, {}}}, 2},
+        VoiceCase{"no Australian: the language where Qt places it",
+                  QLocale(QLocale::English, QLocale::Australia),
+                  {{Jamaica, {}}, {Britain, {}}, {States, {}}},
+                  2},
+        VoiceCase{"Canadian French: the French of France",
+                  QLocale(QLocale::French, QLocale::Canada),
+                  {{QLocale(QLocale::French, QLocale::Switzerland), {}},
+                   {QLocale(QLocale::French, QLocale::France), {}}},
+                  1},
+        VoiceCase{"Austrian German: any German",
+                  QLocale(QLocale::German, QLocale::Austria),
+                  {{States, {}}, {QLocale(QLocale::German, QLocale::Switzerland), {}}},
+                  1},
+        VoiceCase{"no Italian voice",
+                  QLocale(QLocale::Italian, QLocale::Italy),
+                  {{States, {}}, {QLocale(QLocale::French, QLocale::France), {}}},
+                  -1},
+        VoiceCase{"no voice at all", QLocale(QLocale::Spanish, QLocale::Spain), {}, -1},
+        // The tags espeak-ng gives its English voices, in the service's order.
+        VoiceCase{"American: not the Caribbean voice Qt reads as American",
+                  States,
+                  {tagged("en-029"), tagged("en-GB"), tagged("en-US"), tagged("en-US-NYC")},
+                  2},
+        VoiceCase{"British: not the Scottish voice listed first",
+                  Britain,
+                  {tagged("en-029"), tagged("en-GB-SCOTLAND"), tagged("en-GB"), tagged("en-US")},
+                  2},
+        VoiceCase{"Australian: the American voice, not the Caribbean one",
+                  QLocale(QLocale::English, QLocale::Australia),
+                  {tagged("en-029"), tagged("en-GB-SCOTLAND"), tagged("en-US")},
+                  2},
+        VoiceCase{"only a voice of a region Qt reads in part: still one of the language",
+                  States,
+                  {tagged("fr-FR"), tagged("en-029")},
+                  1},
+        VoiceCase{"German tagged by its language alone",
+                  QLocale(QLocale::German, QLocale::Austria),
+                  {tagged("en-US"), tagged("de")},
+                  1}));
+
+// Regression: Qt reads the service's "en-029" as American English, so the
+// Caribbean voice, listed first, read an American child's game aloud.
+TEST_F(PrivateSpeechService, SpeaksWithTheVoiceOfTheRegionAskedFor)
+{
+    const struct
+    {
+        QLocale wanted;
+        const char *voice;
+    } cases[] = {{States, "English (America)"}, {Britain, "English (Great Britain)"}};
+    for (const auto &c : cases) {
+        QtSpeechEngine engine(c.wanted, nullptr);
+        QSignalSpy finished(&engine, &SpeechEngine::finished);
+        QSignalSpy failed(&engine, &SpeechEngine::failed);
+        speakAWord(engine, finished, failed);
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        static const QRegularExpression chosen(
+            QStringLiteral("SET SELF SYNTHESIS_VOICE ([^\\r\\n]*)"));
+        QString last;
+        for (auto found = chosen.globalMatch(logged()); found.hasNext();)
+            last = found.next().captured(1).trimmed();
+        EXPECT_EQ(last.toStdString(), c.voice) << c.wanted.name().toStdString();
+    }
+}
 
 TEST(VoiceChoice, TakesTheDesktopsRegionOnlyWhenItSpeaksTheGamesLanguage)
 {
