@@ -14,15 +14,6 @@ namespace appearance {
 inline constexpr std::array<int, 8> ZoomSteps{100, 125, 150, 175, 200, 250, 300, 400};
 inline constexpr int NaturalZoom = 100;
 
-constexpr bool isZoomStep(int percent)
-{
-    for (int step : ZoomSteps) {
-        if (step == percent)
-            return true;
-    }
-    return false;
-}
-
 // The next step up from percent, or percent itself at the largest.
 constexpr int zoomedIn(int percent)
 {

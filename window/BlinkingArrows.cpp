@@ -29,7 +29,13 @@ constexpr std::array<Arrow, 4> Table{{
 
 // An arrow answers to a finger a little above and below its picture.
 constexpr QMargins Target(0, game_core::ArrowTargetAbove, 0, game_core::ArrowTargetBelow);
-constexpr QPoint TargetCorner(Target.left(), Target.top());
+
+// Where the button of an arrow whose picture's top-left corner is at corner
+// stands: its picture and the margins it answers in.
+QRect targetOf(const QPoint &corner)
+{
+    return QtGeometry::toRect(game_core::arrowTarget(QtGeometry::toGamePoint(corner)));
+}
 
 bool isLeft(Pictures::Arrow arrow)
 {
@@ -56,7 +62,7 @@ BlinkingArrows::BlinkingArrows(QWidget *window, ZoomedLayout &layout)
         button->setObjectName(QLatin1String(Table[i].name));
         button->setTargetMargins(Target);
         button->setFocusPolicy(Qt::NoFocus);
-        layout.place(button, QRect(Table[i].atCreation, Pictures::ArrowSize).marginsAdded(Target));
+        layout.place(button, targetOf(Table[i].atCreation));
         m_buttons[i] = button;
     }
     // The blinking clock runs from the start; it has nothing to blink until
@@ -88,7 +94,7 @@ void BlinkingArrows::show(const game_core::ArrowPlace &place)
         // Hidden where they were, as the player last saw them.
         if (place.shown) {
             const game_core::Point &at = isLeft(Table[i].picture) ? place.left : place.right;
-            m_layout.move(button, QtGeometry::toPoint(at) - TargetCorner);
+            m_layout.move(button, targetOf(QtGeometry::toPoint(at)).topLeft());
         }
     }
 }

@@ -63,10 +63,6 @@ public slots:
     // The last sentence read aloud again, and where the skier stands.
     void sayAgain();
 
-signals:
-    // After everything was drawn again at a new zoom.
-    void zoomChanged();
-
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

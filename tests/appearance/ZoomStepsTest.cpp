@@ -21,14 +21,6 @@ TEST(ZoomSteps, StepsInAndOutStopAtTheEnds)
     }
 }
 
-TEST(ZoomSteps, OnlyTheStepsAreSteps)
-{
-    for (int step : ZoomSteps)
-        EXPECT_TRUE(isZoomStep(step)) << step;
-    for (int notStep : {0, 99, 101, 110, 120, 401, 1000, -100})
-        EXPECT_FALSE(isZoomStep(notStep)) << notStep;
-}
-
 // The window sizes are client areas: a screen's size less a title bar and a panel.
 TEST(ZoomSteps, FitTakesTheLargestStepTheWindowHolds)
 {

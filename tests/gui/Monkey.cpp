@@ -17,6 +17,7 @@
 #include "TestSpeechEngine.h"
 #include "Texts.h"
 #include "Zoom.h"
+#include "ZoomedLayout.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -134,7 +135,7 @@ void Monkey::launch()
                      m_game.get(), [this] { ++m_blinks; });
     QObject::connect(m_game->findChild<QTimer *>(QStringLiteral("restartTimer")), &QTimer::timeout,
                      m_game.get(), [this] { ++m_restarts; });
-    QObject::connect(m_game.get(), &GameWindow::zoomChanged, m_game.get(),
+    QObject::connect(m_game->findChild<ZoomedLayout *>(), &ZoomedLayout::applied, m_game.get(),
                      [this] { ++m_zoomsShown; });
     // The first launch is at natural size, to learn it; later ones now and
     // then start zoomed, as a child's settings would have it.

@@ -7,6 +7,7 @@
 #include "Pictures.h"
 #include "QtGeometry.h"
 #include "ZoomSteps.h"
+#include "ZoomedLayout.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -729,8 +730,9 @@ TEST_F(ZoomKeys, EachPinchZoomsOnlyTheWayItsFingersGo)
             const int to = c.spreads[pinch + 1];
             const int before = zoom().percent();
             std::vector<int> passed;
-            const QMetaObject::Connection watching = QObject::connect(
-                game.get(), &GameWindow::zoomChanged, [&] { passed.push_back(zoom().percent()); });
+            const QMetaObject::Connection watching =
+                QObject::connect(game->findChild<ZoomedLayout *>(), &ZoomedLayout::applied,
+                                 [&] { passed.push_back(zoom().percent()); });
             pinchOnATouchScreen(*game, from, to);
             QObject::disconnect(watching);
             SCOPED_TRACE(testing::Message()

@@ -583,6 +583,24 @@ TEST(CommandLine, StartsAtTheZoomAsked)
     }
 }
 
+TEST(CommandLine, TakesOnlyTheStepsAsZoom)
+{
+    const auto asked = [](int percent) {
+        const QStringList given = arguments({}) << QStringLiteral("--zoom=%1").arg(percent);
+        return CommandLine::read(given, environment({{"DISPLAY", ":0"}}), {});
+    };
+    for (int step : appearance::ZoomSteps) {
+        const CommandLine::Request request = asked(step);
+        EXPECT_FALSE(request.answer.has_value()) << step;
+        EXPECT_EQ(request.zoom.percent, step);
+    }
+    for (int notStep : {0, 99, 101, 110, 120, 401, 1000, -100}) {
+        const CommandLine::Request request = asked(notStep);
+        ASSERT_TRUE(request.answer.has_value()) << notStep;
+        EXPECT_EQ(request.answer->status, CommandLine::UsageError) << notStep;
+    }
+}
+
 // Every translation of the help carries the zoom option with its steps (%3).
 TEST(CommandLine, HelpTellsTheZoomInEveryLanguage)
 {
