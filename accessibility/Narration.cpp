@@ -23,28 +23,20 @@ void Narration::tell(const game_core::Change &change)
         m_spokenBoard->moveTo(m_boards.inPlay());
     if (change.paint != game_core::BoardPaint::None || change.reached)
         m_spokenBoard->changed();
-    const QString sentence = Announcements::afterChange(m_session, change);
+    const Announcements::Parts said = Announcements::inParts(m_session, change);
     // Reading aloud hears every sentence, steps included: a child follows no
     // focus. Help turned on or off is said as the words of its key are,
     // never cut off by what follows.
-    if (change.helpChanged) {
-        game_core::Change rest = change;
-        rest.helpChanged = false;
-        m_readAloud->sayWords(Announcements::helpSwitched(m_session));
-        m_readAloud->say(Announcements::afterChange(m_session, rest));
-    } else {
-        m_readAloud->say(sentence);
-    }
+    if (!said.words.isEmpty())
+        m_readAloud->sayWords(said.words);
+    m_readAloud->say(said.rest);
+    // A screen reader hears the outcome's message window itself.
+    if (change.finished != game_core::Outcome::Undecided)
+        m_readAloud->say(Announcements::outcome(m_session, change.finished));
     // A step onto the focused board is said by the disc the focus follows.
     if (change.reached && m_boards.inPlay()->hasFocus())
         return;
-    m_announcer->say(sentence);
-}
-
-void Narration::tellOutcome(game_core::Outcome outcome)
-{
-    // A screen reader hears the message window itself.
-    m_readAloud->say(Announcements::outcome(m_session, outcome));
+    m_announcer->say(said.whole());
 }
 
 void Narration::tellRules(const QString &rules)

@@ -25,10 +25,9 @@ public:
     // The board in play as a screen reader finds it.
     SpokenBoard &spokenBoard() const { return *m_spokenBoard; }
 
-    // After the window showed what an operation of the session changed.
+    // After the window showed what an operation of the session changed,
+    // the outcome of a descent included, its message open.
     void tell(const game_core::Change &change);
-    // The outcome of a descent, as its message opens.
-    void tellOutcome(game_core::Outcome outcome);
     // The rules, as their window opens.
     void tellRules(const QString &rules);
     // The last sentence again, then where the skier stands.

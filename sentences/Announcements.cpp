@@ -22,16 +22,23 @@ QString joined(const QStringList &sentences)
 
 } // namespace
 
-QString Announcements::afterChange(const GameSession &session, const game_core::Change &change)
+QString Announcements::Parts::whole() const
 {
-    QStringList sentences;
+    return joined({words, rest});
+}
+
+Announcements::Parts Announcements::inParts(const GameSession &session,
+                                            const game_core::Change &change)
+{
+    Parts parts;
     if (change.helpChanged)
-        sentences << helpSwitched(session);
-    sentences << aboutTheDescent(session, change);
+        parts.words = helpSwitched(session);
+    QStringList sentences{aboutTheDescent(session, change)};
     if (change.hintChanged)
         sentences << hint(session);
     sentences << hintWithheld(change);
-    return joined(sentences);
+    parts.rest = joined(sentences);
+    return parts;
 }
 
 QString Announcements::aboutTheDescent(const GameSession &session, const game_core::Change &change)
@@ -152,6 +159,11 @@ QString Announcements::outcome(const GameSession &session, game_core::Outcome ou
 {
     return joined({Texts::translated(outcome == game_core::Outcome::Won ? Texts::Won : Texts::Lost),
                    outcomeDetail(session)});
+}
+
+QString Announcements::levelShown(const GameSession &session)
+{
+    return Texts::translated(Texts::LevelIs).arg(Texts::levelName(session.level()));
 }
 
 QString Announcements::board(const GameSession &session)

@@ -20,7 +20,20 @@ public:
     // last step is told with the outcome. Help turned on or off says so, and
     // a hint asked for says it, or why none came.
     static QString afterChange(const game_core::GameSession &session,
-                               const game_core::Change &change);
+                               const game_core::Change &change)
+    {
+        return inParts(session, change).whole();
+    }
+
+    // That sentence in two parts: the words of help turned on or off, which
+    // reading aloud says whole, never cut off by the rest.
+    struct Parts
+    {
+        QString words;
+        QString rest;
+        QString whole() const;
+    };
+    static Parts inParts(const game_core::GameSession &session, const game_core::Change &change);
 
     // Where the descent stands, said with the skier's disc: the sum so far
     // and the two numbers he can go to next (none on the bottom row).
@@ -59,6 +72,10 @@ public:
 
     // The outcome of a descent as it is heard: the message, then the sums.
     static QString outcome(const game_core::GameSession &session, game_core::Outcome outcome);
+
+    // The level selector as a screen reader names it: its label and the
+    // level it shows, which readers leave out of a selector's name.
+    static QString levelShown(const game_core::GameSession &session);
 
     // Where the skier stands, as the board in play describes itself.
     static QString board(const game_core::GameSession &session);

@@ -83,7 +83,6 @@ GameWindow::GameWindow()
     new GameKeys(*this, *m_actions);
     new ZoomGestures(*this, *m_actions);
     m_layout->follow(*m_zoom);
-    connect(m_layout, &ZoomedLayout::applied, this, &GameWindow::zoomChanged);
     updateActions();
 }
 
@@ -327,9 +326,9 @@ void GameWindow::apply(const Change &change)
         showHintButton();
     showHelpNote(change);
     updateActions();
-    m_narration->tell(change);
     if (change.finished != game_core::Outcome::Undecided)
         showOutcome(change.finished);
+    m_narration->tell(change);
 }
 
 void GameWindow::showLevel()
@@ -339,10 +338,7 @@ void GameWindow::showLevel()
         const QSignalBlocker programsOwnChoice(m_controls->levelSelector);
         m_controls->levelSelector->setCurrentIndex(level);
     }
-    // A screen reader names the selector after its label and leaves out the
-    // level it shows: the label says both.
-    m_controls->levelLabel->setAccessibleName(
-        Texts::translated(Texts::LevelIs).arg(Texts::levelName(level)));
+    m_controls->levelLabel->setAccessibleName(Announcements::levelShown(m_session));
 }
 
 void GameWindow::showPuzzleCode()
@@ -370,5 +366,4 @@ void GameWindow::showOutcome(game_core::Outcome outcome)
     // and, after a loss with help on, the best way.
     m_messageWindow->setSpokenDetail(Announcements::outcomeDetail(m_session));
     m_messageWindow->open(); // the game goes on in outcomeClosed
-    m_narration->tellOutcome(outcome);
 }
