@@ -469,6 +469,16 @@ TEST(SpeechServiceEngine, TheGameEndsWhenQuitWhileTheServiceHangs)
     EXPECT_GT(callers, 0) << "the game never reached the service";
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// libspeechd finds each line of the service's list of voices (some 9,000
+// with espeak-ng) with strstr on the rest of the list; AddressSanitizer's
+// strstr measures that rest at every call, and the list then takes minutes.
+extern "C" const char *__asan_default_options()
+{
+    return "intercept_strstr=0";
+}
+#endif
+
 // A speech service of the test's own, as the desktop runs it but saying
 // everything to nowhere (libao's null driver), faster than a voice would.
 // Skipped where speech-dispatcher or Qt's plugin for it is not installed.
@@ -477,11 +487,6 @@ class PrivateSpeechService : public testing::Test
 protected:
     void SetUp() override
     {
-#if defined(__SANITIZE_ADDRESS__)
-        // Seen, not understood: built with AddressSanitizer, the engine
-        // connects to the service but never hears back from it.
-        GTEST_SKIP() << "the speech service's replies never arrive in a sanitized build";
-#endif
         const QString server = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
         if (server.isEmpty() ||
             !QTextToSpeech::availableEngines().contains(QLatin1String("speechd")))
