@@ -180,7 +180,7 @@ struct MethodMarkShape
 };
 
 inline constexpr MethodMarkShape WholeMethodMark{26, 13, -3};
-inline constexpr MethodMarkShape TenthsMethodMark{34, 13, -2};
+inline constexpr MethodMarkShape TenthsMethodMark{34, 12, -3};
 
 constexpr const MethodMarkShape &methodMarkShape(const LevelRow &g)
 {
