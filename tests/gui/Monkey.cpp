@@ -471,6 +471,10 @@ Monkey::Event Monkey::playOnGameWindow()
         pick -= weight;
         return pick < 0;
     };
+    // A child following the method presses on, row after row, with the key
+    // or its button.
+    if (m_model.helpOn() && m_model.methodPresses() > 0 && chance(0.6))
+        return chance(0.7) ? pressMethodKey() : clickPlaceOf("methodButton");
     if (within(430))
         return clickAnArrowsPlace();
     if (within(60))
@@ -489,6 +493,8 @@ Monkey::Event Monkey::playOnGameWindow()
         return clickPlaceOf("quitButton");
     if (within(35))
         return clickPlaceOf("levelSelector");
+    if (within(15))
+        return clickPlaceOf("methodButton");
     if (within(35))
         return clickPlaceOf(Quiet[static_cast<std::size_t>(below(Quiet.size()))]);
     if (within(80))
@@ -735,6 +741,14 @@ Monkey::Event Monkey::pressKey(QWindow *window, const QString &kind)
     }
     QTest::keyClick(window, key, modifiers);
     return e;
+}
+
+Monkey::Event Monkey::pressMethodKey()
+{
+    QTest::keyClick(m_game->windowHandle(), Qt::Key_F7);
+    return {QStringLiteral("key"),
+            QStringLiteral("F7 to the game"),
+            {{Move::Method, -1}, {Move::Nothing, -1}}};
 }
 
 Monkey::Event Monkey::turnWheel()
