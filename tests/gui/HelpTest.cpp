@@ -753,3 +753,23 @@ TEST_F(Help, TheMethodsButtonRuleAndClearingFollowHelp)
     EXPECT_FALSE(shown("methodButton"));
     EXPECT_FALSE(game->session().method().has_value()) << "help turned off took it away";
 }
+
+// A zoom draws the board afresh: the totals shown go back on, sharp at the
+// new size, and no more of them than were shown.
+TEST_F(Help, TheMethodsTotalsComeBackOnABoardDrawnAfresh)
+{
+    chooseLevel(1);
+    press(Qt::Key_F2);
+    press(Qt::Key_F6);
+    for (int rowsShown = 0; rowsShown < 3; ++rowsShown)
+        press(Qt::Key_F7);
+    inPlay()->drawFor(2);
+    ASSERT_EQ(inPlay()->surface().devicePixelRatio(), 2.0);
+    const int rows = puzzle().rowCount;
+    for (int r = 1; r <= rows; ++r) {
+        for (int j = 0; j <= r; ++j)
+            EXPECT_EQ(changedIn(pillTop(j, r)).isNull(), r <= rows - 3)
+                << "disc (" << j << "," << r << ")";
+    }
+    EXPECT_EQ(game->session().method()->rowsShown(), 3);
+}
