@@ -21,7 +21,8 @@ void Narration::tell(const game_core::Change &change)
 {
     if (change.levelChanged)
         m_spokenBoard->moveTo(m_boards.inPlay());
-    if (change.paint != game_core::BoardPaint::None || change.reached)
+    // The method's totals are part of what each disc says of itself.
+    if (change.paint != game_core::BoardPaint::None || change.reached || change.methodChanged)
         m_spokenBoard->changed();
     const Announcements::Parts said = Announcements::inParts(m_session, change);
     // Reading aloud hears every sentence, steps included: a child follows no

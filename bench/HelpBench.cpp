@@ -78,3 +78,23 @@ static void BM_LossMessagePlacedRingsKept(benchmark::State &state)
     state.SetLabel("9 rows, copying the session back included");
 }
 BENCHMARK(BM_LossMessagePlacedRingsKept);
+
+// One press of the method's key on the largest board, with four rows of
+// totals already shown: the next row's totals, from the key to their values.
+// The game's own share of the ≤ 1 ms a press may take.
+static void BM_MethodPress(benchmark::State &state)
+{
+    GameSession session = HelpedHalfwayDown();
+    for (int press = 0; press < 4; ++press)
+        session.advanceMethod();
+    const GameSession start = session;
+    for (auto _ : state) {
+        session = start;
+        benchmark::DoNotOptimize(session.advanceMethod());
+        benchmark::DoNotOptimize(session.method()->total(0, session.method()->topRowShown()));
+    }
+    if (!session.method() || session.method()->rowsShown() != 5)
+        state.SkipWithError("the press showed no fifth row");
+    state.SetLabel("9 rows, copying the session back included");
+}
+BENCHMARK(BM_MethodPress);

@@ -4,6 +4,7 @@
 #include "MessageWindow.h"
 #include "RulesWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 
@@ -48,5 +49,27 @@ void BM_RestartPaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RestartPaint)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// One press of the method's key on the nine-row board with help on, from
+// the command to the end of the repaint: the session's step, the totals
+// painted (or taken away) and the sentence told. The presses go round the
+// whole method: nine rows, the best sum, the way, and the totals taken away.
+void BM_MethodPressPainted(benchmark::State &state)
+{
+    Windows windows(1);
+    windows.game.startWithHelp();
+    windows.game.newGame();
+    QAction *method = windows.game.findChild<QAction *>(QStringLiteral("methodAction"));
+    if (!method) {
+        state.SkipWithError("no method action");
+        return;
+    }
+    for (auto _ : state) {
+        method->trigger();
+        QApplication::processEvents();
+    }
+    state.SetLabel("9 rows, every stage in turn");
+}
+BENCHMARK(BM_MethodPressPainted)->Unit(benchmark::kMicrosecond);
 
 } // namespace

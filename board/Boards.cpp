@@ -57,7 +57,7 @@ void Boards::show(const game_core::Change &change)
     // Off the board they were painted on, before it may be swapped away.
     // A step or help turned on or off moves the marks of the child's path.
     const bool marksChanged = change.hintChanged || change.bestWayChanged || change.helpChanged ||
-                              change.reached.has_value();
+                              change.methodChanged || change.reached.has_value();
     if (marksChanged || change.paint != BoardPaint::None)
         wipeMarks();
     if (change.levelChanged)
@@ -168,6 +168,8 @@ void Boards::paintMarks()
         for (int r = 1; r <= puzzle.rowCount; ++r)
             ringDisc(way->columns[r], r);
     }
+    if (const std::optional<game_core::Method> &method = m_session.method())
+        paintMethod(*method);
     const std::optional<game_core::Hint> hint = m_session.hint();
     if (!hint || hint->level == game_core::HintLevel::None)
         return;
@@ -236,4 +238,48 @@ void Boards::underlineReached(int j, int r)
         p.drawRoundedRect(QRectF(bar), 2, 2);
     });
     m_marks.push_back(bar);
+}
+
+QFont Boards::methodFont()
+{
+    QFont font = Fonts::font(Fonts::Family::Casual, 12);
+    font.setBold(true);
+    return font;
+}
+
+void Boards::paintMethod(const game_core::Method &method)
+{
+    const game_core::LevelRow &geometry = m_session.geometry();
+    const QFont font = methodFont();
+    for (int r = method.topRowShown(); r <= method.rowCount(); ++r) {
+        for (int j = 0; j <= r; ++j)
+            writePill(toRect(game_core::methodMarkBox(geometry, j, r)),
+                      Numbers::written(method.total(j, r), m_session.values()), font);
+    }
+    if (!method.found())
+        return;
+    QFont larger = font;
+    larger.setPixelSize(17);
+    writePill(toRect(game_core::MethodSumBox),
+              Numbers::written(method.bestSum(), m_session.values()), larger);
+    if (method.traced()) {
+        for (int r = 1; r <= method.rowCount(); ++r)
+            ringDisc(method.way()[r], r);
+    }
+}
+
+void Boards::writePill(const QRect &box, const QString &text, const QFont &font)
+{
+    // Dark with white figures, round at both ends: neither a hint's white
+    // tag nor a ring, and as clear to eyes that confuse red and green.
+    const QRectF pill = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
+    inPlay()->paintOver(box, [&pill, &text, &font](QPainter &p) {
+        p.setPen(QPen(Colours::HelpEdge, 1));
+        p.setBrush(Colours::HelpBlue);
+        const qreal round = pill.height() / 2;
+        p.drawRoundedRect(pill, round, round);
+        p.setFont(font);
+        p.drawText(pill, Qt::AlignCenter | Qt::TextSingleLine, text);
+    });
+    m_marks.push_back(box);
 }

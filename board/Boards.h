@@ -18,7 +18,8 @@ class QWidget;
 // numbers painted on them as the session says: black on a fresh board, red
 // along the descent, and while help is on its marks: a bar under each number
 // of the child's path, the hint's sums under the two discs below the skier,
-// a ring round the better one, and rings round the best way after a loss. Everything is read from
+// a ring round the better one, rings round the best way after a loss, and the
+// method's totals on the discs. Everything is read from
 // the session; the window only hands over what each operation changed.
 class Boards : public QObject
 {
@@ -37,6 +38,8 @@ public:
 
     // The lettering of help's "+27" tags; the nine-row board's are narrower.
     static QFont hintTagFont(game_core::BoardPicture picture);
+    // The lettering of the method's totals on the discs.
+    static QFont methodFont();
 
 signals:
     // The left button, or a finger, went down and up again at these points
@@ -57,6 +60,10 @@ private:
     void ringDisc(int j, int r);
     void writeHint(int j, int r, game_core::Value value);
     void underlineReached(int j, int r);
+    // The method as far as it goes: the totals of the rows shown, the best
+    // sum found beside the skier, the rings of the way it traced.
+    void paintMethod(const game_core::Method &method);
+    void writePill(const QRect &box, const QString &text, const QFont &font);
 
     const game_core::GameSession &m_session;
     QFont m_font;

@@ -9,8 +9,9 @@ bool Change::any() const
 {
     return paint != BoardPaint::None || reached || levelChanged || bestSumChanged ||
            pathSumChanged || arrowsChanged || restartOfferedChanged || helpChanged || hintChanged ||
-           bestWayChanged || hintWithheld != HintWithheld::No || finished != Outcome::Undecided ||
-           blinkClock != ClockCommand::Keep || restartClock != ClockCommand::Keep;
+           bestWayChanged || methodChanged || hintWithheld != HintWithheld::No ||
+           finished != Outcome::Undecided || blinkClock != ClockCommand::Keep ||
+           restartClock != ClockCommand::Keep;
 }
 
 Change &Change::operator+=(const Change &next)
@@ -27,6 +28,7 @@ Change &Change::operator+=(const Change &next)
     helpChanged |= next.helpChanged;
     hintChanged |= next.hintChanged;
     bestWayChanged |= next.bestWayChanged;
+    methodChanged |= next.methodChanged;
     if (next.hintWithheld != HintWithheld::No)
         hintWithheld = next.hintWithheld;
     if (next.finished != Outcome::Undecided)
@@ -65,6 +67,7 @@ Change GameSession::newGame()
     Change change = showArrowsAtStart();
     change += forgetHint();
     change += forgetBestWay();
+    change += forgetMethod();
     if (m_fresh) {
         m_code = PuzzleCode{m_level, m_puzzle.random.seed};
         dealTeachingPuzzle(m_puzzle, m_level, geometry().rowCount);
@@ -91,6 +94,14 @@ Change GameSession::chooseLevel(int level)
 
 Change GameSession::restartDescent()
 {
+    Change change = returnToSummit();
+    if (change.any())
+        change += forgetMethod();
+    return change;
+}
+
+Change GameSession::returnToSummit()
+{
     if (!m_puzzle.hasPuzzle())
         return {};
     Change change = showArrowsAtStart();
@@ -110,7 +121,7 @@ Change GameSession::stepDown(Direction direction)
     // The rules send the skier back to the summit: that comes first, so the
     // step counts from there instead of being undone a moment later.
     if (m_restartPending)
-        change += restartDescent();
+        change += returnToSummit();
     change += offerRestart();
     const std::optional<Step> step = m_puzzle.stepDown(direction);
     if (!step)
@@ -118,6 +129,7 @@ Change GameSession::stepDown(Direction direction)
     change.reached = step;
     change.pathSumChanged = true;
     change += forgetHint();
+    change += forgetMethod();
     if (m_bestWay && m_bestWay->columns[static_cast<std::size_t>(step->row)] != step->column)
         change += forgetBestWay();
     if (step->bottomReached) {
@@ -229,8 +241,10 @@ Change GameSession::setHelp(bool on)
     Change change;
     change.helpChanged = true;
     change.arrowsChanged = m_arrows.shown;
-    if (!on)
+    if (!on) {
         change += forgetHint();
+        change += forgetMethod();
+    }
     change.bestWayChanged = wayShown != bestWayShown().has_value();
     return change;
 }
@@ -249,7 +263,7 @@ Change GameSession::askHint()
     // As with a step: the skier goes back to the summit first, and the hint
     // is about where he then stands.
     if (m_restartPending)
-        change += restartDescent();
+        change += returnToSummit();
     if (m_hintLevel == HintLevel::BetterDisc) {
         change.hintWithheld = HintWithheld::BothGiven;
         return change;
@@ -272,6 +286,23 @@ std::optional<Hint> GameSession::hint() const
     return Hint{m_hintLevel, left, right, better};
 }
 
+Change GameSession::advanceMethod()
+{
+    if (!m_helpOn)
+        return {};
+    Change change;
+    if (!m_puzzle.hasPuzzle()) {
+        change.hintWithheld = HintWithheld::NoPuzzleYet;
+        return change;
+    }
+    if (!m_method)
+        m_method.emplace(m_puzzle);
+    else if (!m_method->advance())
+        m_method.reset();
+    change.methodChanged = true;
+    return change;
+}
+
 std::optional<BestWay> GameSession::bestWayShown() const
 {
     if (!m_helpOn)
@@ -291,9 +322,11 @@ Change GameSession::blinkDue()
 
 Change GameSession::restartDue()
 {
+    // The skier's return after an outcome or the rules is the game's, not
+    // the child's: a method being shown stays.
     if (!m_restartPending)
         return {};
-    return restartDescent();
+    return returnToSummit();
 }
 
 // The arrows back below the summit, red first and blinking from now on; any
@@ -323,6 +356,14 @@ Change GameSession::forgetBestWay()
     Change change;
     change.bestWayChanged = bestWayShown().has_value();
     m_bestWay.reset();
+    return change;
+}
+
+Change GameSession::forgetMethod()
+{
+    Change change;
+    change.methodChanged = m_method.has_value();
+    m_method.reset();
     return change;
 }
 

@@ -3,6 +3,7 @@
 
 #include "Geometry.h"
 #include "LevelTable.h"
+#include "Method.h"
 #include "Puzzle.h"
 #include "PuzzleCode.h"
 
@@ -84,7 +85,9 @@ struct Change
     bool helpChanged = false;    // help turned on or off: say so, show or hide its button
     bool hintChanged = false;    // the hint shown for the skier's place, or none any more
     bool bestWayChanged = false; // the best way beside the player's, shown or taken away
-    HintWithheld hintWithheld = HintWithheld::No; // a hint asked for, and why none came
+    bool methodChanged = false;  // the method shown a step further, or taken away
+    // A hint (or the method) asked for, and why none came.
+    HintWithheld hintWithheld = HintWithheld::No;
     // Won or Lost when the descent has just reached the bottom row: the
     // outcome is to be shown now.
     Outcome finished = Outcome::Undecided;
@@ -137,6 +140,11 @@ public:
     Change setHelp(bool on);
     Change toggleHelp() { return setHelp(!m_helpOn); }
     Change askHint();
+    // With help on, the method that finds the best sum, one step further
+    // at each call (see Method), then taken away; at any moment after a
+    // deal. A step, the player's restart, a deal and help turned off take
+    // it away too.
+    Change advanceMethod();
 
     // The clocks' ticks.
     Change blinkDue();
@@ -172,9 +180,13 @@ public:
     // through the restart and the next descent, for the child to follow,
     // until a step leaves it or another puzzle is dealt.
     std::optional<BestWay> bestWayShown() const;
+    // The method as far as it is shown; nothing when it is not.
+    const std::optional<Method> &method() const { return m_method; }
 
 private:
     Change deal();
+    // The skier back at the summit, the method left as it is.
+    Change returnToSummit();
     Change showArrowsAtStart();
     Change offerRestart();
     // The disc drawn under p, or whose hint tag is under p.
@@ -183,6 +195,7 @@ private:
     Change forgetHint();
     // Takes back the best way, when there is one to follow.
     Change forgetBestWay();
+    Change forgetMethod();
 
     Puzzle m_puzzle;
     bool m_fresh = false;
@@ -197,6 +210,7 @@ private:
     // Beside the last lost descent, as long as the child keeps to it; kept
     // with help off too, so that help turned on shows it.
     std::optional<BestWay> m_bestWay;
+    std::optional<Method> m_method;
 };
 
 } // namespace game_core

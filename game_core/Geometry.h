@@ -167,6 +167,39 @@ constexpr Box pathMarkBox(const LevelRow &g, int j, int r)
     return {p.x + 6, p.y + CellBoxSize + 1, p.x + CellBoxSize - 6, p.y + CellBoxSize + 5};
 }
 
+// The method writes each disc's total in a small pill on the top of the
+// disc, above its number: on the nine-row board every place beside a disc
+// is taken at some moment by the arrows, a hint's tag or a ring, while the
+// top of the disc is always free. Wide enough for the level's largest
+// total ("81", "58,7"); the pill stays inside the disc's ellipse.
+struct MethodMarkShape
+{
+    int width;
+    int height;
+    int top; // below the top of the cell's box (above it when negative)
+};
+
+inline constexpr MethodMarkShape WholeMethodMark{26, 13, -3};
+inline constexpr MethodMarkShape TenthsMethodMark{34, 12, -3};
+
+constexpr const MethodMarkShape &methodMarkShape(const LevelRow &g)
+{
+    return g.values == ValueKind::Tenths ? TenthsMethodMark : WholeMethodMark;
+}
+
+constexpr Box methodMarkBox(const LevelRow &g, int j, int r)
+{
+    const Box disc = discBox(g, j, r);
+    const MethodMarkShape &mark = methodMarkShape(g);
+    const int left = (disc.left + disc.right - mark.width) / 2;
+    const int top = cellPosition(g, j, r).y + mark.top;
+    return {left, top, left + mark.width, top + mark.height};
+}
+
+// Where the method writes the best sum it found: beside the skier on the
+// summit, to his right, where no disc, arrow or control lies on either board.
+inline constexpr Box MethodSumBox{446, 26, 500, 52};
+
 // Large enough that painting every cell row by row also wipes the marks
 // between the discs.
 constexpr Box restartBox(const LevelRow &g, int j, int r)

@@ -29,6 +29,7 @@ constexpr auto Commands = std::to_array<CommandText>({
     {Command::SayAgain, "sayAgainAction", Texts::SayAgain},
     {Command::Hint, "hintAction", Texts::HintCommand},
     {Command::Help, "helpAction", Texts::HelpCommand},
+    {Command::Method, "methodAction", Texts::MethodCommand},
     {Command::ZoomIn, "zoomInAction", Texts::ZoomIn},
     {Command::ZoomOut, "zoomOutAction", Texts::ZoomOut},
     {Command::ZoomReset, "zoomResetAction", Texts::ZoomReset},

@@ -21,6 +21,7 @@ enum class Command {
     SayAgain,
     Hint,
     Help,
+    Method,
     ZoomIn,
     ZoomOut,
     ZoomReset,

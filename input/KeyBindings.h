@@ -39,6 +39,7 @@ inline constexpr auto KeyBindings = std::to_array<KeyBinding>({
     {QKeyCombination(Qt::Key_F4), Command::SayAgain, true},
     {QKeyCombination(Qt::Key_F5), Command::Hint, true},
     {QKeyCombination(Qt::Key_F6), Command::Help, true},
+    {QKeyCombination(Qt::Key_F7), Command::Method, true},
     {Qt::ControlModifier | Qt::Key_Plus, Command::ZoomIn, true},
     {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Plus, Command::ZoomIn, false},
     {Qt::ControlModifier | Qt::Key_Equal, Command::ZoomIn, false},

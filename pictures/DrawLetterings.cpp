@@ -53,11 +53,12 @@ int main(int argc, char *argv[])
     PackedLetterings packed;
     addAll(packed, PackedLetterings::Kind::Label, {Label::BestSum, Label::YourSum, Label::Level},
            LetteringDrawing::label);
-    addAll(packed, PackedLetterings::Kind::Button,
-           {Button::Start, Button::Restart, Button::Rules, Button::Quit, Button::Hint},
-           [](Button, const LetteringDrawing::Fit &fit, qreal ratio) {
-               return LetteringDrawing::button(fit, ratio);
-           });
+    addAll(
+        packed, PackedLetterings::Kind::Button,
+        {Button::Start, Button::Restart, Button::Rules, Button::Quit, Button::Hint, Button::Method},
+        [](Button, const LetteringDrawing::Fit &fit, qreal ratio) {
+            return LetteringDrawing::button(fit, ratio);
+        });
 
     const QFont selector = LetteringDrawing::levelNamesFont();
     packed.add(PackedLetterings::Kind::LevelSelector, 0,

@@ -216,12 +216,14 @@ constexpr std::array<Lettering, 3> Labels{{
     {Texts::Level, {101, 32}},
 }};
 
-constexpr std::array<Lettering, 5> Buttons{{
+constexpr std::array<Lettering, 6> Buttons{{
     {Texts::NewGameWord, {219, 40}},
     {Texts::RestartWord, {219, 40}},
     {Texts::RulesWord, {144, 40}},
     {Texts::QuitWord, {153, 40}},
     {Texts::HintWord, {153, 40}},
+    // Narrower: under INDICE, it keeps clear of the discs on the boards' right.
+    {Texts::MethodWord, {116, 40}},
 }};
 
 } // namespace

@@ -14,7 +14,7 @@ class LetteringDrawing
 {
 public:
     enum class Label { BestSum, YourSum, Level };
-    enum class Button { Start, Restart, Rules, Quit, Hint };
+    enum class Button { Start, Restart, Rules, Quit, Hint, Method };
 
     // A picture's words, the pixel size of their letters, and the picture's
     // size in the window: a word longer than the French one widens its

@@ -32,14 +32,17 @@ QString endedForSpeech(QString spoken, QStringView ends = u".!")
 }
 
 // What help shows, said in a few lines after the rules: the mark a hint
-// writes beside a disc (an example), the rings of the best way, the keys.
+// writes beside a disc (an example), the rings of the best way, the
+// method's totals, the keys.
 QStringList helpLines(const QStringList &keyLines)
 {
     const QString example = QString::number(12);
     return QStringList{Texts::translated(Texts::RulesHelpHeading),
                        Texts::translated(Texts::RulesHintMark)
                            .arg(Texts::translated(Texts::HintOnDisc).arg(example), example),
-                       Texts::translated(Texts::RulesRings), QString(),
+                       Texts::translated(Texts::RulesRings),
+                       Texts::translated(Texts::RulesMethod),
+                       QString(),
                        Texts::translated(Texts::RulesKeysHeading)} +
            keyLines;
 }

@@ -20,6 +20,16 @@ QString joined(const QStringList &sentences)
     return spoken.join(QLatin1Char(' '));
 }
 
+// Numbers said one after the other. Where the numbers themselves have a
+// decimal comma, a comma between them would make one number of two: a
+// semicolon keeps them apart.
+QString listed(const QStringList &numbers, const GameSession &session)
+{
+    const bool commaInNumbers = session.values() == game_core::ValueKind::Tenths &&
+                                QLocale().decimalPoint() == QLatin1String(",");
+    return numbers.join(commaInNumbers ? QStringLiteral("; ") : QStringLiteral(", "));
+}
+
 } // namespace
 
 QString Announcements::Parts::whole() const
@@ -33,7 +43,10 @@ Announcements::Parts Announcements::inParts(const GameSession &session,
     Parts parts;
     if (change.helpChanged)
         parts.words = helpSwitched(session);
-    QStringList sentences{aboutTheDescent(session, change)};
+    QStringList sentences;
+    if (change.methodChanged)
+        sentences << method(session);
+    sentences << aboutTheDescent(session, change);
     if (change.hintChanged)
         sentences << hint(session);
     sentences << hintWithheld(change);
@@ -134,14 +147,42 @@ QString Announcements::bestWay(const GameSession &session)
     QStringList numbers;
     for (int r = 1; r <= puzzle.rowCount; ++r)
         numbers << Numbers::cell(session, way->columns[r], r);
-    // Where the numbers themselves have a decimal comma, a comma between
-    // them would make one number of two: a semicolon keeps them apart.
-    const bool commaInNumbers = session.values() == game_core::ValueKind::Tenths &&
-                                QLocale().decimalPoint() == QLatin1String(",");
-    const QString between = commaInNumbers ? QStringLiteral("; ") : QStringLiteral(", ");
     return Texts::translated(Texts::BestWay)
-        .arg(numbers.join(between), Numbers::bestSum(session))
+        .arg(listed(numbers, session), Numbers::bestSum(session))
         .arg(way->partedRow);
+}
+
+QString Announcements::methodRule()
+{
+    return Texts::translated(Texts::MethodRule);
+}
+
+QString Announcements::method(const GameSession &session)
+{
+    const std::optional<game_core::Method> &method = session.method();
+    if (!method)
+        return Texts::translated(Texts::MethodCleared);
+    const auto written = [&session](game_core::Value value) {
+        return Numbers::written(value, session.values());
+    };
+    QStringList numbers;
+    switch (method->stage()) {
+    case game_core::Method::Stage::Rows: {
+        const int r = method->topRowShown();
+        for (int j = 0; j <= r; ++j)
+            numbers << written(method->total(j, r));
+        const QString row =
+            Texts::translated(Texts::MethodRow).arg(r).arg(listed(numbers, session));
+        return method->rowsShown() == 1 ? joined({methodRule(), row}) : row;
+    }
+    case game_core::Method::Stage::Found:
+        return Texts::translated(Texts::MethodFound).arg(written(method->bestSum()));
+    case game_core::Method::Stage::Traced:
+        break;
+    }
+    for (int r = 1; r <= method->rowCount(); ++r)
+        numbers << Numbers::cell(session, method->way()[r], r);
+    return Texts::translated(Texts::MethodTraced).arg(listed(numbers, session));
 }
 
 QString Announcements::numbersBelow(const GameSession &session)
@@ -188,6 +229,10 @@ QString Announcements::disc(const GameSession &session, int j, int r)
         parts << Texts::translated(Texts::OnDescent);
     if (session.directionTo(j, r))
         parts << Texts::translated(Texts::CanGoThere);
+    if (const std::optional<game_core::Method> &method = session.method();
+        method && method->totalShown(j, r))
+        parts << Texts::translated(Texts::DiscTotal)
+                     .arg(Numbers::written(method->total(j, r), session.values()));
     if (puzzle.pathRow != r || puzzle.pathColumn != j)
         return parts.join(QStringLiteral(", "));
     // The skier's disc tells the whole situation: it is what a screen

@@ -66,6 +66,14 @@ public:
     // no longer the lost one (the rings stay for the child to follow).
     static QString bestWay(const game_core::GameSession &session);
 
+    // The method as far as the last press took it: the rule with the
+    // bottom row's totals (the first press), one more row and its totals from
+    // left to right, the best sum found at the top, or the way traced along
+    // the larger totals; that the totals went, once they have.
+    static QString method(const game_core::GameSession &session);
+    // The rule each total follows, as shown on the game at the first press.
+    static QString methodRule();
+
     // The numbers below the skier: "En bas à gauche 3, à droite 5."; empty
     // on the bottom row or with no puzzle.
     static QString numbersBelow(const game_core::GameSession &session);

@@ -63,6 +63,9 @@ inline constexpr Text QuitWord = QT_TRANSLATE_NOOP("Texts", "QUITTER");
 //: Painted in capitals on the button, shown only while help is on, that gives a hint for the
 //: next step down.
 inline constexpr Text HintWord = QT_TRANSLATE_NOOP("Texts", "INDICE");
+//: Painted in capitals beside INDICE, shown only while help is on, on the button that shows,
+//: step by step, how the best sum is found. A short word a child of eight knows: "how?".
+inline constexpr Text MethodWord = QT_TRANSLATE_NOOP("Texts", "COMMENT");
 
 // The end of a descent.
 //: The title of the window that tells the outcome of a descent.
@@ -106,6 +109,11 @@ inline constexpr Text RulesHintMark = QT_TRANSLATE_NOOP(
 //: Explains the rings drawn round numbers after a descent that missed the best sum.
 inline constexpr Text RulesRings = QT_TRANSLATE_NOOP(
     "Texts", "Des ronds autour des nombres, après une descente ratée : le meilleur chemin.");
+//: Explains the totals the method writes on the numbers, one row more at each press, from the
+//: bottom row up (the command "Comment trouver la meilleure somme").
+inline constexpr Text RulesMethod = QT_TRANSLATE_NOOP(
+    "Texts", "Des totaux sur les nombres, de bas en haut : chaque nombre plus le plus grand des "
+             "deux totaux juste en dessous. En haut, le plus grand total est la meilleure somme.");
 //: The heading of the list of keys, below the rules when help is on.
 inline constexpr Text RulesKeysHeading = QT_TRANSLATE_NOOP("Texts", "Les touches :");
 //: One line of the list of keys: %1 what they do, such as "Commencer", %2 the keys, such as
@@ -194,8 +202,10 @@ inline constexpr Text Help = QT_TRANSLATE_NOOP(
              "                   F4 répète) ; elle reste coupée quand un lecteur\n"
              "                   d'écran tourne.\n"
              "  --hints          Commence avec l'aide : F5 donne un indice pendant\n"
-             "                   la descente, et après une défaite le meilleur\n"
-             "                   chemin est montré (F6 active et coupe l'aide).\n"
+             "                   la descente, F7 montre pas à pas comment trouver\n"
+             "                   la meilleure somme, et après une défaite le\n"
+             "                   meilleur chemin est montré (F6 active et coupe\n"
+             "                   l'aide).\n"
              "\n"
              "Le jeu prend aussi les options de tout programme Qt, comme\n"
              "-platform NOM ; voir la page de manuel glaveur(6).\n");
@@ -298,6 +308,31 @@ inline constexpr Text HintRightIsBetter =
 //: The second hint when both ways lead as far: %1 is how much the sum can grow, at most.
 inline constexpr Text HintBothAreAsGood =
     QT_TRANSLATE_NOOP("Texts", "À gauche ou à droite, c'est pareil : au mieux %1 de plus.");
+//: The command that shows, one press at a time, how the best sum is found: totals written
+//: beside the numbers from the bottom row up.
+inline constexpr Text MethodCommand =
+    QT_TRANSLATE_NOOP("Texts", "Comment trouver la meilleure somme");
+//: Shown and said at the first press of the method: how each total beside a number is made.
+//: Keep it short: it is shown in a small box on the game.
+inline constexpr Text MethodRule = QT_TRANSLATE_NOOP(
+    "Texts", "De bas en haut : chaque total, c'est le nombre plus le plus grand des deux "
+             "totaux juste en dessous.");
+//: Said as the method shows the totals of one more row: %1 is the row (1 is the row below the
+//: summit), %2 the totals of that row from left to right.
+inline constexpr Text MethodRow = QT_TRANSLATE_NOOP("Texts", "Rangée %1 : totaux %2.");
+//: Said when the method reaches the top: %1 is the larger of the two top totals, which is the
+//: best sum, the same as in the "Meilleure somme" field.
+inline constexpr Text MethodFound = QT_TRANSLATE_NOOP(
+    "Texts", "En haut, le plus grand total est %1 : c'est la meilleure somme, comme dans "
+             "Meilleure somme.");
+//: Said when the method rings the best way: %1 lists its numbers from the top, found by going
+//: down to the larger total each time (the left one when both are equal).
+inline constexpr Text MethodTraced =
+    QT_TRANSLATE_NOOP("Texts", "En suivant les plus grands totaux vers le bas : %1.");
+//: Said once when the totals of the method are taken off the board.
+inline constexpr Text MethodCleared = QT_TRANSLATE_NOOP("Texts", "Totaux effacés.");
+//: Added to what a screen reader says of a number while the method shows its total: %1.
+inline constexpr Text DiscTotal = QT_TRANSLATE_NOOP("Texts", "total %1");
 //: Written on the board under a disc, as short as can be: going down through that disc, the
 //: child's sum can grow by %1 at most.
 inline constexpr Text HintOnDisc = QT_TRANSLATE_NOOP("Texts", "+%1");

@@ -271,61 +271,6 @@ Zum Spielen klickst du auf Starten.</translation>
         <translation>Berg %1.</translation>
     </message>
     <message>
-        <source>Utilisation : %1 [OPTION]
-Le glaveur, un jeu de calcul pour les enfants.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
-                   celle du bureau.
-  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
-                   (%3), ou avec fit
-                   aussi grand que la fenêtre le permet ;
-                   100 par défaut. Jamais plus grand que ce
-                   que la fenêtre montre en entier ; pour
-                   voir plus grand, la loupe du bureau.
-  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
-                   savent pas encore lire (F3 l&apos;active et la coupe,
-                   F4 répète) ; elle reste coupée quand un lecteur
-                   d&apos;écran tourne.
-  --hints          Commence avec l&apos;aide : F5 donne un indice pendant
-                   la descente, et après une défaite le meilleur
-                   chemin est montré (F6 active et coupe l&apos;aide).
-
-Le jeu prend aussi les options de tout programme Qt, comme
--platform NOM ; voir la page de manuel glaveur(6).
-</source>
-        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
-        <translation>Aufruf: %1 [OPTION]
-Le glaveur, ein Rechenspiel für Kinder.
-
-Optionen:
-  -h, --help       Diese Hilfe zeigen und beenden.
-  -v, --version    Die Version zeigen und beenden.
-  --lang=SPRACHE   In dieser Sprache spielen (%2) statt in
-                   der des Desktops.
-  --zoom=ZOOM      Das Spiel in dieser Größe zeigen, in Prozent
-                   (%3), oder mit fit
-                   so groß, wie es das Fenster erlaubt;
-                   standardmäßig 100. Nie größer, als das
-                   Fenster ganz zeigen kann; zum weiteren
-                   Vergrößern gibt es die Bildschirmlupe des
-                   Desktops.
-  --read-aloud     Das Spiel vorlesen, für Kinder, die noch nicht
-                   lesen können (F3 schaltet es ein und aus, F4
-                   sagt es noch einmal); aus, solange ein
-                   Bildschirmleser läuft.
-  --hints          Mit Hilfe beginnen: F5 gibt bei der Abfahrt
-                   einen Tipp, und nach einer verlorenen Runde wird
-                   der beste Weg gezeigt (F6 schaltet die Hilfe ein
-                   und aus).
-
-Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
--platform NAME; siehe die Handbuchseite glaveur(6).
-</translation>
-    </message>
-    <message>
         <source>Aide</source>
         <extracomment>The command that turns help on and off: hints while going down, and the best way after a loss.</extracomment>
         <translation>Hilfe</translation>
@@ -518,6 +463,109 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
     <message>
         <source>flèche bas</source>
         <translation>Pfeil nach unten</translation>
+    </message>
+    <message>
+        <source>COMMENT</source>
+        <extracomment>Painted in capitals beside INDICE, shown only while help is on, on the button that shows, step by step, how the best sum is found. A short word a child of eight knows: &quot;how?&quot;.</extracomment>
+        <translation>WIE</translation>
+    </message>
+    <message>
+        <source>Des totaux sur les nombres, de bas en haut : chaque nombre plus le plus grand des deux totaux juste en dessous. En haut, le plus grand total est la meilleure somme.</source>
+        <extracomment>Explains the totals the method writes on the numbers, one row more at each press, from the bottom row up (the command &quot;Comment trouver la meilleure somme&quot;).</extracomment>
+        <translation>Summen auf den Zahlen, von unten nach oben: jede Zahl plus die größere der beiden Summen direkt darunter. Oben ist die größere Summe die beste Summe.</translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [OPTION]
+Le glaveur, un jeu de calcul pour les enfants.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
+                   celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut. Jamais plus grand que ce
+                   que la fenêtre montre en entier ; pour
+                   voir plus grand, la loupe du bureau.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
+  --hints          Commence avec l&apos;aide : F5 donne un indice pendant
+                   la descente, F7 montre pas à pas comment trouver
+                   la meilleure somme, et après une défaite le
+                   meilleur chemin est montré (F6 active et coupe
+                   l&apos;aide).
+
+Le jeu prend aussi les options de tout programme Qt, comme
+-platform NOM ; voir la page de manuel glaveur(6).
+</source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
+        <translation>Aufruf: %1 [OPTION]
+Le glaveur, ein Rechenspiel für Kinder.
+
+Optionen:
+  -h, --help       Diese Hilfe zeigen und beenden.
+  -v, --version    Die Version zeigen und beenden.
+  --lang=SPRACHE   In dieser Sprache spielen (%2) statt in
+                   der des Desktops.
+  --zoom=ZOOM      Das Spiel in dieser Größe zeigen, in Prozent
+                   (%3), oder mit fit
+                   so groß, wie es das Fenster erlaubt;
+                   standardmäßig 100. Nie größer, als das
+                   Fenster ganz zeigen kann; zum weiteren
+                   Vergrößern gibt es die Bildschirmlupe des
+                   Desktops.
+  --read-aloud     Das Spiel vorlesen, für Kinder, die noch nicht
+                   lesen können (F3 schaltet es ein und aus, F4
+                   sagt es noch einmal); aus, solange ein
+                   Bildschirmleser läuft.
+  --hints          Mit Hilfe beginnen: F5 gibt bei der Abfahrt
+                   einen Tipp, F7 zeigt Schritt für Schritt, wie man
+                   die beste Summe findet, und nach einer verlorenen
+                   Runde wird der beste Weg gezeigt (F6 schaltet die
+                   Hilfe ein und aus).
+
+Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
+-platform NAME; siehe die Handbuchseite glaveur(6).
+</translation>
+    </message>
+    <message>
+        <source>Comment trouver la meilleure somme</source>
+        <extracomment>The command that shows, one press at a time, how the best sum is found: totals written beside the numbers from the bottom row up.</extracomment>
+        <translation>Wie man die beste Summe findet</translation>
+    </message>
+    <message>
+        <source>De bas en haut : chaque total, c&apos;est le nombre plus le plus grand des deux totaux juste en dessous.</source>
+        <extracomment>Shown and said at the first press of the method: how each total beside a number is made. Keep it short: it is shown in a small box on the game.</extracomment>
+        <translation>Von unten nach oben: Jede Summe ist die Zahl plus die größere der beiden Summen direkt darunter.</translation>
+    </message>
+    <message>
+        <source>Rangée %1 : totaux %2.</source>
+        <extracomment>Said as the method shows the totals of one more row: %1 is the row (1 is the row below the summit), %2 the totals of that row from left to right.</extracomment>
+        <translation>Reihe %1: Summen %2.</translation>
+    </message>
+    <message>
+        <source>En haut, le plus grand total est %1 : c&apos;est la meilleure somme, comme dans Meilleure somme.</source>
+        <extracomment>Said when the method reaches the top: %1 is the larger of the two top totals, which is the best sum, the same as in the &quot;Meilleure somme&quot; field.</extracomment>
+        <translation>Oben ist die größere Summe %1: Das ist die beste Summe, wie bei Beste Summe.</translation>
+    </message>
+    <message>
+        <source>En suivant les plus grands totaux vers le bas : %1.</source>
+        <extracomment>Said when the method rings the best way: %1 lists its numbers from the top, found by going down to the larger total each time (the left one when both are equal).</extracomment>
+        <translation>Immer der größeren Summe nach unten: %1.</translation>
+    </message>
+    <message>
+        <source>Totaux effacés.</source>
+        <extracomment>Said once when the totals of the method are taken off the board.</extracomment>
+        <translation>Summen gelöscht.</translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <extracomment>Added to what a screen reader says of a number while the method shows its total: %1.</extracomment>
+        <translation>Summe %1</translation>
     </message>
 </context>
 </TS>

@@ -271,59 +271,6 @@ To play, click on Start.</translation>
         <translation>Mountain %1.</translation>
     </message>
     <message>
-        <source>Utilisation : %1 [OPTION]
-Le glaveur, un jeu de calcul pour les enfants.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
-                   celle du bureau.
-  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
-                   (%3), ou avec fit
-                   aussi grand que la fenêtre le permet ;
-                   100 par défaut. Jamais plus grand que ce
-                   que la fenêtre montre en entier ; pour
-                   voir plus grand, la loupe du bureau.
-  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
-                   savent pas encore lire (F3 l&apos;active et la coupe,
-                   F4 répète) ; elle reste coupée quand un lecteur
-                   d&apos;écran tourne.
-  --hints          Commence avec l&apos;aide : F5 donne un indice pendant
-                   la descente, et après une défaite le meilleur
-                   chemin est montré (F6 active et coupe l&apos;aide).
-
-Le jeu prend aussi les options de tout programme Qt, comme
--platform NOM ; voir la page de manuel glaveur(6).
-</source>
-        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
-        <translation>Usage: %1 [OPTION]
-Le glaveur, an arithmetic game for children.
-
-Options:
-  -h, --help       Show this help and exit.
-  -v, --version    Show the version and exit.
-  --lang=LANGUAGE  Play in this language (%2) instead of
-                   the desktop&apos;s.
-  --zoom=ZOOM      Show the game at this zoom, in percent
-                   (%3), or with fit
-                   as large as the window allows;
-                   100 by default. Never larger than the
-                   window shows whole; for more, use the
-                   desktop&apos;s magnifier.
-  --read-aloud     Read the game aloud, for children who cannot
-                   read yet (F3 turns it on and off, F4 says it
-                   again); it stays off while a screen reader
-                   runs.
-  --hints          Start with help on: F5 gives a hint on the way
-                   down, and after a loss the best way is shown
-                   (F6 turns help on and off).
-
-The game also takes the options of every Qt program, such as
--platform NAME; see the manual page glaveur(6).
-</translation>
-    </message>
-    <message>
         <source>Aide</source>
         <extracomment>The command that turns help on and off: hints while going down, and the best way after a loss.</extracomment>
         <translation>Help</translation>
@@ -515,6 +462,107 @@ The game also takes the options of every Qt program, such as
     <message>
         <source>flèche bas</source>
         <translation>down arrow</translation>
+    </message>
+    <message>
+        <source>COMMENT</source>
+        <extracomment>Painted in capitals beside INDICE, shown only while help is on, on the button that shows, step by step, how the best sum is found. A short word a child of eight knows: &quot;how?&quot;.</extracomment>
+        <translation>HOW</translation>
+    </message>
+    <message>
+        <source>Des totaux sur les nombres, de bas en haut : chaque nombre plus le plus grand des deux totaux juste en dessous. En haut, le plus grand total est la meilleure somme.</source>
+        <extracomment>Explains the totals the method writes on the numbers, one row more at each press, from the bottom row up (the command &quot;Comment trouver la meilleure somme&quot;).</extracomment>
+        <translation>Totals on the numbers, from the bottom up: each number plus the larger of the two totals just below it. At the top, the larger total is the best sum.</translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [OPTION]
+Le glaveur, un jeu de calcul pour les enfants.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
+                   celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut. Jamais plus grand que ce
+                   que la fenêtre montre en entier ; pour
+                   voir plus grand, la loupe du bureau.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
+  --hints          Commence avec l&apos;aide : F5 donne un indice pendant
+                   la descente, F7 montre pas à pas comment trouver
+                   la meilleure somme, et après une défaite le
+                   meilleur chemin est montré (F6 active et coupe
+                   l&apos;aide).
+
+Le jeu prend aussi les options de tout programme Qt, comme
+-platform NOM ; voir la page de manuel glaveur(6).
+</source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
+        <translation>Usage: %1 [OPTION]
+Le glaveur, an arithmetic game for children.
+
+Options:
+  -h, --help       Show this help and exit.
+  -v, --version    Show the version and exit.
+  --lang=LANGUAGE  Play in this language (%2) instead of
+                   the desktop&apos;s.
+  --zoom=ZOOM      Show the game at this zoom, in percent
+                   (%3), or with fit
+                   as large as the window allows;
+                   100 by default. Never larger than the
+                   window shows whole; for more, use the
+                   desktop&apos;s magnifier.
+  --read-aloud     Read the game aloud, for children who cannot
+                   read yet (F3 turns it on and off, F4 says it
+                   again); it stays off while a screen reader
+                   runs.
+  --hints          Start with help on: F5 gives a hint on the way
+                   down, F7 shows step by step how to find the best
+                   sum, and after a loss the best way is shown
+                   (F6 turns help on and off).
+
+The game also takes the options of every Qt program, such as
+-platform NAME; see the manual page glaveur(6).
+</translation>
+    </message>
+    <message>
+        <source>Comment trouver la meilleure somme</source>
+        <extracomment>The command that shows, one press at a time, how the best sum is found: totals written beside the numbers from the bottom row up.</extracomment>
+        <translation>How to find the best sum</translation>
+    </message>
+    <message>
+        <source>De bas en haut : chaque total, c&apos;est le nombre plus le plus grand des deux totaux juste en dessous.</source>
+        <extracomment>Shown and said at the first press of the method: how each total beside a number is made. Keep it short: it is shown in a small box on the game.</extracomment>
+        <translation>From the bottom up: each total is the number plus the larger of the two totals just below.</translation>
+    </message>
+    <message>
+        <source>Rangée %1 : totaux %2.</source>
+        <extracomment>Said as the method shows the totals of one more row: %1 is the row (1 is the row below the summit), %2 the totals of that row from left to right.</extracomment>
+        <translation>Row %1: totals %2.</translation>
+    </message>
+    <message>
+        <source>En haut, le plus grand total est %1 : c&apos;est la meilleure somme, comme dans Meilleure somme.</source>
+        <extracomment>Said when the method reaches the top: %1 is the larger of the two top totals, which is the best sum, the same as in the &quot;Meilleure somme&quot; field.</extracomment>
+        <translation>At the top, the larger total is %1: that is the best sum, as in Best sum.</translation>
+    </message>
+    <message>
+        <source>En suivant les plus grands totaux vers le bas : %1.</source>
+        <extracomment>Said when the method rings the best way: %1 lists its numbers from the top, found by going down to the larger total each time (the left one when both are equal).</extracomment>
+        <translation>Following the larger totals down: %1.</translation>
+    </message>
+    <message>
+        <source>Totaux effacés.</source>
+        <extracomment>Said once when the totals of the method are taken off the board.</extracomment>
+        <translation>Totals cleared.</translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <extracomment>Added to what a screen reader says of a number while the method shows its total: %1.</extracomment>
+        <translation>total %1</translation>
     </message>
 </context>
 </TS>

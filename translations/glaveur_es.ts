@@ -271,60 +271,6 @@ Para jugar, haz clic en Empezar.</translation>
         <translation>Montaña %1.</translation>
     </message>
     <message>
-        <source>Utilisation : %1 [OPTION]
-Le glaveur, un jeu de calcul pour les enfants.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
-                   celle du bureau.
-  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
-                   (%3), ou avec fit
-                   aussi grand que la fenêtre le permet ;
-                   100 par défaut. Jamais plus grand que ce
-                   que la fenêtre montre en entier ; pour
-                   voir plus grand, la loupe du bureau.
-  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
-                   savent pas encore lire (F3 l&apos;active et la coupe,
-                   F4 répète) ; elle reste coupée quand un lecteur
-                   d&apos;écran tourne.
-  --hints          Commence avec l&apos;aide : F5 donne un indice pendant
-                   la descente, et après une défaite le meilleur
-                   chemin est montré (F6 active et coupe l&apos;aide).
-
-Le jeu prend aussi les options de tout programme Qt, comme
--platform NOM ; voir la page de manuel glaveur(6).
-</source>
-        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
-        <translation>Uso: %1 [OPCIÓN]
-Le glaveur, un juego de cálculo para niños.
-
-Opciones:
-  -h, --help       Muestra esta ayuda y termina.
-  -v, --version    Muestra la versión y termina.
-  --lang=IDIOMA    Juega en este idioma (%2) en lugar del
-                   idioma del escritorio.
-  --zoom=ZOOM      Muestra el juego con este zoom, en por ciento
-                   (%3), o con fit
-                   tan grande como lo permita la ventana;
-                   100 por defecto. Nunca mayor de lo que cabe
-                   entero en la ventana; para ampliar más, está
-                   la lupa del escritorio.
-  --read-aloud     Lee el juego en voz alta, para los niños que aún
-                   no saben leer (F3 activa y desactiva la lectura,
-                   F4 repite la última frase); la lectura queda
-                   desactivada mientras funciona un lector de
-                   pantalla.
-  --hints          Empieza con la ayuda: F5 da una pista durante
-                   la bajada, y al perder se muestra el mejor
-                   camino (F6 activa y apaga la ayuda).
-
-El juego acepta también las opciones de todo programa Qt, como
--platform NOMBRE; consulta la página de manual glaveur(6).
-</translation>
-    </message>
-    <message>
         <source>Aide</source>
         <extracomment>The command that turns help on and off: hints while going down, and the best way after a loss.</extracomment>
         <translation>Ayuda</translation>
@@ -516,6 +462,108 @@ El juego acepta también las opciones de todo programa Qt, como
     <message>
         <source>flèche bas</source>
         <translation>flecha abajo</translation>
+    </message>
+    <message>
+        <source>COMMENT</source>
+        <extracomment>Painted in capitals beside INDICE, shown only while help is on, on the button that shows, step by step, how the best sum is found. A short word a child of eight knows: &quot;how?&quot;.</extracomment>
+        <translation>CÓMO</translation>
+    </message>
+    <message>
+        <source>Des totaux sur les nombres, de bas en haut : chaque nombre plus le plus grand des deux totaux juste en dessous. En haut, le plus grand total est la meilleure somme.</source>
+        <extracomment>Explains the totals the method writes on the numbers, one row more at each press, from the bottom row up (the command &quot;Comment trouver la meilleure somme&quot;).</extracomment>
+        <translation>Totales sobre los números, de abajo arriba: cada número más el mayor de los dos totales justo debajo. Arriba, el total mayor es la mejor suma.</translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [OPTION]
+Le glaveur, un jeu de calcul pour les enfants.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
+                   celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut. Jamais plus grand que ce
+                   que la fenêtre montre en entier ; pour
+                   voir plus grand, la loupe du bureau.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
+  --hints          Commence avec l&apos;aide : F5 donne un indice pendant
+                   la descente, F7 montre pas à pas comment trouver
+                   la meilleure somme, et après une défaite le
+                   meilleur chemin est montré (F6 active et coupe
+                   l&apos;aide).
+
+Le jeu prend aussi les options de tout programme Qt, comme
+-platform NOM ; voir la page de manuel glaveur(6).
+</source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
+        <translation>Uso: %1 [OPCIÓN]
+Le glaveur, un juego de cálculo para niños.
+
+Opciones:
+  -h, --help       Muestra esta ayuda y termina.
+  -v, --version    Muestra la versión y termina.
+  --lang=IDIOMA    Juega en este idioma (%2) en lugar del
+                   idioma del escritorio.
+  --zoom=ZOOM      Muestra el juego con este zoom, en por ciento
+                   (%3), o con fit
+                   tan grande como lo permita la ventana;
+                   100 por defecto. Nunca mayor de lo que cabe
+                   entero en la ventana; para ampliar más, está
+                   la lupa del escritorio.
+  --read-aloud     Lee el juego en voz alta, para los niños que aún
+                   no saben leer (F3 activa y desactiva la lectura,
+                   F4 repite la última frase); la lectura queda
+                   desactivada mientras funciona un lector de
+                   pantalla.
+  --hints          Empieza con la ayuda: F5 da una pista durante
+                   la bajada, F7 muestra paso a paso cómo encontrar
+                   la mejor suma, y al perder se muestra el mejor
+                   camino (F6 activa y apaga la ayuda).
+
+El juego acepta también las opciones de todo programa Qt, como
+-platform NOMBRE; consulta la página de manual glaveur(6).
+</translation>
+    </message>
+    <message>
+        <source>Comment trouver la meilleure somme</source>
+        <extracomment>The command that shows, one press at a time, how the best sum is found: totals written beside the numbers from the bottom row up.</extracomment>
+        <translation>Cómo encontrar la mejor suma</translation>
+    </message>
+    <message>
+        <source>De bas en haut : chaque total, c&apos;est le nombre plus le plus grand des deux totaux juste en dessous.</source>
+        <extracomment>Shown and said at the first press of the method: how each total beside a number is made. Keep it short: it is shown in a small box on the game.</extracomment>
+        <translation>De abajo arriba: cada total es el número más el mayor de los dos totales justo debajo.</translation>
+    </message>
+    <message>
+        <source>Rangée %1 : totaux %2.</source>
+        <extracomment>Said as the method shows the totals of one more row: %1 is the row (1 is the row below the summit), %2 the totals of that row from left to right.</extracomment>
+        <translation>Fila %1: totales %2.</translation>
+    </message>
+    <message>
+        <source>En haut, le plus grand total est %1 : c&apos;est la meilleure somme, comme dans Meilleure somme.</source>
+        <extracomment>Said when the method reaches the top: %1 is the larger of the two top totals, which is the best sum, the same as in the &quot;Meilleure somme&quot; field.</extracomment>
+        <translation>Arriba, el total mayor es %1: es la mejor suma, como en Mejor suma.</translation>
+    </message>
+    <message>
+        <source>En suivant les plus grands totaux vers le bas : %1.</source>
+        <extracomment>Said when the method rings the best way: %1 lists its numbers from the top, found by going down to the larger total each time (the left one when both are equal).</extracomment>
+        <translation>Siguiendo los totales mayores hacia abajo: %1.</translation>
+    </message>
+    <message>
+        <source>Totaux effacés.</source>
+        <extracomment>Said once when the totals of the method are taken off the board.</extracomment>
+        <translation>Totales borrados.</translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <extracomment>Added to what a screen reader says of a number while the method shows its total: %1.</extracomment>
+        <translation>total %1</translation>
     </message>
 </context>
 </TS>

@@ -271,59 +271,6 @@ Per giocare, fai clic su Inizia.</translation>
         <translation>Montagna %1.</translation>
     </message>
     <message>
-        <source>Utilisation : %1 [OPTION]
-Le glaveur, un jeu de calcul pour les enfants.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
-                   celle du bureau.
-  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
-                   (%3), ou avec fit
-                   aussi grand que la fenêtre le permet ;
-                   100 par défaut. Jamais plus grand que ce
-                   que la fenêtre montre en entier ; pour
-                   voir plus grand, la loupe du bureau.
-  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
-                   savent pas encore lire (F3 l&apos;active et la coupe,
-                   F4 répète) ; elle reste coupée quand un lecteur
-                   d&apos;écran tourne.
-  --hints          Commence avec l&apos;aide : F5 donne un indice pendant
-                   la descente, et après une défaite le meilleur
-                   chemin est montré (F6 active et coupe l&apos;aide).
-
-Le jeu prend aussi les options de tout programme Qt, comme
--platform NOM ; voir la page de manuel glaveur(6).
-</source>
-        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
-        <translation>Uso: %1 [OPZIONE]
-Le glaveur, un gioco di calcolo per bambini.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --lang=LINGUA    Gioca in questa lingua (%2) invece che
-                   in quella del desktop.
-  --zoom=ZOOM      Mostra il gioco a questo zoom, in percento
-                   (%3), o con fit
-                   grande quanto la finestra permette;
-                   100 se non indicato. Mai più grande di
-                   quanto la finestra possa mostrare per intero;
-                   per ingrandire ancora, c&apos;è la lente del desktop.
-  --read-aloud     Legge il gioco ad alta voce, per i bambini che
-                   non sanno ancora leggere (F3 accende e spegne la
-                   lettura, F4 ripete); la lettura resta spenta
-                   mentre è attivo un lettore di schermo.
-  --hints          Comincia con l&apos;aiuto: F5 dà un indizio durante
-                   la discesa, e dopo una sconfitta si vede il
-                   percorso migliore (F6 accende e spegne l&apos;aiuto).
-
-Il gioco accetta anche le opzioni di ogni programma Qt, come
--platform NOME; vedi la pagina di manuale glaveur(6).
-</translation>
-    </message>
-    <message>
         <source>Aide</source>
         <extracomment>The command that turns help on and off: hints while going down, and the best way after a loss.</extracomment>
         <translation>Aiuto</translation>
@@ -515,6 +462,107 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
     <message>
         <source>flèche bas</source>
         <translation>freccia giù</translation>
+    </message>
+    <message>
+        <source>COMMENT</source>
+        <extracomment>Painted in capitals beside INDICE, shown only while help is on, on the button that shows, step by step, how the best sum is found. A short word a child of eight knows: &quot;how?&quot;.</extracomment>
+        <translation>COME</translation>
+    </message>
+    <message>
+        <source>Des totaux sur les nombres, de bas en haut : chaque nombre plus le plus grand des deux totaux juste en dessous. En haut, le plus grand total est la meilleure somme.</source>
+        <extracomment>Explains the totals the method writes on the numbers, one row more at each press, from the bottom row up (the command &quot;Comment trouver la meilleure somme&quot;).</extracomment>
+        <translation>Totali sui numeri, dal basso verso l&apos;alto: ogni numero più il maggiore dei due totali subito sotto. In cima, il totale maggiore è la somma migliore.</translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [OPTION]
+Le glaveur, un jeu de calcul pour les enfants.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --lang=LANGUE    Joue dans cette langue (%2) au lieu de
+                   celle du bureau.
+  --zoom=ZOOM      Affiche le jeu à ce zoom, en pour cent
+                   (%3), ou avec fit
+                   aussi grand que la fenêtre le permet ;
+                   100 par défaut. Jamais plus grand que ce
+                   que la fenêtre montre en entier ; pour
+                   voir plus grand, la loupe du bureau.
+  --read-aloud     Lit le jeu à voix haute, pour les enfants qui ne
+                   savent pas encore lire (F3 l&apos;active et la coupe,
+                   F4 répète) ; elle reste coupée quand un lecteur
+                   d&apos;écran tourne.
+  --hints          Commence avec l&apos;aide : F5 donne un indice pendant
+                   la descente, F7 montre pas à pas comment trouver
+                   la meilleure somme, et après une défaite le
+                   meilleur chemin est montré (F6 active et coupe
+                   l&apos;aide).
+
+Le jeu prend aussi les options de tout programme Qt, comme
+-platform NOM ; voir la page de manuel glaveur(6).
+</source>
+        <extracomment>&quot;fit&quot; is a word the command line takes after --zoom: keep it as it is.</extracomment>
+        <translation>Uso: %1 [OPZIONE]
+Le glaveur, un gioco di calcolo per bambini.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --lang=LINGUA    Gioca in questa lingua (%2) invece che
+                   in quella del desktop.
+  --zoom=ZOOM      Mostra il gioco a questo zoom, in percento
+                   (%3), o con fit
+                   grande quanto la finestra permette;
+                   100 se non indicato. Mai più grande di
+                   quanto la finestra possa mostrare per intero;
+                   per ingrandire ancora, c&apos;è la lente del desktop.
+  --read-aloud     Legge il gioco ad alta voce, per i bambini che
+                   non sanno ancora leggere (F3 accende e spegne la
+                   lettura, F4 ripete); la lettura resta spenta
+                   mentre è attivo un lettore di schermo.
+  --hints          Comincia con l&apos;aiuto: F5 dà un indizio durante
+                   la discesa, F7 mostra passo per passo come trovare
+                   la somma migliore, e dopo una sconfitta si vede il
+                   percorso migliore (F6 accende e spegne l&apos;aiuto).
+
+Il gioco accetta anche le opzioni di ogni programma Qt, come
+-platform NOME; vedi la pagina di manuale glaveur(6).
+</translation>
+    </message>
+    <message>
+        <source>Comment trouver la meilleure somme</source>
+        <extracomment>The command that shows, one press at a time, how the best sum is found: totals written beside the numbers from the bottom row up.</extracomment>
+        <translation>Come trovare la somma migliore</translation>
+    </message>
+    <message>
+        <source>De bas en haut : chaque total, c&apos;est le nombre plus le plus grand des deux totaux juste en dessous.</source>
+        <extracomment>Shown and said at the first press of the method: how each total beside a number is made. Keep it short: it is shown in a small box on the game.</extracomment>
+        <translation>Dal basso verso l&apos;alto: ogni totale è il numero più il maggiore dei due totali subito sotto.</translation>
+    </message>
+    <message>
+        <source>Rangée %1 : totaux %2.</source>
+        <extracomment>Said as the method shows the totals of one more row: %1 is the row (1 is the row below the summit), %2 the totals of that row from left to right.</extracomment>
+        <translation>Fila %1: totali %2.</translation>
+    </message>
+    <message>
+        <source>En haut, le plus grand total est %1 : c&apos;est la meilleure somme, comme dans Meilleure somme.</source>
+        <extracomment>Said when the method reaches the top: %1 is the larger of the two top totals, which is the best sum, the same as in the &quot;Meilleure somme&quot; field.</extracomment>
+        <translation>In cima, il totale maggiore è %1: è la somma migliore, come in Somma migliore.</translation>
+    </message>
+    <message>
+        <source>En suivant les plus grands totaux vers le bas : %1.</source>
+        <extracomment>Said when the method rings the best way: %1 lists its numbers from the top, found by going down to the larger total each time (the left one when both are equal).</extracomment>
+        <translation>Seguendo i totali maggiori verso il basso: %1.</translation>
+    </message>
+    <message>
+        <source>Totaux effacés.</source>
+        <extracomment>Said once when the totals of the method are taken off the board.</extracomment>
+        <translation>Totali cancellati.</translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <extracomment>Added to what a screen reader says of a number while the method shows its total: %1.</extracomment>
+        <translation>totale %1</translation>
     </message>
 </context>
 </TS>

@@ -50,12 +50,21 @@ void GameControls::standFor(const GameActions &actions) const
     quitButton->standFor(actions.action(Command::Quit));
     restartButton->standFor(actions.action(Command::Restart));
     hintButton->standFor(actions.action(Command::Hint));
+    methodButton->standFor(actions.action(Command::Method));
+}
+
+void GameControls::showHelpButtons(bool shown) const
+{
+    for (PictureButton *button : {hintButton, methodButton}) {
+        button->setFocusPolicy(shown ? Qt::StrongFocus : Qt::NoFocus);
+        button->setVisible(shown);
+    }
 }
 
 void GameControls::showKeys(bool shown) const
 {
     for (PictureButton *button :
-         {newGameButton, rulesButton, quitButton, restartButton, hintButton})
+         {newGameButton, rulesButton, quitButton, restartButton, hintButton, methodButton})
         button->setToolTip(shown ? button->accessibleDescription() : QString());
     levelSelector->setToolTip(shown ? levelSelector->accessibleDescription() : QString());
 }
@@ -142,6 +151,10 @@ void GameControls::createButtons()
     hintButton = button("hintButton", {632, 282}, Pictures::Button::Hint);
     hintButton->setFocusPolicy(Qt::NoFocus);
     hintButton->hide();
+    // Under INDICE, narrower, clear of the discs on both boards' right.
+    methodButton = button("methodButton", {669, 332}, Pictures::Button::Method);
+    methodButton->setFocusPolicy(Qt::NoFocus);
+    methodButton->hide();
 }
 
 void GameControls::createSelector()
@@ -181,8 +194,8 @@ void GameControls::createHelpNote()
 
 void GameControls::orderTabs()
 {
-    QWidget *const order[] = {bestSumField, pathSumField,  newGameButton, rulesButton,
-                              quitButton,   restartButton, hintButton,    levelSelector};
+    QWidget *const order[] = {bestSumField,  pathSumField, newGameButton, rulesButton,  quitButton,
+                              restartButton, hintButton,   methodButton,  levelSelector};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     newGameButton->setFocus();
@@ -198,7 +211,7 @@ void GameControls::placeForTheirWords()
     // All at natural size, in the natural font: the zoom multiplies the result.
     const auto natural = [this](const QWidget *control) { return m_layout.natural(control); };
     for (PictureButton *button :
-         {newGameButton, rulesButton, quitButton, restartButton, hintButton})
+         {newGameButton, rulesButton, quitButton, restartButton, hintButton, methodButton})
         m_layout.move(button, {RightEdge - natural(button).width(), natural(button).y()});
 
     // Room for the drop-down arrow and the frame beside the longest name.

@@ -30,6 +30,9 @@ public:
     // With help on, hovering a button or the selector shows its keys, the
     // words its description already gives a screen reader.
     void showKeys(bool shown) const;
+    // Help's buttons, shown only while it is on; hidden, they are out of
+    // the keyboard's way too.
+    void showHelpButtons(bool shown) const;
     // With help on, a sentence the help says shown on the game, or none
     // (an empty sentence).
     void showHelpNote(const QString &sentence) const;
@@ -44,6 +47,7 @@ public:
     PictureButton *quitButton = nullptr;
     PictureButton *restartButton = nullptr;
     PictureButton *hintButton = nullptr;
+    PictureButton *methodButton = nullptr;
     LevelSelector *levelSelector = nullptr;
     CodeLabel *codeLabel = nullptr;
     QLabel *helpNote = nullptr;

@@ -127,6 +127,8 @@ void GameWindow::connectActions()
             [this] { apply(m_session.askHint()); });
     connect(a.action(Command::Help), &QAction::triggered, this,
             [this] { apply(m_session.toggleHelp()); });
+    connect(a.action(Command::Method), &QAction::triggered, this,
+            [this] { apply(m_session.advanceMethod()); });
     connect(a.action(Command::ZoomIn), &QAction::triggered, m_zoom, &Zoom::zoomIn);
     connect(a.action(Command::ZoomOut), &QAction::triggered, m_zoom, &Zoom::zoomOut);
     connect(a.action(Command::ZoomReset), &QAction::triggered, m_zoom, &Zoom::reset);
@@ -222,20 +224,20 @@ void GameWindow::startWith(const game_core::PuzzleCode &code)
 void GameWindow::startWithHelp()
 {
     m_session.setHelp(true);
-    showHintButton();
+    showHelpButtons();
 }
 
-void GameWindow::showHintButton()
+void GameWindow::showHelpButtons()
 {
-    // Hidden with the keyboard on it, it gives the keys back to the board,
-    // not on along the Tab order to the level selector, where Down deals a
-    // puzzle of another level.
-    if (!m_session.helpOn() && m_controls->hintButton->hasFocus())
+    // Hidden with the keyboard on it, a help button gives the keys back to
+    // the board, not on along the Tab order to the level selector, where
+    // Down deals a puzzle of another level.
+    if (!m_session.helpOn() &&
+        (m_controls->hintButton->hasFocus() || m_controls->methodButton->hasFocus()))
         m_boards->inPlay()->setFocus(Qt::OtherFocusReason);
-    // Hidden, it is out of the keyboard's way as well: without help the
+    // Hidden, they are out of the keyboard's way as well: without help the
     // Tab order is the game's own.
-    m_controls->hintButton->setFocusPolicy(m_session.helpOn() ? Qt::StrongFocus : Qt::NoFocus);
-    m_controls->hintButton->setVisible(m_session.helpOn());
+    m_controls->showHelpButtons(m_session.helpOn());
     m_controls->showKeys(m_session.helpOn());
 }
 
@@ -243,8 +245,14 @@ void GameWindow::showHelpNote(const Change &change)
 {
     // Why no hint came stays until the descent, the board or help moves on;
     // the arrows' blinking leaves it.
+    const std::optional<game_core::Method> &method = m_session.method();
     if (change.hintWithheld != game_core::HintWithheld::No)
         m_controls->showHelpNote(Announcements::hintWithheld(change));
+    else if (change.methodChanged && method && method->rowsShown() == 1 && !method->found())
+        // The method's rule stays in sight while its rows go up.
+        m_controls->showHelpNote(Announcements::methodRule());
+    else if (change.methodChanged && !method)
+        m_controls->showHelpNote({});
     else if (change.paint != game_core::BoardPaint::None || change.reached || change.hintChanged ||
              change.helpChanged || change.finished != game_core::Outcome::Undecided)
         m_controls->showHelpNote({});
@@ -323,7 +331,7 @@ void GameWindow::apply(const Change &change)
     if (change.arrowsChanged)
         m_arrows->show(m_session.arrows());
     if (change.helpChanged)
-        showHintButton();
+        showHelpButtons();
     showHelpNote(change);
     updateActions();
     if (change.finished != game_core::Outcome::Undecided)

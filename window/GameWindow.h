@@ -84,7 +84,7 @@ private:
     void showPuzzleCode();
     void updateActions();
     void showOutcome(game_core::Outcome outcome);
-    void showHintButton();
+    void showHelpButtons();
     void showHelpNote(const game_core::Change &change);
 
     game_core::GameSession m_session;

@@ -428,3 +428,96 @@ TEST(arrows, WithHelpCoverNoDiscNorTheRingsBelowAtAnyLevelAndPlace)
         });
     }
 }
+
+namespace {
+
+// Whether every pixel of the pill drawn in box (round at both ends) has its
+// centre inside the ellipse drawn in disc.
+bool PillInsideEllipse(const Box &box, const Box &disc)
+{
+    const int radius = box.height() / 2;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            // The pill's round ends: the corners outside them are not drawn.
+            const int cx = x < box.left + radius     ? box.left + radius
+                           : x >= box.right - radius ? box.right - radius - 1
+                                                     : x;
+            const int cy = box.top + radius;
+            const int dx = x - cx;
+            const int dy = y - cy;
+            if (dx * dx + dy * dy > radius * radius)
+                continue;
+            if (!insideEllipse(disc, {x, y}))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// The method's totals sit on the top of their disc, where nothing else of
+// help ever goes: never over another disc, a ring round another disc, a
+// hint's tag, the bar under a reached number, another total or an arrow.
+TEST(methodMarks, StayOnTheirDiscClearOfEveryOtherMarkAtEveryLevel)
+{
+    for (int level = 0; level < LevelCount; ++level) {
+        const LevelRow &g = LevelTable[level];
+        for (int r = 1; r <= g.rowCount; ++r) {
+            for (int j = 0; j <= r; ++j) {
+                const Box mark = methodMarkBox(g, j, r);
+                EXPECT_TRUE(PillInsideEllipse(mark, discBox(g, j, r)))
+                    << "level " << level << ", disc (" << j << "," << r << ")";
+                EXPECT_FALSE(mark.overlaps(pathMarkBox(g, j, r)));
+                EXPECT_LE(mark.bottom, textOrigin(g, level, j, r).y + 4)
+                    << "above the number, level " << level;
+                for (int rr = 1; rr <= g.rowCount; ++rr) {
+                    for (int jj = 0; jj <= rr; ++jj) {
+                        EXPECT_FALSE(mark.overlaps(hintTagBox(g, jj, rr)))
+                            << "level " << level << ", (" << j << "," << r << ") and the tag of ("
+                            << jj << "," << rr << ")";
+                        if (jj == j && rr == r)
+                            continue;
+                        EXPECT_FALSE(mark.overlaps(ringBox(g, jj, rr)))
+                            << "level " << level << ", (" << j << "," << r << ") and the ring of ("
+                            << jj << "," << rr << ")";
+                        EXPECT_FALSE(mark.overlaps(methodMarkBox(g, jj, rr)));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The best sum the method finds is written beside the skier on the summit:
+// on the board, clear of every disc and ring, every tag and every place the
+// arrows take, with help on or off.
+TEST(methodMarks, TheBestSumFoundCoversNothingAtTheSummit)
+{
+    const Box sum = MethodSumBox;
+    EXPECT_TRUE(sum.left >= 0 && sum.top >= 0 && sum.right <= BoardWidth &&
+                sum.bottom <= BoardHeight);
+    for (int level = 0; level < LevelCount; ++level) {
+        const LevelRow &g = LevelTable[level];
+        for (int r = 1; r <= g.rowCount; ++r) {
+            for (int j = 0; j <= r; ++j) {
+                EXPECT_FALSE(sum.overlaps(ringBox(g, j, r))) << "level " << level;
+                EXPECT_FALSE(sum.overlaps(hintTagBox(g, j, r))) << "level " << level;
+            }
+        }
+        forEachSkierPlace(g, [&](int sj, int sr) {
+            for (Direction d : {Direction::Left, Direction::Right}) {
+                for (bool helped : {false, true}) {
+                    const Point start = arrowStart(g, d);
+                    const Point shift = helped ? helpArrowShift(g, d) : Point{};
+                    const Point left = arrowMove(g, Direction::Left);
+                    const Point right = arrowMove(g, Direction::Right);
+                    const Point corner{start.x + shift.x + sj * right.x + (sr - sj) * left.x,
+                                       start.y + shift.y + sj * right.y + (sr - sj) * left.y};
+                    EXPECT_FALSE(sum.overlaps(arrowTarget(corner)))
+                        << "level " << level << ", skier (" << sj << "," << sr << ")";
+                }
+            }
+        });
+    }
+}

@@ -101,6 +101,8 @@ const char *GameModel::name(Move move)
         return "help";
     case Move::Hint:
         return "hint";
+    case Move::Method:
+        return "method";
     }
     return "?";
 }
@@ -123,7 +125,7 @@ bool GameModel::apply(Move move, int level, const Sight &seen)
         if (modalOpen() || !m_recomShown)
             return false;
         restart();
-        m_said = backAtSummitSaid();
+        m_said = clearMethod() + backAtSummitSaid();
         return true;
     case Move::StepLeft:
     case Move::StepRight:
@@ -162,10 +164,15 @@ bool GameModel::apply(Move move, int level, const Sight &seen)
             return false;
         m_helpOn = !m_helpOn;
         m_hintsGiven = 0;
+        if (!m_helpOn && m_methodPresses > 0)
+            m_said = clearMethod().trimmed();
         return true;
     case Move::Hint:
         // Asking for more than help gives says so, and changes nothing else.
         askHint();
+        return true;
+    case Move::Method:
+        advanceMethod();
         return true;
     case Move::RestartTick:
         // Timers tick behind an open dialog too.
@@ -191,7 +198,7 @@ bool GameModel::deal(int level, const Sight &seen)
     m_rowCount = rowCount;
     m_cells = seen.cells;
     restart();
-    m_said = dealSaid();
+    m_said = clearMethod() + dealSaid();
     return true;
 }
 
@@ -217,7 +224,9 @@ bool GameModel::step(bool right)
     m_recomShown = true;
     if (pathLength() == m_rowCount)
         m_messageOpen = true;
-    m_said = stepSaid();
+    // The last step is told with the outcome, which is said after it.
+    const QString cleared = clearMethod();
+    m_said = (m_messageOpen ? QString() : cleared) + stepSaid();
     return true;
 }
 
@@ -658,4 +667,60 @@ QString GameModel::bestWaySaid() const
         .arg(numbers.join(tenths ? QStringLiteral("; ") : QStringLiteral(", ")),
              text(sum, m_dealLevel))
         .arg(way.partedRow);
+}
+
+void GameModel::advanceMethod()
+{
+    if (!m_helpOn || modalOpen())
+        return;
+    if (!m_dealt) {
+        m_said = QStringLiteral("Clique d'abord sur Commencer.");
+        return;
+    }
+    // Every row, the best sum, the way; the press after takes it away.
+    if (m_methodPresses == m_rowCount + 2) {
+        m_said = clearMethod().trimmed();
+        return;
+    }
+    m_said = methodSaid(++m_methodPresses);
+}
+
+QString GameModel::clearMethod()
+{
+    if (m_methodPresses == 0)
+        return {};
+    m_methodPresses = 0;
+    return QStringLiteral("Totaux effacés. ");
+}
+
+QString GameModel::methodSaid(int press) const
+{
+    const auto written = [this](game_core::Value v) { return text(v, m_dealLevel); };
+    const auto total = [this](int j, int r) { return oracle::BestFrom(m_cells, m_rowCount, j, r); };
+    const bool tenths = game_core::valuesOf(m_dealLevel) == game_core::ValueKind::Tenths;
+    const QString between = tenths ? QStringLiteral("; ") : QStringLiteral(", ");
+    QStringList numbers;
+    if (press <= m_rowCount) {
+        const int r = m_rowCount + 1 - press;
+        for (int j = 0; j <= r; ++j)
+            numbers << written(total(j, r));
+        const QString row =
+            QStringLiteral("Rangée %1 : totaux %2.").arg(r).arg(numbers.join(between));
+        if (press > 1)
+            return row;
+        return QStringLiteral("De bas en haut : chaque total, c'est le nombre plus le plus grand "
+                              "des deux totaux juste en dessous. ") +
+               row;
+    }
+    if (press == m_rowCount + 1)
+        return QStringLiteral("En haut, le plus grand total est %1 : c'est la meilleure somme, "
+                              "comme dans Meilleure somme.")
+            .arg(written(bestSum()));
+    int column = 0;
+    for (int r = 1; r <= m_rowCount; ++r) {
+        column = total(column + 1, r) > total(column, r) ? column + 1 : column;
+        numbers << written(m_cells[column][r]);
+    }
+    return QStringLiteral("En suivant les plus grands totaux vers le bas : %1.")
+        .arg(numbers.join(between));
 }

@@ -36,11 +36,12 @@ public:
         RestartTick, // the delayed restart after a dialog
         Help,        // F6: help turned on or off
         Hint,        // F5: the next hint, when help gives one
+        Method,      // F7: the method one press further, when help is on
     };
     static constexpr std::array AllMoves{
         Move::Nothing,     Move::Deal,      Move::chooseLevel, Move::Restart,      Move::StepLeft,
         Move::StepRight,   Move::OpenRules, Move::CloseRules,  Move::CloseMessage, Move::Quit,
-        Move::RestartTick, Move::Help,      Move::Hint};
+        Move::RestartTick, Move::Help,      Move::Hint,        Move::Method};
     static const char *name(Move move);
 
     // What a zoom event may do: steps in (or out, below zero), or back to
@@ -105,6 +106,12 @@ public:
     QStringList hintsSaid() const;
     // The best way beside the descent, as said after a loss with help on.
     QString bestWaySaid() const;
+    // How far the method is shown: 0 when it is not, then one press more
+    // for each row from the bottom, the best sum found and the way traced.
+    int methodPresses() const { return m_methodPresses; }
+    // What the method says at its press number press (1 for the first),
+    // worked out from every way down tried one by one.
+    QString methodSaid(int press) const;
     // Whether the descent so far collects the best sum (at the bottom row).
     bool won() const { return pathSum() == bestSum(); }
     // The way down from the skier's cell that keeps the best sum in reach.
@@ -140,6 +147,7 @@ private:
     bool m_recomShown = false;
     bool m_helpOn = false;
     int m_hintsGiven = 0; // for the skier's place, two at most
+    int m_methodPresses = 0;
     // The last sentence the game should have said, for reading aloud and
     // screen readers alike, written out here from the model's numbers.
     QString m_said;
@@ -154,5 +162,8 @@ private:
     QString dealSaid() const;
     QString stepSaid() const;
     void askHint();
+    void advanceMethod();
+    // Takes the method away; the words said first, when it was shown.
+    QString clearMethod();
     QString backAtSummitSaid() const;
 };

@@ -21,10 +21,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using game_core::Direction;
@@ -107,6 +109,15 @@ protected:
             }
         }
         return found;
+    }
+
+    // The part of a total's pill above the number's box, where nothing but
+    // the pill is ever painted.
+    QRect pillTop(int j, int r) const
+    {
+        const QRect mark = QtGeometry::toRect(game_core::methodMarkBox(geometry(), j, r));
+        const int numberTop = game_core::textOrigin(geometry(), game->session().level(), j, r).y;
+        return mark.adjusted(0, 0, 0, numberTop - mark.bottom() - 1);
     }
 
     void step(Direction d) { press(d == L ? Qt::Key_Left : Qt::Key_Right); }
@@ -503,6 +514,8 @@ TEST_F(Help, TheRulesExplainItAndTheKeysOnlyWhileItIsOn)
         "+12 près d'un nombre : en passant par ce nombre, tu peux encore ajouter au plus 12 "
         "jusqu'en bas, ce nombre compris.",
         "Des ronds autour des nombres, après une descente ratée : le meilleur chemin.",
+        "Des totaux sur les nombres, de bas en haut : chaque nombre plus le plus grand des deux "
+        "totaux juste en dessous. En haut, le plus grand total est la meilleure somme.",
         "Les touches :",
         "Descendre à gauche : flèche gauche",
         "Descendre à droite : flèche droite",
@@ -514,6 +527,7 @@ TEST_F(Help, TheRulesExplainItAndTheKeysOnlyWhileItIsOn)
         "Répéter : F4",
         "Indice : F5",
         "Aide : F6",
+        "Comment trouver la meilleure somme : F7",
         "Agrandir : Ctrl++",
         "Réduire : Ctrl+-",
         "Taille normale : Ctrl+0",
@@ -527,7 +541,8 @@ TEST_F(Help, TheRulesExplainItAndTheKeysOnlyWhileItIsOn)
                                      u"Descendre à droite : flèche droite. Commencer : Ctrl+N ou "
                                      u"F2. Recommencer : Ctrl+R. Règles : F1. Quitter : Ctrl+Q. "
                                      u"Lecture à voix haute : F3. Répéter : F4. Indice : F5. Aide "
-                                     u": F6. Agrandir : Ctrl++. Réduire : Ctrl+-. Taille normale "
+                                     u": F6. Comment trouver la meilleure somme : F7. "
+                                     u"Agrandir : Ctrl++. Réduire : Ctrl+-. Taille normale "
                                      u": Ctrl+0. Niveau : Tab jusqu'au niveau, puis flèche haut "
                                      u"ou flèche bas."))
         << description.toStdString();
@@ -538,4 +553,223 @@ TEST_F(Help, TheRulesExplainItAndTheKeysOnlyWhileItIsOn)
     EXPECT_EQ(pane->toPlainText(), rules) << "help turned off took its lines away";
     EXPECT_EQ(rulesWindow->size(), QSize(534, 382));
     closeRules();
+}
+
+namespace {
+
+// The method's totals, read from the board in play as the tests read it:
+// the pixels each total's pill changed, the numbers untouched.
+struct MethodCase
+{
+    const char *name;
+    int level;
+    std::vector<Direction> steps; // taken first, with both hints asked for after them
+};
+
+const MethodCase MethodCases[] = {
+    {"Beginner", 0, {R, L}},
+    {"NineRowsCrowded", 1, {R, R, L, R}},
+    {"ExpertTenths", 2, {L}},
+};
+
+class MethodOnTheBoard : public Help, public testing::WithParamInterface<MethodCase>
+{
+protected:
+    QRect markOf(int j, int r) const
+    {
+        return QtGeometry::toRect(game_core::methodMarkBox(geometry(), j, r));
+    }
+
+    // Whether a pixel is ink of a number: black or red on the yellow.
+    static bool numberInk(QRgb c) { return qGreen(c) < 90 && qBlue(c) < 90; }
+
+    // The pixels that differ between two pictures of the board, outside
+    // boxes; a picture of the same size.
+    static QRegion differing(const QImage &a, const QImage &b)
+    {
+        QRegion region;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    region += QRect(x, y, 1, 1);
+            }
+        }
+        return region;
+    }
+};
+
+} // namespace
+
+TEST_P(MethodOnTheBoard, TotalsGoUpRowByRowOnTheirDiscsAndHideNothing)
+{
+    const MethodCase &c = GetParam();
+    if (c.level != 0)
+        chooseLevel(c.level);
+    press(Qt::Key_F2);
+    press(Qt::Key_F6);
+    for (Direction d : c.steps)
+        step(d);
+    press(Qt::Key_F5);
+    press(Qt::Key_F5);
+    const game_core::Puzzle &p = puzzle();
+    const QImage before = inPlay()->surface();
+    ASSERT_EQ(before.devicePixelRatio(), 1.0) << "read at natural size";
+    const auto total = [&p](int j, int r) { return oracle::BestFrom(p.cells, p.rowCount, j, r); };
+
+    QImage last = before;
+    for (int shown = 1; shown <= p.rowCount; ++shown) {
+        press(Qt::Key_F7);
+        const QImage now = inPlay()->surface();
+        const int r = p.rowCount + 1 - shown;
+        // Only the pills of the new row changed, each on its disc's top.
+        QRegion marks;
+        for (int j = 0; j <= r; ++j) {
+            marks += markOf(j, r);
+            EXPECT_FALSE(changedIn(pillTop(j, r)).isNull()) << "row " << r << ", place " << j;
+        }
+        const QRegion changed = differing(last, now);
+        EXPECT_TRUE((changed - marks).isEmpty())
+            << c.name << ", row " << r << ": painted outside its totals, at "
+            << (changed - marks).boundingRect().x() << "," << (changed - marks).boundingRect().y();
+        // Not one pixel of a number's ink is covered.
+        for (int j = 0; j <= r; ++j) {
+            const QRect m = markOf(j, r);
+            for (int y = m.top(); y <= m.bottom(); ++y) {
+                for (int x = m.left(); x <= m.right(); ++x) {
+                    if (numberInk(before.pixel(x, y))) {
+                        ASSERT_EQ(now.pixel(x, y), before.pixel(x, y))
+                            << c.name << ": the total of (" << j << "," << r
+                            << ") covers its number at " << x << "," << y;
+                    }
+                }
+            }
+        }
+        // The sentence is the row's totals worked out here, in order.
+        QStringList totals;
+        for (int j = 0; j <= r; ++j)
+            totals << Numbers::written(total(j, r), game->session().values());
+        EXPECT_TRUE(said().contains(totals.join(c.level == 2 ? u"; " : u", ")))
+            << said().toStdString();
+        last = now;
+    }
+
+    press(Qt::Key_F7);
+    EXPECT_FALSE(changedIn(QtGeometry::toRect(game_core::MethodSumBox)).isNull())
+        << "the best sum found is shown beside the skier";
+    EXPECT_TRUE(said().contains(
+        Numbers::written(oracle::BestSum(p.cells, p.rowCount), game->session().values())));
+
+    const std::vector<game_core::Cell> ringsBefore = ringedDiscs();
+    press(Qt::Key_F7);
+    std::vector<game_core::Cell> way = ringsBefore;
+    int column = 0;
+    for (int r = 1; r <= p.rowCount; ++r) {
+        column = total(column + 1, r) > total(column, r) ? column + 1 : column;
+        way.push_back({column, r});
+    }
+    std::sort(way.begin(), way.end(), [](game_core::Cell a, game_core::Cell b) {
+        return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+    });
+    way.erase(std::unique(way.begin(), way.end()), way.end());
+    EXPECT_EQ(ringedDiscs(), way) << "the larger totals' way is ringed, the hint's ring kept";
+
+    press(Qt::Key_F7);
+    EXPECT_EQ(inPlay()->surface(), before) << "the last press takes the method away, all of it";
+    EXPECT_EQ(said(), "Totaux effacés.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MethodOnTheBoard, testing::ValuesIn(MethodCases),
+                         [](const testing::TestParamInfo<MethodCase> &c) {
+                             return std::string(c.param.name);
+                         });
+
+// Every total a level's pill may carry fits inside it: 54 on six rows,
+// 81 on nine, 56,4 at Expert.
+TEST(MethodMarks, HoldTheWidestTotalOfEachLevel)
+{
+    const QFontMetrics metrics(Boards::methodFont());
+    for (int level = 0; level < game_core::LevelCount; ++level) {
+        const game_core::LevelRow &g = game_core::LevelTable[level];
+        const game_core::Box mark = game_core::methodMarkBox(g, 0, 1);
+        const game_core::Value most =
+            g.rowCount * (g.values == game_core::ValueKind::Tenths ? 94 : 9);
+        for (game_core::Value total = 1; total <= most; ++total) {
+            const QString text = Numbers::written(total, g.values);
+            EXPECT_LE(metrics.boundingRect(text).width() + 4, mark.width())
+                << level << ": " << text.toStdString();
+        }
+        EXPECT_LE(metrics.capHeight() + 2, mark.height()) << level;
+    }
+}
+
+TEST_F(Help, TheMethodsButtonRuleAndClearingFollowHelp)
+{
+    EXPECT_FALSE(shown("methodButton"));
+    press(Qt::Key_F2);
+    const QImage dealt = inPlay()->surface();
+    press(Qt::Key_F7);
+    EXPECT_EQ(inPlay()->surface(), dealt) << "without help F7 shows nothing";
+    EXPECT_FALSE(game->session().method().has_value());
+
+    press(Qt::Key_F6);
+    ASSERT_TRUE(shown("methodButton"));
+    EXPECT_EQ(control("methodButton")->toolTip(), "Touche : F7");
+    // Under INDICE, clear of every other control and of every disc and ring
+    // of both boards.
+    for (const char *other : {"newGameButton", "rulesButton", "quitButton", "restartButton",
+                              "levelSelector", "hintButton"})
+        EXPECT_FALSE(control("methodButton")->geometry().intersects(control(other)->geometry()))
+            << other;
+    const QRect button = control("methodButton")->geometry();
+    for (int level = 0; level < game_core::LevelCount; ++level) {
+        const game_core::LevelRow &g = game_core::LevelTable[level];
+        for (int r = 1; r <= g.rowCount; ++r) {
+            for (int j = 0; j <= r; ++j)
+                EXPECT_FALSE(button.intersects(QtGeometry::toRect(game_core::ringBox(g, j, r))))
+                    << "level " << level << ", disc (" << j << "," << r << ")";
+        }
+    }
+
+    click(control("methodButton"));
+    auto *note = control<QLabel>("helpNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), Texts::translated(Texts::MethodRule));
+    EXPECT_TRUE(said().startsWith(Texts::translated(Texts::MethodRule)));
+    press(Qt::Key_F7);
+    EXPECT_TRUE(note->isVisible()) << "the rule stays in sight while the rows go up";
+
+    // A step takes it all away, said once.
+    step(R);
+    EXPECT_FALSE(game->session().method().has_value());
+    EXPECT_FALSE(note->isVisible());
+    for (int r = 1; r <= puzzle().rowCount; ++r) {
+        for (int j = 0; j <= r; ++j)
+            EXPECT_TRUE(changedIn(pillTop(j, r)).isNull())
+                << "a total left on (" << j << "," << r << ")";
+    }
+
+    press(Qt::Key_F7);
+    press(Qt::Key_F6);
+    EXPECT_FALSE(shown("methodButton"));
+    EXPECT_FALSE(game->session().method().has_value()) << "help turned off took it away";
+}
+
+// A zoom draws the board afresh: the totals shown go back on, sharp at the
+// new size, and no more of them than were shown.
+TEST_F(Help, TheMethodsTotalsComeBackOnABoardDrawnAfresh)
+{
+    chooseLevel(1);
+    press(Qt::Key_F2);
+    press(Qt::Key_F6);
+    for (int rowsShown = 0; rowsShown < 3; ++rowsShown)
+        press(Qt::Key_F7);
+    inPlay()->drawFor(2);
+    ASSERT_EQ(inPlay()->surface().devicePixelRatio(), 2.0);
+    const int rows = puzzle().rowCount;
+    for (int r = 1; r <= rows; ++r) {
+        for (int j = 0; j <= r; ++j)
+            EXPECT_EQ(changedIn(pillTop(j, r)).isNull(), r <= rows - 3)
+                << "disc (" << j << "," << r << ")";
+    }
+    EXPECT_EQ(game->session().method()->rowsShown(), 3);
 }

@@ -39,9 +39,10 @@ constexpr auto Ctrl = Qt::ControlModifier;
 constexpr auto Keypad = Qt::KeypadModifier;
 
 // Every command of the game window a key or a button may trigger.
-const std::array<const char *, 10> Actions{
-    "stepLeftAction", "stepRightAction", "newGameAction",  "restartAction", "rulesAction",
-    "quitAction",     "readAloudAction", "sayAgainAction", "hintAction",    "helpAction"};
+const std::array<const char *, 11> Actions{"stepLeftAction",  "stepRightAction", "newGameAction",
+                                           "restartAction",   "rulesAction",     "quitAction",
+                                           "readAloudAction", "sayAgainAction",  "hintAction",
+                                           "helpAction",      "methodAction"};
 
 // The command a picture button stands for.
 std::string actionOf(const std::string &button)
@@ -150,7 +151,8 @@ TEST_F(Keyboard, GameKeysDoNothingInTheOpenLevelList)
     for (QKeyCombination keys :
          {QKeyCombination(Qt::Key_Right), QKeyCombination(Qt::Key_Left), Ctrl | Qt::Key_N,
           QKeyCombination(Qt::Key_F1), Ctrl | Qt::Key_Q, QKeyCombination(Qt::Key_F3),
-          QKeyCombination(Qt::Key_F4), QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::Key_F6)})
+          QKeyCombination(Qt::Key_F4), QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::Key_F6),
+          QKeyCombination(Qt::Key_F7)})
         QTest::keyClick(list->windowHandle(), keys.key(), keys.keyboardModifiers());
     EXPECT_TRUE(game->isVisible()) << "the game was quit";
     EXPECT_EQ(triggered(), (std::map<std::string, int>{}));
@@ -385,6 +387,7 @@ const ShortcutCase ShortcutCases[] = {
     // Nor have help's.
     {Qt::Key_F5, "hintButton"},
     {Qt::Key_F6, "helpButton"},
+    {Qt::Key_F7, "methodButton"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, Shortcuts, testing::ValuesIn(ShortcutCases));
@@ -499,7 +502,8 @@ TEST_P(KeysBehindADialog, DoNothing)
          {QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_Right), Keypad | Qt::Key_1,
           Keypad | Qt::Key_3, Ctrl | Qt::Key_N, QKeyCombination(Qt::Key_F2), Ctrl | Qt::Key_R,
           QKeyCombination(Qt::Key_F1), Ctrl | Qt::Key_Q, QKeyCombination(Qt::Key_F3),
-          QKeyCombination(Qt::Key_F4), QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::Key_F6)}) {
+          QKeyCombination(Qt::Key_F4), QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::Key_F6),
+          QKeyCombination(Qt::Key_F7)}) {
         if (c.toGameWindow)
             QTest::keyClick(game->windowHandle(), keys.key(), keys.keyboardModifiers());
         else

@@ -46,6 +46,12 @@ QStringList sharedWith(const QString &language)
         shared << QStringLiteral("Expert") << QStringLiteral("Message");
     else
         shared << QStringLiteral("Bravo");
+    // The method's "total", written the same in French, English and Spanish,
+    // and its "plus", the same in French, English and German.
+    if (language == QLatin1String("en") || language == QLatin1String("es"))
+        shared << QStringLiteral("total");
+    if (language == QLatin1String("en") || language == QLatin1String("de"))
+        shared << QStringLiteral("plus");
     // Spanish "Tu nombre" (your name) writes the French "nombre" (number).
     if (language == QLatin1String("es"))
         shared << QStringLiteral("nombre");
@@ -221,6 +227,13 @@ protected:
             press(key);
             texts << said() << textsOf(game.get());
         }
+        // The method, every press of it on the six-row board: the rule and
+        // six rows, the best sum found, the way, and the totals taken away.
+        for (int shown = 0; shown < 9; ++shown) {
+            press(Qt::Key_F7);
+            texts << said() << textsOf(game.get())
+                  << Announcements::disc(game->session(), 0, game->session().geometry().rowCount);
+        }
 
         for (int step = 0; step < 4; ++step)
             press(Qt::Key_Left);
@@ -333,6 +346,7 @@ TEST_P(InLanguage, TheControlsTellTheirKeysWithHelpOn)
         {"quitButton",
          keysAre + QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText)},
         {"hintButton", keysAre + QStringLiteral("F5")},
+        {"methodButton", keysAre + QStringLiteral("F7")},
         {"levelSelector", QString::fromUtf8(c.levelKeys)},
     };
     for (const auto &[name, keys] : expected) {
@@ -423,7 +437,7 @@ protected:
                                        Pictures::Label::Level};
     static constexpr std::array Buttons{Pictures::Button::Start, Pictures::Button::Restart,
                                         Pictures::Button::Rules, Pictures::Button::Quit,
-                                        Pictures::Button::Hint};
+                                        Pictures::Button::Hint,  Pictures::Button::Method};
     std::vector<int> frenchLabels;
     std::vector<int> frenchButtons;
 };
@@ -439,10 +453,10 @@ TEST_P(PicturesInLanguage, WordsStayLargeAndControlsKeepApart)
 
     // The widest code there is, written on the game as fresh puzzles are dealt.
     game->startWith(game_core::PuzzleCode{2, 4294967295U});
-    const std::array<const char *, 12> names{"bestSumLabel",  "yourSumLabel", "levelLabel",
-                                             "bestSumField",  "pathSumField", "levelSelector",
-                                             "newGameButton", "rulesButton",  "quitButton",
-                                             "restartButton", "hintButton",   "codeLabel"};
+    const std::array<const char *, 13> names{
+        "bestSumLabel",  "yourSumLabel",  "levelLabel",  "bestSumField", "pathSumField",
+        "levelSelector", "newGameButton", "rulesButton", "quitButton",   "restartButton",
+        "hintButton",    "methodButton",  "codeLabel"};
     const QRect boardArea(0, 0, 800, 600);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QRect a = control(names[i])->geometry();
@@ -456,8 +470,8 @@ TEST_P(PicturesInLanguage, WordsStayLargeAndControlsKeepApart)
 
     // No button hides a number: each disc reaches at most 13 pixels beside
     // its number's box and 11 below it.
-    for (const char *button :
-         {"newGameButton", "rulesButton", "quitButton", "restartButton", "codeLabel"}) {
+    for (const char *button : {"newGameButton", "rulesButton", "quitButton", "restartButton",
+                               "methodButton", "codeLabel"}) {
         const QRect b = control(button)->geometry();
         for (const game_core::LevelRow &level : game_core::LevelTable) {
             for (int r = 1; r <= level.rowCount; ++r) {

@@ -53,7 +53,8 @@ constexpr std::array Keys{
     Qt::Key_Home,   Qt::Key_End,     Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_F1,
     Qt::Key_F3,     Qt::Key_F4,      Qt::Key_Backspace, Qt::Key_Delete,   Qt::Key_C,
     Qt::Key_D,      Qt::Key_E,       Qt::Key_R,         Qt::Key_Q,        Qt::Key_V,
-    Qt::Key_1,      Qt::Key_F5,      Qt::Key_F5,        Qt::Key_F6,
+    Qt::Key_1,      Qt::Key_F5,      Qt::Key_F5,        Qt::Key_F6,       Qt::Key_F7,
+    Qt::Key_F7,
 };
 constexpr std::array Modifiers{Qt::NoModifier, Qt::NoModifier,    Qt::NoModifier,
                                Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
@@ -471,6 +472,10 @@ Monkey::Event Monkey::playOnGameWindow()
         pick -= weight;
         return pick < 0;
     };
+    // A child following the method presses on, row after row, with the key
+    // or its button.
+    if (m_model.helpOn() && m_model.methodPresses() > 0 && chance(0.6))
+        return chance(0.7) ? pressMethodKey() : clickPlaceOf("methodButton");
     if (within(430))
         return clickAnArrowsPlace();
     if (within(60))
@@ -489,6 +494,8 @@ Monkey::Event Monkey::playOnGameWindow()
         return clickPlaceOf("quitButton");
     if (within(35))
         return clickPlaceOf("levelSelector");
+    if (within(15))
+        return clickPlaceOf("methodButton");
     if (within(35))
         return clickPlaceOf(Quiet[static_cast<std::size_t>(below(Quiet.size()))]);
     if (within(80))
@@ -619,6 +626,8 @@ std::vector<Monkey::Answer> Monkey::answersFor(const QWidget *receiver, QPoint p
         return {{Move::Restart, -1}};
     if (name == QLatin1String("hintButton"))
         return {{Move::Hint, -1}};
+    if (name == QLatin1String("methodButton"))
+        return {{Move::Method, -1}};
     return {{Move::Nothing, -1}};
 }
 
@@ -724,12 +733,23 @@ Monkey::Event Monkey::pressKey(QWindow *window, const QString &kind)
     // Help's keys change nothing a child sees but what is said next: the
     // model is told which they are, or it would take them for nothing.
     const bool toTheGame = window == m_game->windowHandle() && modifiers == Qt::NoModifier;
-    if (toTheGame && (key == Qt::Key_F5 || key == Qt::Key_F6)) {
+    if (toTheGame && (key == Qt::Key_F5 || key == Qt::Key_F6 || key == Qt::Key_F7)) {
         e.anyAnswer = false;
-        e.answers = {{key == Qt::Key_F5 ? Move::Hint : Move::Help, -1}, {Move::Nothing, -1}};
+        const Move move = key == Qt::Key_F5   ? Move::Hint
+                          : key == Qt::Key_F6 ? Move::Help
+                                              : Move::Method;
+        e.answers = {{move, -1}, {Move::Nothing, -1}};
     }
     QTest::keyClick(window, key, modifiers);
     return e;
+}
+
+Monkey::Event Monkey::pressMethodKey()
+{
+    QTest::keyClick(m_game->windowHandle(), Qt::Key_F7);
+    return {QStringLiteral("key"),
+            QStringLiteral("F7 to the game"),
+            {{Move::Method, -1}, {Move::Nothing, -1}}};
 }
 
 Monkey::Event Monkey::turnWheel()
@@ -907,6 +927,17 @@ QString Monkey::checkHelp()
         if (!m_model.hintsSaid().contains(told))
             return QStringLiteral("hint said \"%1\", expected one of \"%2\"")
                 .arg(told, m_model.hintsSaid().join(QStringLiteral("\" or \"")));
+    }
+
+    // A row of the method's totals, told to the screen reader as read aloud:
+    // the model worked every total out from the numbers alone.
+    const int presses = m_model.methodPresses();
+    if (fresh && presses >= 1 && presses <= m_model.rowCount() &&
+        told.endsWith(m_model.methodSaid(presses))) {
+        ++m_tally.moves[QStringLiteral("method-row-checked")];
+    } else if (fresh && told.contains(QStringLiteral(" : totaux "))) {
+        return QStringLiteral("the method said \"%1\", expected \"%2\"")
+            .arg(told, presses >= 1 ? m_model.methodSaid(presses) : QStringLiteral("nothing"));
     }
 
     const bool opened = !m_messageWasOpen && m_model.messageOpen();

@@ -119,6 +119,8 @@ private:
     Event clickAnywhere();
     Event clickGameAt(QPoint pos, const QString &what, const QString &kind);
     Event pressKey(QWindow *window, const QString &kind);
+    // F7 to the game window: the method's next step, as a child follows it.
+    Event pressMethodKey();
     Event turnWheel();
     Event pressZoomKey();
     Event turnWheelWithCtrl();

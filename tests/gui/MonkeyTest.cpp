@@ -72,6 +72,7 @@ TEST(Monkey, PlaysAtRandomWithoutBreakingWhatAChildSees)
     long long descents = 0;
     long long deals = 0;
     long long rules = 0;
+    long long methodRows = 0;
     long long launches = 0;
     long long zoomChanges = 0;
     long long eventsZoomed = 0;
@@ -95,6 +96,9 @@ TEST(Monkey, PlaysAtRandomWithoutBreakingWhatAChildSees)
         rules += t.moves.count(QStringLiteral("rules-closed"))
                      ? t.moves.at(QStringLiteral("rules-closed"))
                      : 0;
+        methodRows += t.moves.count(QStringLiteral("method-row-checked"))
+                          ? t.moves.at(QStringLiteral("method-row-checked"))
+                          : 0;
         launches += t.launches;
         zoomChanges += t.zoomChanges;
         eventsZoomed += t.eventsZoomed;
@@ -105,11 +109,12 @@ TEST(Monkey, PlaysAtRandomWithoutBreakingWhatAChildSees)
         << unexpectedWarnings.size()
         << " warnings, the first: " << unexpectedWarnings.value(0).toStdString();
 
-    // A run that never dealt, finished a descent, read the rules, started
-    // again or played zoomed would prove little.
+    // A run that never dealt, finished a descent, read the rules, heard the
+    // method, started again or played zoomed would prove little.
     EXPECT_GT(deals, 0);
     EXPECT_GT(descents, 0);
     EXPECT_GT(rules, 0);
+    EXPECT_GT(methodRows, 0) << "no row of the method's totals was told and checked";
     EXPECT_GT(launches, static_cast<long long>(seeds.size()));
     EXPECT_GT(zoomChanges, 0);
     // The zoom goes no further than the window holds: a monkey that keeps

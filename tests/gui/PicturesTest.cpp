@@ -610,7 +610,8 @@ INSTANTIATE_TEST_SUITE_P(FourButtons, PicturesOfButtons,
                                          ButtonCase{
                                              "Restart", Pictures::Button::Restart, {219, 40}},
                                          ButtonCase{"Rules", Pictures::Button::Rules, {144, 40}},
-                                         ButtonCase{"Quit", Pictures::Button::Quit, {153, 40}}),
+                                         ButtonCase{"Quit", Pictures::Button::Quit, {153, 40}},
+                                         ButtonCase{"Method", Pictures::Button::Method, {116, 40}}),
                          [](const auto &test) { return std::string(test.param.name); });
 
 // Guards against an icon drawn once at 32 × 32 and blown up on fine screens.

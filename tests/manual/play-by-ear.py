@@ -11,9 +11,11 @@ winning descent is computed, not known in advance. With --hints (the game
 started with help on) it also asks for both hints during the winning descent
 and a third time, listens for the best way when the lost message opens, goes
 down the rings of the best way once back at the summit, turns help off and on,
-and at Expert asks for hints and loses once more; what the hints and the best
-way must say is computed from the board too, and looked for in what Orca says
-as numbers in order, whatever the language."""
+presses F7 through the whole method (its rule with the bottom row's totals,
+each row's totals, the best sum found, the way, the totals taken away), and
+at Expert asks for hints and loses once more; what the hints, the best way and
+the method must say is computed from the board too, and looked for in what
+Orca says as numbers in order, whatever the language."""
 import locale
 import os
 import re
@@ -369,6 +371,34 @@ def switch_help():
     return {"help off and on": answered and bool(last_words), "no hint with help off": silent}
 
 
+def method_heard(discs, best):
+    """F7 through the whole method with the skier at the summit; returns
+    whether the rule was said with the bottom row's totals, whether the next
+    row's totals were said, and whether the best sum was said found."""
+    rows = max(r for r, _ in discs)
+
+    def totals(row):
+        return [written(best_below(discs, row, place)) for place in range(1, row + 2)]
+
+    print("\n## the method, one press of F7 at a time")
+    print(f"   (expected: row {rows} totals {' '.join(totals(rows))}, "
+          f"row {rows - 1} totals {' '.join(totals(rows - 1))}, best sum {written(best)})")
+    key("F7", "F7 (the rule and the bottom row's totals)")
+    first = " ".join(last_words)
+    # The rule comes first, in words: many more of them than the totals alone.
+    rule = in_order(first, totals(rows)) and len(first.split()) >= len(totals(rows)) + 8
+    key("F7", f"F7 (row {rows - 1})")
+    row = in_order(" ".join(last_words), totals(rows - 1))
+    for above in range(rows - 2, 0, -1):
+        key("F7", f"F7 (row {above})")
+    key("F7", "F7 (the best sum found)")
+    found = in_order(" ".join(last_words), [written(best)])
+    key("F7", "F7 (the way along the larger totals)")
+    key("F7", "F7 (the totals taken away)")
+    return {"method's rule and bottom row": rule, "method's next row": row,
+            "method's best sum found": found}
+
+
 def win_and_lose(discs, best, worst):
     """A winning descent, then a losing one; returns whether each outcome
     was said and, with help, what the hints and the best way said."""
@@ -437,6 +467,7 @@ def main():
     heard, helped = win_and_lose(discs, best, worst)
     if hints:
         helped.update(switch_help())
+        helped.update(method_heard(discs, best[0]))
 
     print("\n## where am I, then a restart")
     key(best[1][0], f"{best[1][0]} (step 1)")

@@ -12,10 +12,12 @@
 # descent (the first hint, the second, then why there is no third), loses a
 # descent late and listens for the best way as the lost message opens, goes
 # down the best way's rings once back at the summit, turns help off and on
-# with F6 (F5 saying nothing between), and does the hints and a loss again
-# at Expert; it ends with whether the hints, the best way, the retry along
-# the rings and the help switched were heard, the numbers they must say
-# computed from the board.
+# with F6 (F5 saying nothing between), presses F7 through the whole method
+# (the rule with the bottom row's totals, each row, the best sum found, the
+# way, the totals taken away), and does the hints and a loss again at
+# Expert; it ends with whether the hints, the best way, the retry along the
+# rings, the help switched and the method's rule, next row and best sum were
+# heard, the numbers they must say computed from the board.
 #
 # Usage: tests/manual/play-by-ear.sh [path to the game [its options]]
 #        (default: build/bin/glaveur), e.g. build/bin/glaveur --zoom=200

@@ -527,7 +527,7 @@ TEST(CommandLine, StartsWithHelpOnlyWhenAsked)
     }
 }
 
-// Every translation of the help tells the option and the two keys of help.
+// Every translation of the help tells the option and the three keys of help.
 TEST(CommandLine, HelpTellsTheHintsInEveryLanguage)
 {
     for (const char *language : {"fr", "en", "es", "de", "it"}) {
@@ -535,7 +535,7 @@ TEST(CommandLine, HelpTellsTheHintsInEveryLanguage)
                                   << QStringLiteral("--lang=%1").arg(QString::fromLatin1(language));
         const auto answer = CommandLine::answer(given, environment({}));
         ASSERT_TRUE(answer.has_value()) << language;
-        for (const char *word : {"--hints ", "F5", "F6"})
+        for (const char *word : {"--hints ", "F5", "F6", "F7"})
             EXPECT_TRUE(answer->out.contains(QLatin1String(word)))
                 << language << ": " << word << "\n"
                 << answer->out.toStdString();

@@ -178,6 +178,116 @@ const SaidCase SaidCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Announcements, SaidAfter, testing::ValuesIn(SaidCases));
 
+namespace {
+
+Change MethodPresses(GameSession &session, int presses)
+{
+    Change last;
+    for (int k = 0; k < presses; ++k)
+        last = session.advanceMethod();
+    return last;
+}
+
+const char MethodRuleSaid[] = "De bas en haut : chaque total, c'est le nombre plus le plus grand "
+                              "des deux totaux juste en dessous.";
+
+// A number as a French screen writes it, worked out here: whole, or tenths
+// after a decimal comma (none when they are 0).
+std::string French(Value value, bool tenths)
+{
+    if (!tenths || value % 10 == 0)
+        return std::to_string(tenths ? value / 10 : value);
+    return std::to_string(value / 10) + "," + std::to_string(value % 10);
+}
+
+} // namespace
+
+const SaidCase MethodCases[] = {
+    {"the first press: the rule and the bottom row",
+     [](GameSession &s) { return (HelpedAt(s, 0), MethodPresses(s, 1)); },
+     std::string(MethodRuleSaid) + " Rangée 6 : totaux 8, 7, 3, 2, 3, 5, 3."},
+    {"the press after the top row: the best sum found",
+     [](GameSession &s) { return (HelpedAt(s, 0), MethodPresses(s, 7)); },
+     "En haut, le plus grand total est 37 : c'est la meilleure somme, comme dans Meilleure "
+     "somme."},
+    {"the best sum found at Expert",
+     [](GameSession &s) { return (HelpedAt(s, 2), MethodPresses(s, 7)); },
+     "En haut, le plus grand total est 11,5 : c'est la meilleure somme, comme dans Meilleure "
+     "somme."},
+    {"the press after the way: the totals go",
+     [](GameSession &s) { return (HelpedAt(s, 0), MethodPresses(s, 9)); }, "Totaux effacés."},
+    {"a step takes the totals away, said once before the step",
+     [](GameSession &s) { return (HelpedAt(s, 0), MethodPresses(s, 3), Steps(s, {R})); },
+     "Totaux effacés. 8, rangée 1. Votre somme 8. En bas à gauche 3, à droite 7."},
+    {"help turned off takes the totals away",
+     [](GameSession &s) { return (HelpedAt(s, 0), MethodPresses(s, 2), s.toggleHelp()); },
+     "Aide désactivée Totaux effacés."},
+    {"the method asked for with help off",
+     [](GameSession &s) { return (s.newGame(), MethodPresses(s, 1)); }, ""},
+    {"the method asked for before any deal",
+     [](GameSession &s) { return (s.setHelp(true), MethodPresses(s, 1)); },
+     "Clique d'abord sur Commencer."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Method, SaidAfter, testing::ValuesIn(MethodCases));
+
+// Every press at every level, against totals worked out here by trying
+// every way down from each disc: the rows bottom first with their totals in
+// order, the best sum, and the way down the larger totals (the left one on
+// equal totals).
+TEST(Announcements, EveryPressOfTheMethodSaysTotalsWorkedOutAfresh)
+{
+    for (int level = 0; level < LevelCount; ++level) {
+        for (int deal = 1; deal <= 3; ++deal) {
+            GameSession session;
+            HelpedAt(session, level);
+            for (int k = 1; k < deal; ++k)
+                session.newGame();
+            const Puzzle &p = session.currentPuzzle();
+            const bool tenths = session.values() == ValueKind::Tenths;
+            const std::string between = tenths ? "; " : ", ";
+            const auto total = [&p](int j, int r) {
+                return oracle::BestFrom(p.cells, p.rowCount, j, r);
+            };
+            for (int r = p.rowCount; r >= 1; --r) {
+                std::string row = "Rangée " + std::to_string(r) + " : totaux ";
+                for (int j = 0; j <= r; ++j)
+                    row += (j ? between : "") + French(total(j, r), tenths);
+                row += ".";
+                if (r == p.rowCount)
+                    row = std::string(MethodRuleSaid) + " " + row;
+                const Change change = session.advanceMethod();
+                ASSERT_EQ(Announcements::afterChange(session, change).toStdString(), row)
+                    << "level " << level << ", deal " << deal;
+                // Each disc of the row tells its total too.
+                for (int j = 0; j <= r; ++j)
+                    EXPECT_TRUE(Announcements::disc(session, j, r)
+                                    .endsWith(QString::fromStdString(", total " +
+                                                                     French(total(j, r), tenths))))
+                        << Announcements::disc(session, j, r).toStdString();
+            }
+            session.advanceMethod();
+            EXPECT_EQ(Announcements::method(session).toStdString(),
+                      "En haut, le plus grand total est " +
+                          French(oracle::BestSum(p.cells, p.rowCount), tenths) +
+                          " : c'est la meilleure somme, comme dans Meilleure somme.");
+            session.advanceMethod();
+            std::string way;
+            int column = 0;
+            for (int r = 1; r <= p.rowCount; ++r) {
+                column = total(column + 1, r) > total(column, r) ? column + 1 : column;
+                way += (r > 1 ? between : "") + French(p.cells[column][r], tenths);
+            }
+            EXPECT_EQ(Announcements::method(session).toStdString(),
+                      "En suivant les plus grands totaux vers le bas : " + way + ".")
+                << "level " << level << ", deal " << deal;
+            session.advanceMethod();
+            EXPECT_FALSE(Announcements::disc(session, 0, p.rowCount).contains(u"total"))
+                << "no total told once the totals are taken away";
+        }
+    }
+}
+
 TEST(Announcements, TheOutcomeIsSaidWithBothSums)
 {
     GameSession won;
