@@ -20,7 +20,7 @@ struct Moment
 {
     Act act;
     std::int64_t at;
-    Event expected; // Cancel answers nothing: None
+    Event expected = Event::None; // what a press or a tick answers
 };
 
 struct Case
@@ -33,22 +33,61 @@ struct Case
 };
 
 constexpr std::int64_t T = QuitHold::HoldTime;
+constexpr std::int64_t Gap = QuitHold::RepeatGap;
 
 const Case Cases[] = {
-    {"a click", {{Act::Press, 100, Event::Started}, {Act::Release, 250, Event::TooShort}}, false},
+    {"a click, told once no repeat follows",
+     {{Act::Press, 100, Event::Started},
+      {Act::Release, 250},
+      {Act::Tick, 250 + Gap, Event::None},
+      {Act::Tick, 250 + Gap + 1, Event::TooShort}},
+     false},
     {"let go a moment too soon",
      {{Act::Press, 0, Event::Started},
       {Act::Tick, T - 1, Event::None},
-      {Act::Release, T - 1, Event::TooShort}},
+      {Act::Release, T - 1},
+      {Act::Tick, T + 100, Event::TooShort}},
      false},
     {"held to the end, the tick ends it",
      {{Act::Press, 500, Event::Started},
       {Act::Tick, 500 + T / 2, Event::None},
+      {Act::Tick, 500 + T - 1, Event::None},
       {Act::Tick, 500 + T, Event::Granted},
-      {Act::Release, 500 + T + 40, Event::None}},
+      {Act::Release, 500 + T + 40},
+      {Act::Tick, 500 + T + 200, Event::None}},
      true},
-    {"held to the end, no tick came, the release ends it",
-     {{Act::Press, 0, Event::Started}, {Act::Release, T + 200, Event::Granted}},
+    {"held to the end, no tick came until after the release",
+     {{Act::Press, 0, Event::Started},
+      {Act::Release, T + 200},
+      {Act::Tick, T + 200 + Gap + 1, Event::Granted}},
+     true},
+    {"a key's repeats, each a release and a press at once, are one hold",
+     {{Act::Press, 0, Event::Started},
+      {Act::Release, 500},
+      {Act::Press, 500, Event::None},
+      {Act::Tick, 520, Event::None},
+      {Act::Release, 540},
+      {Act::Tick, 560, Event::None},
+      {Act::Press, 541 + Gap - 1, Event::None},
+      {Act::Tick, 2000, Event::None},
+      {Act::Release, 2980},
+      {Act::Press, 2980, Event::None},
+      {Act::Tick, T, Event::Granted}},
+     true},
+    {"the end reached while a repeat's press is awaited",
+     {{Act::Press, 0, Event::Started},
+      {Act::Release, T - 10},
+      {Act::Tick, T, Event::None},
+      {Act::Press, T + 10, Event::None},
+      {Act::Tick, T + 40, Event::Granted}},
+     true},
+    {"pressed again after the gap, before a tick decided: a new hold, from then",
+     {{Act::Press, 0, Event::Started},
+      {Act::Release, 2000},
+      {Act::Press, 2000 + Gap + 1, Event::Started},
+      {Act::Tick, 2100, Event::None},
+      {Act::Tick, 2000 + Gap + T, Event::None},
+      {Act::Tick, 2000 + Gap + 1 + T, Event::Granted}},
      true},
     {"a second press during the hold keeps its start",
      {{Act::Press, 0, Event::Started},
@@ -57,24 +96,25 @@ const Case Cases[] = {
      true},
     {"two short presses do not add up",
      {{Act::Press, 0, Event::Started},
-      {Act::Release, 2000, Event::TooShort},
-      {Act::Press, 2100, Event::Started},
-      {Act::Tick, 2100 + 2000, Event::None},
-      {Act::Release, 2100 + 2000, Event::TooShort}},
+      {Act::Release, 2000},
+      {Act::Tick, 2100, Event::TooShort},
+      {Act::Press, 2200, Event::Started},
+      {Act::Release, 4100},
+      {Act::Tick, 4200, Event::TooShort},
+      {Act::Tick, 2200 + T, Event::None}},
      false},
-    {"a release with nothing held",
-     {{Act::Release, 10, Event::None}, {Act::Tick, 10 + T, Event::None}},
-     false},
+    {"a release with nothing held", {{Act::Release, 10}, {Act::Tick, 10 + T, Event::None}}, false},
     {"ticks with nothing held", {{Act::Tick, 0, Event::None}, {Act::Tick, T, Event::None}}, false},
     {"the keyboard lost mid-hold: no release will come, nothing is granted",
      {{Act::Press, 0, Event::Started},
-      {Act::Cancel, 1000, Event::None},
+      {Act::Cancel, 1000},
       {Act::Tick, T, Event::None},
-      {Act::Release, T + 10, Event::None}},
+      {Act::Release, T + 10},
+      {Act::Tick, T + 100, Event::None}},
      false},
     {"a hold after a lost one starts afresh",
      {{Act::Press, 0, Event::Started},
-      {Act::Cancel, 2500, Event::None},
+      {Act::Cancel, 2500},
       {Act::Press, 2600, Event::Started},
       {Act::Tick, 2600 + T - 1, Event::None},
       {Act::Tick, 2600 + T, Event::Granted}},
@@ -83,7 +123,8 @@ const Case Cases[] = {
      {{Act::Press, 0, Event::Started},
       {Act::Tick, T, Event::Granted},
       {Act::Press, T + 10, Event::None},
-      {Act::Release, T + 20, Event::None}},
+      {Act::Release, T + 20},
+      {Act::Tick, T + 200, Event::None}},
      true},
 };
 
@@ -103,7 +144,7 @@ TEST_P(QuitHoldCases, EndsOnlyWhenHeldLongEnough)
             event = hold.press(m.at);
             break;
         case Act::Release:
-            event = hold.release(m.at);
+            hold.release(m.at);
             break;
         case Act::Tick:
             event = hold.tick(m.at);
@@ -125,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(QuitHold, QuitHoldCases, testing::ValuesIn(Cases),
                              return name;
                          });
 
-TEST(QuitHold, TheFillFollowsTheHoldAndEmptiesWhenLetGo)
+TEST(QuitHold, TheFillFollowsTheHoldStopsWhenLetGoAndEmptiesAfter)
 {
     QuitHold hold;
     EXPECT_EQ(hold.done(1000), 0.0);
@@ -137,7 +178,9 @@ TEST(QuitHold, TheFillFollowsTheHoldAndEmptiesWhenLetGo)
     EXPECT_EQ(hold.done(900), 0.0);
     EXPECT_EQ(hold.done(1000 + 2 * T), 1.0);
     hold.release(1000 + T / 2);
-    EXPECT_EQ(hold.done(1000 + T / 2), 0.0);
+    EXPECT_DOUBLE_EQ(hold.done(1000 + T / 2 + Gap), 0.5) << "let go, it goes no further";
+    hold.tick(1000 + T / 2 + Gap + 1);
+    EXPECT_EQ(hold.done(1000 + T / 2 + Gap + 1), 0.0);
     hold.press(5000);
     hold.tick(5000 + T);
     EXPECT_EQ(hold.done(5000 + T), 1.0) << "full once granted";
