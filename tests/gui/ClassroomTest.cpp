@@ -244,8 +244,8 @@ TEST_F(Classroom, CtrlQLetGoAfterThreeSecondsEndsTheGameWhenNoTickCameBefore)
     EXPECT_FALSE(game().isVisible());
 }
 
-// Regression guard: the keys let go in another window are never heard, and
-// the hold must not run on to end the game by itself.
+// Keys let go in another window are never heard: the hold must not run on
+// and end the game by itself.
 TEST_F(Classroom, KeysHeldAsTheWindowLosesTheKeyboardEndNothing)
 {
     start();
