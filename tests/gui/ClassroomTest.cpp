@@ -269,6 +269,25 @@ TEST_F(Classroom, FullScreenWithItsDialogsAboveIt)
     }
 }
 
+// A window manager's keys, or a title bar Qt draws on Wayland, minimise or
+// restore the window: it comes back full screen, the descent as it was.
+TEST_F(Classroom, StaysFullScreenWhateverAWindowManagerDoes)
+{
+    start(true, 1);
+    dealt();
+    game().stepLeft();
+    for (const Qt::WindowStates state :
+         {Qt::WindowStates(Qt::WindowMinimized | Qt::WindowFullScreen),
+          Qt::WindowStates(Qt::WindowNoState), Qt::WindowStates(Qt::WindowMaximized)}) {
+        game().windowHandle()->setWindowStates(state);
+        EXPECT_TRUE(QTest::qWaitFor([this] {
+            return game().windowHandle()->windowStates() == Qt::WindowFullScreen &&
+                   game().isVisible();
+        })) << state.toInt();
+        EXPECT_EQ(game().session().currentPuzzle().pathRow, 1);
+    }
+}
+
 TEST_F(Classroom, WithoutTheOptionTheGameIsAsEver)
 {
     start(false, 2);
