@@ -8,9 +8,12 @@
 std::optional<int> LevelNames::read(const QString &name)
 {
     const QString wanted = folded(name);
+    // Numbers first: they need no translation loaded.
     for (int level = 0; level < game_core::LevelCount; ++level) {
         if (wanted == QString::number(level + 1))
             return level;
+    }
+    for (int level = 0; level < game_core::LevelCount; ++level) {
         const Texts::Text text = Texts::LevelNames.at(static_cast<std::size_t>(level));
         for (const QString &language : Language::codes()) {
             if (wanted == folded(Language::translate(language, text)))
