@@ -45,6 +45,12 @@ void Narration::tellRules(const QString &rules)
     m_readAloud->say(rules);
 }
 
+void Narration::say(const QString &sentence)
+{
+    m_readAloud->say(sentence);
+    m_announcer->say(sentence);
+}
+
 void Narration::sayAgain()
 {
     m_readAloud->repeat(Announcements::again(m_readAloud->lastSentence(), m_session));

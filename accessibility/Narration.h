@@ -30,6 +30,9 @@ public:
     void tell(const game_core::Change &change);
     // The rules, as their window opens.
     void tellRules(const QString &rules);
+    // A sentence about no change of the game, such as how a classroom's
+    // game is left.
+    void say(const QString &sentence);
     // The last sentence again, then where the skier stands.
     void sayAgain();
 

@@ -58,11 +58,34 @@ Change GameSession::startWith(const PuzzleCode &code)
         m_level = code.level;
         change.levelChanged = true;
     }
-    change += newGame();
+    change += dealAtThisLevel();
+    return change;
+}
+
+Change GameSession::askLevel(int level, bool kept)
+{
+    if (!isLevel(level))
+        return {};
+    m_levelAsked = level;
+    m_levelKept = kept;
+    Change change;
+    change.levelChanged = level != m_level;
+    m_level = level;
     return change;
 }
 
 Change GameSession::newGame()
+{
+    Change change;
+    if (m_levelAsked && *m_levelAsked != m_level) {
+        m_level = *m_levelAsked;
+        change.levelChanged = true;
+    }
+    change += dealAtThisLevel();
+    return change;
+}
+
+Change GameSession::dealAtThisLevel()
 {
     Change change = showArrowsAtStart();
     change += forgetHint();
@@ -83,8 +106,9 @@ Change GameSession::newGame()
 
 Change GameSession::chooseLevel(int level)
 {
-    if (!isLevel(level) || level == m_level)
+    if (m_levelKept || !isLevel(level) || level == m_level)
         return {};
+    m_levelAsked.reset();
     m_level = level;
     Change change;
     change.levelChanged = true;

@@ -124,9 +124,17 @@ public:
     // sequence, or before the first deal.
     const std::optional<PuzzleCode> &puzzleCode() const { return m_code; }
 
+    // The level asked for at start, before anything is dealt: the selector
+    // shows it, and every deal is at it, a code's puzzle excepted. Kept, the
+    // player cannot choose another one, as a teacher wants for a class.
+    Change askLevel(int level, bool kept);
+    // Whether the player may choose another level.
+    bool levelKept() const { return m_levelKept; }
+
     // The player's commands.
     Change newGame();
-    // A level chosen by the player; choosing the level in play changes nothing.
+    // A level chosen by the player; choosing the level in play, or any
+    // while the level is kept, changes nothing.
     Change chooseLevel(int level);
     Change restartDescent();
     Change stepDown(Direction direction);
@@ -184,7 +192,8 @@ public:
     const std::optional<Method> &method() const { return m_method; }
 
 private:
-    Change deal();
+    // A new puzzle at the level in play.
+    Change dealAtThisLevel();
     // The skier back at the summit, the method left as it is.
     Change returnToSummit();
     Change showArrowsAtStart();
@@ -201,6 +210,10 @@ private:
     bool m_fresh = false;
     std::optional<PuzzleCode> m_code;
     int m_level = 0;
+    // The level asked for at start, which deals come back to after a code's
+    // puzzle of another level, until the player chooses one.
+    std::optional<int> m_levelAsked;
+    bool m_levelKept = false;
     Phase m_phase = Phase::NoPuzzle;
     ArrowPlace m_arrows;
     bool m_restartOffered = false;

@@ -5,6 +5,7 @@
 #include "CommandLineOptions.h"
 #include "DisplayCheck.h"
 #include "Language.h"
+#include "LevelNames.h"
 #include "RandomSource.h"
 #include "Texts.h"
 
@@ -21,6 +22,8 @@ const QString ReadAloudOption = QStringLiteral("read-aloud");
 const QString HintsOption = QStringLiteral("hints");
 const QString NewPuzzlesOption = QStringLiteral("new-puzzles");
 const QString PuzzleOption = QStringLiteral("puzzle");
+const QString LevelOption = QStringLiteral("level");
+const QString ClassroomOption = QStringLiteral("classroom");
 
 // Every option of the table; Qt's own are kept out of the help.
 void addOptions(QCommandLineParser &parser)
@@ -61,7 +64,8 @@ QString helpText(const QString &program, const QString &language)
     // The puzzles' options close the list, before the paragraph on Qt's own.
     const qsizetype end = help.lastIndexOf(QStringLiteral("\n\n"));
     help.insert(end < 0 ? help.size() : end + 1,
-                Language::translate(language, Texts::PuzzleOptionsHelp));
+                Language::translate(language, Texts::PuzzleOptionsHelp) +
+                    Language::translate(language, Texts::ClassroomOptionsHelp));
     return help;
 }
 
@@ -139,6 +143,11 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
     Request request;
     if (!readPuzzles(parser, request))
         return usageError(mistake.wrongCode(parser.value(PuzzleOption)), language);
+    if (parser.isSet(LevelOption)) {
+        request.level = LevelNames::read(parser.value(LevelOption));
+        if (!request.level)
+            return usageError(mistake.unknownLevel(), language);
+    }
     if (parser.isSet(QStringLiteral("help")))
         return ending({0, helpText(program, language), {}}, language);
     if (parser.isSet(QStringLiteral("version")))
@@ -155,6 +164,7 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
     request.readAloud = parser.isSet(ReadAloudOption);
     request.hints = parser.isSet(HintsOption);
     request.zoom = *zoomAsked;
+    request.classroom = parser.isSet(ClassroomOption);
     return request;
 }
 

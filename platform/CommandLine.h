@@ -41,6 +41,11 @@ public:
         // dealt at once, and fresh ones after it.
         std::optional<std::uint32_t> freshSeed;
         std::optional<game_core::PuzzleCode> puzzle;
+        // The level to start at, from 0; a code's puzzle comes first, at its own.
+        std::optional<int> level;
+        // A class plays: full screen, only an adult's long hold quits, and a
+        // level asked for is kept.
+        bool classroom = false;
     };
 
     static constexpr int UsageError = 2;

@@ -3,6 +3,7 @@
 
 #include "CommandLineOptions.h"
 #include "Language.h"
+#include "LevelNames.h"
 #include "PuzzleCode.h"
 #include "ZoomSteps.h"
 
@@ -63,6 +64,12 @@ QString CommandLineMistake::unknownZoom() const
 {
     return line(typed(QStringLiteral("zoom"), true),
                 words(Texts::UnknownZoom).arg(takenBy(QStringLiteral("zoom"))));
+}
+
+QString CommandLineMistake::unknownLevel() const
+{
+    return line(typed(QStringLiteral("level"), true),
+                words(Texts::UnknownLevel).arg(takenBy(QStringLiteral("level"))));
 }
 
 QString CommandLineMistake::wrongCode(const QString &code) const
@@ -131,6 +138,10 @@ QString CommandLineMistake::takenBy(const QString &name) const
         return words(Texts::LanguagesAre).arg(Language::codes().join(QStringLiteral(", ")));
     if (name == QLatin1String("zoom"))
         return words(Texts::ZoomsAre).arg(zoomSteps(), fitZoom());
+    if (name == QLatin1String("level"))
+        return words(Texts::LevelsAre)
+            .arg(LevelNames::listed(0, m_language), LevelNames::listed(1, m_language),
+                 LevelNames::listed(2, m_language));
     if (name == QLatin1String("puzzle"))
         return words(Texts::CodesAre)
             .arg(QString::number(PuzzleCode::Length - 1),

@@ -23,6 +23,7 @@ public:
     QString notAnOption(const QString &word) const;
     QString unknownLanguage() const;
     QString unknownZoom() const;
+    QString unknownLevel() const;
     // A code copied with a mistake is told apart from what is no code at all.
     QString wrongCode(const QString &code) const;
 

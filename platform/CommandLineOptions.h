@@ -32,6 +32,8 @@ inline constexpr std::array All{
     Option{.name = "new-puzzles"},
     Option{.name = "puzzle", .takesValue = true},
     Option{.name = "hints"},
+    Option{.name = "level", .takesValue = true},
+    Option{.name = "classroom"},
     Option{.name = "platform", .takesValue = true, .qts = true},
     Option{.name = "platformpluginpath", .takesValue = true, .qts = true},
     Option{.name = "platformtheme", .takesValue = true, .qts = true},

@@ -33,7 +33,8 @@ public:
     // Qt's or a window manager's, minimises or maximises it.
     static void keepDialogState(QDialog &dialog);
 
-    // Keeps the game window in the state it is first shown in, maximized,
+    // Keeps the game window in the state it is first shown in, maximized
+    // (or full screen),
     // whatever the buttons of such a title bar do to it.
     static void keepGameWindow(QWidget &game);
 };

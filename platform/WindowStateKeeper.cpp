@@ -23,8 +23,10 @@ bool WindowStateKeeper::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_dialog && event->type() == QEvent::Show && !m_watching &&
         m_dialog->windowHandle()) {
         m_watching = true;
-        m_kept =
-            m_dialog->windowState() & Qt::WindowMaximized ? Qt::WindowMaximized : Qt::WindowNoState;
+        const Qt::WindowStates shown = m_dialog->windowState();
+        m_kept = shown & Qt::WindowFullScreen  ? Qt::WindowFullScreen
+                 : shown & Qt::WindowMaximized ? Qt::WindowMaximized
+                                               : Qt::WindowNoState;
         connect(m_dialog->windowHandle(), &QWindow::windowStateChanged, this,
                 &WindowStateKeeper::stateChanged);
     }

@@ -8,7 +8,8 @@ class QWidget;
 // Undoes a minimise or maximise of a window as soon as it happens, putting
 // it back in the state it was first shown in. A modal dialog minimised out of
 // sight would leave the game blocked behind it, and one maximised over the
-// screen hides the game it belongs to; the game window, shown maximized,
+// screen hides the game it belongs to; the game window, shown maximized
+// (full screen for a class),
 // minimised where nothing brings it back, would leave an empty desktop.
 class WindowStateKeeper : public QObject
 {

@@ -257,3 +257,13 @@ QString Announcements::again(const QString &last, const GameSession &session)
 {
     return joined({last, puzzleCode(session), board(session)});
 }
+
+QString Announcements::quitHold(game_core::QuitHold::Event event)
+{
+    using Event = game_core::QuitHold::Event;
+    if (event == Event::Started)
+        return Texts::translated(Texts::HoldToQuit);
+    if (event == Event::TooShort)
+        return Texts::translated(Texts::AdultHoldsToQuit).arg(Texts::translated(Texts::Quit));
+    return {};
+}

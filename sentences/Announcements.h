@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameSession.h"
+#include "QuitHold.h"
 
 #include <QString>
 
@@ -95,6 +96,11 @@ public:
     // Asked to say it again: the last sentence, the puzzle's code if it has
     // one, then where the skier stands.
     static QString again(const QString &last, const game_core::GameSession &session);
+
+    // In a classroom, as QUITTER or its keys are held (how to go on), or
+    // let go too soon or the window closed (who may quit, and how); empty
+    // for the rest.
+    static QString quitHold(game_core::QuitHold::Event event);
 
 private:
     // The deal, the return to the summit or the step an operation made.

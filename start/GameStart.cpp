@@ -8,10 +8,12 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <initializer_list>
 
 GameStart::GameStart(const CommandLine::Request &request, bool titleBarsByQt)
     : m_puzzle(request.puzzle)
     , m_freshSeed(request.freshSeed)
+    , m_classroom(request.classroom)
 {
     m_game.setCompanions(m_bestPlayers, m_message, m_rules);
     // Under any window manager: a dialog minimised would take the game with
@@ -21,12 +23,27 @@ GameStart::GameStart(const CommandLine::Request &request, bool titleBarsByQt)
     if (titleBarsByQt) {
         TitleBar::fitDialog(m_message);
         TitleBar::fitDialog(m_rules);
-        TitleBar::keepGameWindow(m_game);
     }
+    // A class's game stays full screen whatever a window manager's keys do.
+    if (titleBarsByQt || m_classroom)
+        TitleBar::keepGameWindow(m_game);
+    if (m_classroom)
+        keepForClassroom();
+    if (request.level)
+        m_game.startAtLevel(*request.level, m_classroom);
     readAloud(request.readAloud);
     if (request.hints)
         m_game.startWithHelp();
     m_game.requestZoom(request.zoom);
+}
+
+void GameStart::keepForClassroom()
+{
+    m_game.keepForClassroom();
+    // Above the full-screen game, even where a window manager would put a
+    // dialog of a full-screen window behind it.
+    for (QWidget *dialog : std::initializer_list<QWidget *>{&m_message, &m_rules, &m_bestPlayers})
+        dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
 void GameStart::readAloud(bool on)
@@ -47,7 +64,10 @@ void GameStart::readAloud(bool on)
 
 void GameStart::show()
 {
-    m_game.showMaximized();
+    if (m_classroom)
+        m_game.showFullScreen();
+    else
+        m_game.showMaximized();
     if (m_puzzle)
         m_game.startWith(*m_puzzle);
     else if (m_freshSeed)

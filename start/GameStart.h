@@ -23,15 +23,18 @@ public:
 
     GameWindow &game() { return m_game; }
 
-    // The game window is always shown maximized, with the puzzles asked for.
+    // The game window is shown maximized, or full screen for a class, with
+    // the puzzles asked for.
     void show();
 
 private:
+    void keepForClassroom();
     void readAloud(bool on);
 
     // The puzzles the command line asked for: fresh ones, or a code's first.
     std::optional<game_core::PuzzleCode> m_puzzle;
     std::optional<std::uint32_t> m_freshSeed;
+    bool m_classroom = false;
 
     // Created in this order; only the game window is ever shown from here.
     GameWindow m_game;

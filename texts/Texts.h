@@ -361,4 +361,34 @@ inline constexpr Text ZoomOut = QT_TRANSLATE_NOOP("Texts", "Réduire");
 //: The command that draws the game at its natural size again.
 inline constexpr Text ZoomReset = QT_TRANSLATE_NOOP("Texts", "Taille normale");
 
+// A class: the game kept open for the children, and the level a teacher sets.
+//: Said and shown, once, as QUITTER or its keys are held down in a classroom: keep holding, and
+//: the game ends after three seconds.
+inline constexpr Text HoldToQuit =
+    QT_TRANSLATE_NOOP("Texts", "Garde appuyé trois secondes pour quitter.");
+//: Said and shown in a classroom when QUITTER is let go too soon, or the window is closed: only
+//: an adult ends the game, by holding the button %1 (Quitter) down for three seconds.
+inline constexpr Text AdultHoldsToQuit =
+    QT_TRANSLATE_NOOP("Texts", "Pour quitter, un adulte garde %1 appuyé trois secondes.");
+//: What is wrong with --level given a level the game has not (see the line answering a mistake,
+//: above); %1 says which it has.
+inline constexpr Text UnknownLevel = QT_TRANSLATE_NOOP("Texts", "niveau inconnu ; %1");
+//: What --level takes: %1, %2 and %3 are the three levels, each with its number, such as
+//: "Débutant (1)".
+inline constexpr Text LevelsAre = QT_TRANSLATE_NOOP("Texts", "les niveaux sont %1, %2 et %3");
+//: The command line's help on two options, put in the list of options above. Keep the option
+//: names as they are, write QUITTER as the button says it and Ctrl+Q as the language's keyboards
+//: name it, and keep the text lined up with the other options.
+inline constexpr Text ClassroomOptionsHelp = QT_TRANSLATE_NOOP(
+    "Texts", "  --level=NIVEAU   Commence à ce niveau : débutant, confirmé ou expert,\n"
+             "                   dans une langue du jeu, avec ou sans accents, ou\n"
+             "                   1, 2, 3. Avec --puzzle, la montagne du code vient\n"
+             "                   d'abord, à son niveau, puis le jeu revient à\n"
+             "                   celui-ci.\n"
+             "  --classroom      Mode classe : plein écran ; QUITTER, la fermeture\n"
+             "                   de la fenêtre et Ctrl+Q ne quittent pas, sauf\n"
+             "                   gardés appuyés trois secondes par un adulte. Le\n"
+             "                   niveau de --level est gardé : le choix du niveau\n"
+             "                   est désactivé.\n");
+
 } // namespace Texts

@@ -564,5 +564,50 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
         <extracomment>Added to what a screen reader says of a number while the method shows its total: %1.</extracomment>
         <translation>totale %1</translation>
     </message>
+    <message>
+        <source>Garde appuyé trois secondes pour quitter.</source>
+        <extracomment>Said and shown, once, as QUITTER or its keys are held down in a classroom: keep holding, and the game ends after three seconds.</extracomment>
+        <translation>Tieni premuto tre secondi per uscire.</translation>
+    </message>
+    <message>
+        <source>Pour quitter, un adulte garde %1 appuyé trois secondes.</source>
+        <extracomment>Said and shown in a classroom when QUITTER is let go too soon, or the window is closed: only an adult ends the game, by holding the button %1 (Quitter) down for three seconds.</extracomment>
+        <translation>Per uscire, un adulto tiene premuto %1 per tre secondi.</translation>
+    </message>
+    <message>
+        <source>niveau inconnu ; %1</source>
+        <extracomment>What is wrong with --level given a level the game has not (see the line answering a mistake, above); %1 says which it has.</extracomment>
+        <translation>livello sconosciuto; %1</translation>
+    </message>
+    <message>
+        <source>les niveaux sont %1, %2 et %3</source>
+        <extracomment>What --level takes: %1, %2 and %3 are the three levels, each with its number, such as &quot;Débutant (1)&quot;.</extracomment>
+        <translation>i livelli sono %1, %2 e %3</translation>
+    </message>
+    <message>
+        <source>  --level=NIVEAU   Commence à ce niveau : débutant, confirmé ou expert,
+                   dans une langue du jeu, avec ou sans accents, ou
+                   1, 2, 3. Avec --puzzle, la montagne du code vient
+                   d&apos;abord, à son niveau, puis le jeu revient à
+                   celui-ci.
+  --classroom      Mode classe : plein écran ; QUITTER, la fermeture
+                   de la fenêtre et Ctrl+Q ne quittent pas, sauf
+                   gardés appuyés trois secondes par un adulte. Le
+                   niveau de --level est gardé : le choix du niveau
+                   est désactivé.
+</source>
+        <extracomment>The command line&apos;s help on two options, put in the list of options above. Keep the option names as they are, write QUITTER as the button says it and Ctrl+Q as the language&apos;s keyboards name it, and keep the text lined up with the other options.</extracomment>
+        <translation>  --level=LIVELLO  Comincia a questo livello: principiante, avanzato
+                   o esperto, in una lingua del gioco, con o senza
+                   accenti, o 1, 2, 3. Con --puzzle, la montagna del
+                   codice viene prima, al suo livello, poi il gioco
+                   torna a questo.
+  --classroom      Modalità classe: schermo intero; ESCI, la chiusura
+                   della finestra e Ctrl+Q non escono, a meno che un
+                   adulto non li tenga premuti per tre secondi. Il
+                   livello di --level è mantenuto: non si può
+                   cambiare.
+</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "BlinkingArrows.h"
 #include "BoardImage.h"
 #include "Boards.h"
+#include "ClassroomGuard.h"
 #include "Colours.h"
 #include "Fonts.h"
 #include "GameAccessibility.h"
@@ -31,6 +32,7 @@
 #include "ZoomedLayout.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -227,6 +229,37 @@ void GameWindow::startWithHelp()
     showHelpButtons();
 }
 
+void GameWindow::startAtLevel(int level, bool kept)
+{
+    apply(m_session.askLevel(level, kept));
+    m_controls->levelSelector->setEnabled(!m_session.levelKept());
+}
+
+void GameWindow::keepForClassroom()
+{
+    m_classroom = new ClassroomGuard(*this, *m_controls->quitButton);
+    m_classroom->setObjectName(QStringLiteral("classroomGuard"));
+    connect(m_classroom, &ClassroomGuard::told, this, [this](const QString &sentence) {
+        m_controls->showHelpNote(sentence);
+        m_narration->say(sentence);
+    });
+    connect(m_classroom, &ClassroomGuard::granted, this, &GameWindow::quit);
+    // A screen reader user learns it before pressing.
+    PictureButton *quit = m_controls->quitButton;
+    quit->setAccessibleDescription(Announcements::quitHold(game_core::QuitHold::Event::TooShort) +
+                                   QLatin1Char(' ') + quit->accessibleDescription());
+}
+
+void GameWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_classroom && !m_classroom->mayClose()) {
+        event->ignore();
+        m_classroom->refuse();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void GameWindow::showHelpButtons()
 {
     // Hidden with the keyboard on it, a help button gives the keys back to
@@ -300,6 +333,9 @@ void GameWindow::outcomeClosed()
 
 void GameWindow::quit()
 {
+    // In a classroom the hold decides, and calls again once it is long enough.
+    if (m_classroom && !m_classroom->mayClose())
+        return;
     apply(m_session.quit());
     close();
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class BlinkingArrows;
+class ClassroomGuard;
 class BestPlayersWindow;
 class Boards;
 class GameActions;
@@ -51,6 +52,12 @@ public:
     // Help on from the start, as the command line asks it: before the first
     // deal there is nothing to show, and nothing is said.
     void startWithHelp();
+    // The level asked for at start, before any deal; kept, the level
+    // selector shows it and cannot be changed.
+    void startAtLevel(int level, bool kept);
+    // A class plays: no click, key or close ends the game, only an adult's
+    // long hold of QUITTER or its keys.
+    void keepForClassroom();
 
 public slots:
     void newGame();
@@ -65,6 +72,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -102,4 +110,5 @@ private:
 
     std::unique_ptr<GameControls> m_controls;
     QTimer *m_restartTimer = nullptr;
+    ClassroomGuard *m_classroom = nullptr;
 };

@@ -19,6 +19,18 @@ QImage lit(const QImage &picture)
     return image;
 }
 
+// The picture with its left share veiled, its transparent parts left alone.
+QPixmap filled(const QPixmap &picture, qreal share)
+{
+    static constexpr QColor Veil{0, 30, 110, 120};
+    QPixmap veiled = picture;
+    QPainter p(&veiled);
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    const QSizeF size = veiled.deviceIndependentSize();
+    p.fillRect(QRectF(0, 0, size.width() * share, size.height()), Veil);
+    return veiled;
+}
+
 } // namespace
 
 PictureButton::PictureButton(QSize size, Drawing drawing, QWidget *parent)
@@ -47,6 +59,14 @@ void PictureButton::standFor(QAction *action)
     setAccessibleName(action->text());
     setAccessibleDescription(action->toolTip());
     connect(this, &PictureButton::clicked, action, &QAction::trigger);
+}
+
+void PictureButton::setFill(qreal share)
+{
+    if (share == m_fill)
+        return;
+    m_fill = share;
+    update();
 }
 
 void PictureButton::setTargetMargins(const QMargins &margins)
@@ -91,7 +111,11 @@ void PictureButton::paintEvent(QPaintEvent *)
     const int sink = std::max(1, qRound(m_zoom));
     const QPoint offset = QPoint(shownMargins().left(), shownMargins().top()) +
                           (isDown() ? QPoint(sink, sink) : QPoint(0, 0));
-    p.drawPixmap(offset, picture(m_hovered && !isDown()));
+    const QPixmap &shown = picture(m_hovered && !isDown());
+    if (m_fill > 0)
+        p.drawPixmap(offset, filled(shown, m_fill));
+    else
+        p.drawPixmap(offset, shown);
     if (hasFocus())
         FocusRing::paint(p, rect(), FocusRing::width(m_zoom));
 }

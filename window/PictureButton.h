@@ -33,6 +33,12 @@ public:
     // reader says the action's name and keys.
     void standFor(QAction *action);
 
+    // Covers this share of the picture, from its left edge, with a dark
+    // veil that still lets its words show: a hold under way, as full as
+    // it is done. 0, the default, covers nothing.
+    void setFill(qreal share);
+    qreal fill() const { return m_fill; }
+
     // A picture smaller than a finger answers around it too: whoever places
     // the button makes it larger by margins (at natural size), and the
     // picture is drawn inside them.
@@ -60,4 +66,5 @@ private:
     QPixmap m_picture;
     QPixmap m_lit;
     bool m_hovered = false;
+    qreal m_fill = 0;
 };

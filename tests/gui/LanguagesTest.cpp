@@ -82,7 +82,8 @@ QSet<QString> frenchWords()
          {Texts::Help, Texts::PuzzleOptionsHelp, Texts::CommandLineMistake, Texts::UnknownOption,
           Texts::NotAnOption, Texts::TakesNoValue, Texts::ValueMissing, Texts::QtValueMissing,
           Texts::UnknownLanguage, Texts::LanguagesAre, Texts::UnknownZoom, Texts::ZoomsAre,
-          Texts::NoDisplay, Texts::NotACode, Texts::CodeHasMistake, Texts::CodesAre})
+          Texts::NoDisplay, Texts::NotACode, Texts::CodeHasMistake, Texts::CodesAre,
+          Texts::ClassroomOptionsHelp, Texts::UnknownLevel, Texts::LevelsAre})
         terminal << QString::fromUtf8(text);
     QSet<QString> words;
     while (!xml.atEnd()) {

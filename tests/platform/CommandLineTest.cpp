@@ -468,8 +468,8 @@ TEST(CommandLine, AnswersAMistakeInTheLanguageAsked)
 TEST(CommandLine, AnswersAMistakeInOneStyleInEveryLanguage)
 {
     const std::initializer_list<const char *> mistakes[] = {
-        {"--bogus"},   {"surplus"},  {"--hints=1"},    {"--lang"},
-        {"--lang=pt"}, {"--zoom=3"}, {"--puzzle=ABC"}, {"--puzzle=CA7PNW4KR"},
+        {"--bogus"},  {"surplus"},      {"--hints=1"},          {"--lang"},    {"--lang=pt"},
+        {"--zoom=3"}, {"--puzzle=ABC"}, {"--puzzle=CA7PNW4KR"}, {"--level=9"},
     };
     for (const char *language : {"fr", "en", "es", "de", "it"}) {
         QStringList said;

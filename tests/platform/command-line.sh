@@ -91,4 +91,16 @@ expect 2 err "« --puzzle=ABC » : ce n'est pas un code de montagne" -- $french 
 expect 2 err "puzzle" -- $nodisplay "$game" --puzzle
 expect 0 out "--new-puzzles" -- "$game" --help
 expect 0 out "--puzzle=CODE" -- "$game" --help
+
+# A class's options, and every level's name, get past the command line too.
+for level in 1 2 3 débutant DEBUTANT confirme Confirmé expert Beginner Anfänger esperto; do
+    expect 1 err "xvfb-run" -- $nodisplay "$game" --classroom --level="$level"
+done
+# Any other name is a mistake, said on one line with the levels, status 2.
+levels="the levels are Beginner (1), Advanced (2) and Expert (3) (try"
+for level in 0 4 "" easy débutante; do
+    expect 2 err "'--level=$level': unknown level; $levels" -- $english $nodisplay "$game" --level="$level"
+done
+expect 2 err "« --level=4 » : niveau inconnu ; les niveaux sont Débutant (1)" -- $french $nodisplay "$game" --level=4
+expect 0 out "--classroom" -- "$game" --help
 exit "$status"

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace game_core;
@@ -508,4 +509,19 @@ TEST(Announcements, SayingAgainSpellsTheCodeOfAFreshPuzzleBeforeWhereTheSkierIs)
                   c.said)
             << c.what;
     }
+}
+
+// In a classroom: how to go on as QUITTER is held, who may quit when it is
+// let go too soon; nothing for the rest of a hold.
+TEST(Announcements, TheQuitHoldSaysHowToGoOnAndWhoMayQuit)
+{
+    using Event = game_core::QuitHold::Event;
+    const std::pair<Event, const char *> cases[] = {
+        {Event::Started, "Garde appuyé trois secondes pour quitter."},
+        {Event::TooShort, "Pour quitter, un adulte garde Quitter appuyé trois secondes."},
+        {Event::Granted, ""},
+        {Event::None, ""},
+    };
+    for (const auto &[event, said] : cases)
+        EXPECT_EQ(Announcements::quitHold(event), QString::fromUtf8(said)) << int(event);
 }
