@@ -32,6 +32,11 @@ inline constexpr std::array All{
     Option{.name = "new-puzzles"},
     Option{.name = "puzzle", .takesValue = true},
     Option{.name = "hints"},
+    Option{.name = "remember"},
+    Option{.name = "player", .takesValue = true},
+    // Takes csv, or nothing: "--progress" alone is read as "--progress=".
+    Option{.name = "progress", .takesValue = true},
+    Option{.name = "forget", .takesValue = true},
     Option{.name = "platform", .takesValue = true, .qts = true},
     Option{.name = "platformpluginpath", .takesValue = true, .qts = true},
     Option{.name = "platformtheme", .takesValue = true, .qts = true},
