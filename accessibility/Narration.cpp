@@ -41,6 +41,13 @@ void Narration::tell(const game_core::Change &change)
     m_announcer->say(sentence);
 }
 
+void Narration::tellNote(const QString &sentence)
+{
+    const QString before = m_readAloud->lastSentence();
+    m_readAloud->say(before.isEmpty() ? sentence : before + QLatin1Char(' ') + sentence);
+    m_announcer->say(sentence);
+}
+
 void Narration::tellOutcome(game_core::Outcome outcome)
 {
     // A screen reader hears the message window itself.

@@ -31,6 +31,9 @@ public:
     void tellOutcome(game_core::Outcome outcome);
     // The rules, as their window opens.
     void tellRules(const QString &rules);
+    // A sentence beyond the board's: told to a screen reader, and read
+    // aloud after what is being read, which it would otherwise cut off.
+    void tellNote(const QString &sentence);
     // The last sentence again, then where the skier stands.
     void sayAgain();
 

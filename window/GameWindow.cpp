@@ -226,6 +226,18 @@ void GameWindow::startWithHelp()
     showHintButton();
 }
 
+void GameWindow::tellNote(const QString &sentence)
+{
+    m_noteKept = true;
+    m_controls->showHelpNote(sentence);
+    m_narration->tellNote(sentence);
+}
+
+void GameWindow::placeControl(QWidget *control, const QRect &natural)
+{
+    m_layout->place(control, natural);
+}
+
 void GameWindow::showHintButton()
 {
     // Hidden with the keyboard on it, it gives the keys back to the board,
@@ -244,6 +256,10 @@ void GameWindow::showHelpNote(const Change &change)
 {
     // Why no hint came stays until the descent, the board or help moves on;
     // the arrows' blinking leaves it.
+    if (m_noteKept && change.paint != game_core::BoardPaint::NewPuzzle &&
+        change.hintWithheld == game_core::HintWithheld::No)
+        return;
+    m_noteKept = false;
     if (change.hintWithheld != game_core::HintWithheld::No)
         m_controls->showHelpNote(Announcements::hintWithheld(change));
     else if (change.paint != game_core::BoardPaint::None || change.reached || change.hintChanged ||
@@ -330,6 +346,7 @@ void GameWindow::apply(const Change &change)
     m_narration->tell(change);
     if (change.finished != game_core::Outcome::Undecided)
         showOutcome(change.finished);
+    emit applied(m_session, change);
 }
 
 void GameWindow::showLevel()

@@ -51,6 +51,11 @@ public:
     // Help on from the start, as the command line asks it: before the first
     // deal there is nothing to show, and nothing is said.
     void startWithHelp();
+    // A sentence about the game beyond the board, such as a child's progress:
+    // shown on the game until the next deal, and said.
+    void tellNote(const QString &sentence);
+    // A control of an option's own, placed and zoomed with the game's.
+    void placeControl(QWidget *control, const QRect &natural);
 
 public slots:
     void newGame();
@@ -66,6 +71,8 @@ public slots:
 signals:
     // After everything was drawn again at a new zoom.
     void zoomChanged();
+    // After everything a change of the session made was shown and told.
+    void applied(const game_core::GameSession &session, const game_core::Change &change);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -99,6 +106,8 @@ private:
     BlinkingArrows *m_arrows = nullptr;
     Narration *m_narration = nullptr;
     bool m_shownOnce = false;
+    // A note from tellNote is on the game, kept until the next deal.
+    bool m_noteKept = false;
 
     BestPlayersWindow *m_bestPlayersWindow = nullptr;
     MessageWindow *m_messageWindow = nullptr;
