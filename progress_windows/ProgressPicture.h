@@ -10,8 +10,8 @@
 class ProgressPicture
 {
 public:
-    // On the game window at natural size: under the hint's place, clear of both boards.
-    static constexpr QPoint Place{700, 340};
+    // On the game window at natural size: right of the hint, clear of both boards.
+    static constexpr QPoint Place{727, 318};
     static constexpr QSize Size{56, 56};
 
     static QImage drawn(qreal ratio);

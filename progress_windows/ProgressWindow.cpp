@@ -41,7 +41,7 @@ ProgressWindow::ProgressWindow(QWidget *parent)
     for (std::size_t c = 0; c < Columns.size(); ++c) {
         auto *heading = new QLabel(Texts::translated(headings[c]), this);
         heading->setWordWrap(true);
-        heading->setAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignCenter);
+        heading->setAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         layout.place(heading, {Columns[c].first, HeadingTop, Columns[c].second, 48});
         layout.setFont(heading, Fonts::font(Fonts::Family::Sans, 12));
     }

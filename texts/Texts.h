@@ -349,10 +349,11 @@ inline constexpr Text PlayerNeedsRemember =
 inline constexpr Text NameIsWrong = QT_TRANSLATE_NOOP("Texts", "un prénom a de 1 à 30 caractères");
 //: What is wrong with --progress given something else than csv.
 inline constexpr Text ProgressTakes = QT_TRANSLATE_NOOP("Texts", "l'option ne prend rien ou csv");
-//: The progress file cannot be read: %1 is the program's name, %2 the file. It is left as it is.
+//: The progress file cannot be read: %1 is the program's name, %2 the file, which is left as
+//: it is.
 inline constexpr Text ProgressUnreadable = QT_TRANSLATE_NOOP(
     "Texts", "%1 : la progression de %2 ne peut pas être lue (fichier endommagé, d'un autre "
-             "programme ou d'une version plus récente du jeu) ; il est laissé tel quel");
+             "programme ou d'une version plus récente du jeu) ; il n'est pas modifié");
 //: The progress file cannot be written: %1 is the program's name, %2 the file.
 inline constexpr Text ProgressUnwritable =
     QT_TRANSLATE_NOOP("Texts", "%1 : impossible d'écrire la progression dans %2");
@@ -376,7 +377,7 @@ inline constexpr Text LastPlayedHeading = QT_TRANSLATE_NOOP("Texts", "Dernière 
 //: Shown and said once when the progress file cannot be read: %1 is the file, left as it is.
 inline constexpr Text NotKeptUnreadable = QT_TRANSLATE_NOOP(
     "Texts", "Ta progression n'est pas gardée cette fois : le fichier %1 ne peut pas être lu. "
-             "Il est laissé tel quel.");
+             "Il n'est pas modifié.");
 //: Shown and said once when the progress file cannot be written (read-only folder, full disk).
 inline constexpr Text NotKeptUnwritable = QT_TRANSLATE_NOOP(
     "Texts", "Ta progression n'est pas gardée cette fois : impossible d'écrire dans %1.");

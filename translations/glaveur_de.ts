@@ -563,11 +563,6 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
         <translation>die Option nimmt nichts oder csv</translation>
     </message>
     <message>
-        <source>%1 : la progression de %2 ne peut pas être lue (fichier endommagé, d&apos;un autre programme ou d&apos;une version plus récente du jeu) ; il est laissé tel quel</source>
-        <extracomment>The progress file cannot be read: %1 is the program&apos;s name, %2 the file. It is left as it is.</extracomment>
-        <translation>%1: der Fortschritt in %2 kann nicht gelesen werden (beschädigte Datei, von einem anderen Programm oder von einer neueren Version des Spiels); sie bleibt, wie sie ist</translation>
-    </message>
-    <message>
         <source>%1 : impossible d&apos;écrire la progression dans %2</source>
         <extracomment>The progress file cannot be written: %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: der Fortschritt kann nicht in %2 geschrieben werden</translation>
@@ -611,11 +606,6 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
     <message>
         <source>Dernière partie</source>
         <translation>Zuletzt gespielt</translation>
-    </message>
-    <message>
-        <source>Ta progression n&apos;est pas gardée cette fois : le fichier %1 ne peut pas être lu. Il est laissé tel quel.</source>
-        <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
-        <translation>Dein Fortschritt wird diesmal nicht gespeichert: Die Datei %1 kann nicht gelesen werden. Sie bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>Ta progression n&apos;est pas gardée cette fois : impossible d&apos;écrire dans %1.</source>
@@ -671,6 +661,16 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
         <source>%1 : pas encore jouée.</source>
         <extracomment>One level&apos;s progress when no puzzle was played there yet: %1 is the level.</extracomment>
         <translation>%1: noch nicht gespielt.</translation>
+    </message>
+    <message>
+        <source>%1 : la progression de %2 ne peut pas être lue (fichier endommagé, d&apos;un autre programme ou d&apos;une version plus récente du jeu) ; il n&apos;est pas modifié</source>
+        <extracomment>The progress file cannot be read: %1 is the program&apos;s name, %2 the file, which is left as it is.</extracomment>
+        <translation>%1: der Fortschritt in %2 kann nicht gelesen werden (beschädigte Datei, von einem anderen Programm oder von einer neueren Version des Spiels); sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>Ta progression n&apos;est pas gardée cette fois : le fichier %1 ne peut pas être lu. Il n&apos;est pas modifié.</source>
+        <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
+        <translation>Dein Fortschritt wird diesmal nicht gespeichert: Die Datei %1 kann nicht gelesen werden. Sie bleibt, wie sie ist.</translation>
     </message>
 </context>
 </TS>

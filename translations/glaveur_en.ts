@@ -559,11 +559,6 @@ The game also takes the options of every Qt program, such as
         <translation>the option takes nothing or csv</translation>
     </message>
     <message>
-        <source>%1 : la progression de %2 ne peut pas être lue (fichier endommagé, d&apos;un autre programme ou d&apos;une version plus récente du jeu) ; il est laissé tel quel</source>
-        <extracomment>The progress file cannot be read: %1 is the program&apos;s name, %2 the file. It is left as it is.</extracomment>
-        <translation>%1: the progress in %2 cannot be read (a damaged file, another program&apos;s, or from a newer version of the game); it is left as it is</translation>
-    </message>
-    <message>
         <source>%1 : impossible d&apos;écrire la progression dans %2</source>
         <extracomment>The progress file cannot be written: %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: cannot write the progress in %2</translation>
@@ -607,11 +602,6 @@ The game also takes the options of every Qt program, such as
     <message>
         <source>Dernière partie</source>
         <translation>Last played</translation>
-    </message>
-    <message>
-        <source>Ta progression n&apos;est pas gardée cette fois : le fichier %1 ne peut pas être lu. Il est laissé tel quel.</source>
-        <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
-        <translation>Your progress is not kept this time: the file %1 cannot be read. It is left as it is.</translation>
     </message>
     <message>
         <source>Ta progression n&apos;est pas gardée cette fois : impossible d&apos;écrire dans %1.</source>
@@ -667,6 +657,16 @@ The game also takes the options of every Qt program, such as
         <source>%1 : pas encore jouée.</source>
         <extracomment>One level&apos;s progress when no puzzle was played there yet: %1 is the level.</extracomment>
         <translation>%1: not played yet.</translation>
+    </message>
+    <message>
+        <source>%1 : la progression de %2 ne peut pas être lue (fichier endommagé, d&apos;un autre programme ou d&apos;une version plus récente du jeu) ; il n&apos;est pas modifié</source>
+        <extracomment>The progress file cannot be read: %1 is the program&apos;s name, %2 the file, which is left as it is.</extracomment>
+        <translation>%1: the progress in %2 cannot be read (a damaged file, another program&apos;s, or from a newer version of the game); it is left as it is</translation>
+    </message>
+    <message>
+        <source>Ta progression n&apos;est pas gardée cette fois : le fichier %1 ne peut pas être lu. Il n&apos;est pas modifié.</source>
+        <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
+        <translation>Your progress is not kept this time: the file %1 cannot be read. It is left as it is.</translation>
     </message>
 </context>
 </TS>

@@ -560,11 +560,6 @@ El juego acepta también las opciones de todo programa Qt, como
         <translation>la opción no admite nada o csv</translation>
     </message>
     <message>
-        <source>%1 : la progression de %2 ne peut pas être lue (fichier endommagé, d&apos;un autre programme ou d&apos;une version plus récente du jeu) ; il est laissé tel quel</source>
-        <extracomment>The progress file cannot be read: %1 is the program&apos;s name, %2 the file. It is left as it is.</extracomment>
-        <translation>%1: el progreso de %2 no se puede leer (archivo dañado, de otro programa o de una versión más reciente del juego); se deja tal cual</translation>
-    </message>
-    <message>
         <source>%1 : impossible d&apos;écrire la progression dans %2</source>
         <extracomment>The progress file cannot be written: %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: no se puede escribir el progreso en %2</translation>
@@ -608,11 +603,6 @@ El juego acepta también las opciones de todo programa Qt, como
     <message>
         <source>Dernière partie</source>
         <translation>Última partida</translation>
-    </message>
-    <message>
-        <source>Ta progression n&apos;est pas gardée cette fois : le fichier %1 ne peut pas être lu. Il est laissé tel quel.</source>
-        <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
-        <translation>Tu progreso no se guarda esta vez: el archivo %1 no se puede leer. Se deja tal cual.</translation>
     </message>
     <message>
         <source>Ta progression n&apos;est pas gardée cette fois : impossible d&apos;écrire dans %1.</source>
@@ -668,6 +658,16 @@ El juego acepta también las opciones de todo programa Qt, como
         <source>%1 : pas encore jouée.</source>
         <extracomment>One level&apos;s progress when no puzzle was played there yet: %1 is the level.</extracomment>
         <translation>%1: todavía sin jugar.</translation>
+    </message>
+    <message>
+        <source>%1 : la progression de %2 ne peut pas être lue (fichier endommagé, d&apos;un autre programme ou d&apos;une version plus récente du jeu) ; il n&apos;est pas modifié</source>
+        <extracomment>The progress file cannot be read: %1 is the program&apos;s name, %2 the file, which is left as it is.</extracomment>
+        <translation>%1: el progreso de %2 no se puede leer (archivo dañado, de otro programa o de una versión más reciente del juego); se deja tal cual</translation>
+    </message>
+    <message>
+        <source>Ta progression n&apos;est pas gardée cette fois : le fichier %1 ne peut pas être lu. Il n&apos;est pas modifié.</source>
+        <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
+        <translation>Tu progreso no se guarda esta vez: el archivo %1 no se puede leer. Se deja tal cual.</translation>
     </message>
 </context>
 </TS>

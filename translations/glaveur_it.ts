@@ -559,11 +559,6 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
         <translation>l&apos;opzione non prende nulla o csv</translation>
     </message>
     <message>
-        <source>%1 : la progression de %2 ne peut pas être lue (fichier endommagé, d&apos;un autre programme ou d&apos;une version plus récente du jeu) ; il est laissé tel quel</source>
-        <extracomment>The progress file cannot be read: %1 is the program&apos;s name, %2 the file. It is left as it is.</extracomment>
-        <translation>%1: i progressi in %2 non si possono leggere (file danneggiato, di un altro programma o di una versione più recente del gioco); il file resta com&apos;è</translation>
-    </message>
-    <message>
         <source>%1 : impossible d&apos;écrire la progression dans %2</source>
         <extracomment>The progress file cannot be written: %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: impossibile scrivere i progressi in %2</translation>
@@ -607,11 +602,6 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
     <message>
         <source>Dernière partie</source>
         <translation>Ultima partita</translation>
-    </message>
-    <message>
-        <source>Ta progression n&apos;est pas gardée cette fois : le fichier %1 ne peut pas être lu. Il est laissé tel quel.</source>
-        <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
-        <translation>I tuoi progressi non vengono salvati questa volta: il file %1 non si può leggere. Resta com&apos;è.</translation>
     </message>
     <message>
         <source>Ta progression n&apos;est pas gardée cette fois : impossible d&apos;écrire dans %1.</source>
@@ -667,6 +657,16 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
         <source>%1 : pas encore jouée.</source>
         <extracomment>One level&apos;s progress when no puzzle was played there yet: %1 is the level.</extracomment>
         <translation>%1: non ancora giocato.</translation>
+    </message>
+    <message>
+        <source>%1 : la progression de %2 ne peut pas être lue (fichier endommagé, d&apos;un autre programme ou d&apos;une version plus récente du jeu) ; il n&apos;est pas modifié</source>
+        <extracomment>The progress file cannot be read: %1 is the program&apos;s name, %2 the file, which is left as it is.</extracomment>
+        <translation>%1: i progressi in %2 non si possono leggere (file danneggiato, di un altro programma o di una versione più recente del gioco); il file resta com&apos;è</translation>
+    </message>
+    <message>
+        <source>Ta progression n&apos;est pas gardée cette fois : le fichier %1 ne peut pas être lu. Il n&apos;est pas modifié.</source>
+        <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
+        <translation>I tuoi progressi non vengono salvati questa volta: il file %1 non si può leggere. Resta com&apos;è.</translation>
     </message>
 </context>
 </TS>
