@@ -11,7 +11,7 @@ class ProgressPicture
 {
 public:
     // On the game window at natural size: right of the hint, clear of both boards.
-    static constexpr QPoint Place{727, 318};
+    static constexpr QPoint Place{727, 334};
     static constexpr QSize Size{56, 56};
 
     static QImage drawn(qreal ratio);
