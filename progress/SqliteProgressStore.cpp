@@ -66,6 +66,11 @@ SqliteProgressStore::SqliteProgressStore(const QString &path, Access access)
     : m_path(path)
     , m_connection(newConnectionName())
 {
+    // Without Qt's SQLite driver nothing can be kept, however sound the file.
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        m_trouble = Trouble::Unwritable;
+        return;
+    }
     if (!readable()) {
         m_trouble = Trouble::Unreadable;
         return;
