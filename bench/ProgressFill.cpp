@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -17,7 +18,9 @@ int main(int argc, char *argv[])
         return 2;
     const int descents = arguments.size() > 2 ? arguments[2].toInt() : 300;
     SqliteProgressStore store(arguments[1], SqliteProgressStore::Access::Write);
-    const QDateTime start = QDateTime(QDate::currentDate().addDays(-13), QTime(16, 0));
+    // Evenly over the fortnight that ends now.
+    const QDateTime start = QDateTime::currentDateTime().addDays(-14);
+    const qint64 every = 14 * 24 * 3600 / std::max(1, descents);
     const QStringList children{QStringLiteral("Tom"), QStringLiteral("Zoé"), QStringLiteral("Léa")};
     int kept = 0;
     for (int i = 0; i < descents; ++i) {
@@ -30,7 +33,7 @@ int main(int argc, char *argv[])
         const bool second = i / 3 % 2 == 1;
         const bool firstTryFound = (puzzle * 7 + day * 3) % 10 < 3 + day / 2;
         const DescentRecord descent{
-            .when = start.addDays(day).addSecs(i % 40 * 90),
+            .when = start.addSecs(every * (i + 1)),
             .player = children[child],
             .level = level,
             .puzzle = QStringLiteral("#%1").arg(puzzle + 1),
