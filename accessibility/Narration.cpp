@@ -40,6 +40,13 @@ void Narration::tell(const game_core::Change &change)
     m_announcer->say(said.whole());
 }
 
+void Narration::tellNote(const QString &sentence)
+{
+    const QString before = m_readAloud->lastSentence();
+    m_readAloud->say(before.isEmpty() ? sentence : before + QLatin1Char(' ') + sentence);
+    m_announcer->say(sentence);
+}
+
 void Narration::tellRules(const QString &rules)
 {
     m_readAloud->say(rules);

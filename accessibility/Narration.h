@@ -33,6 +33,9 @@ public:
     // A sentence about no change of the game, such as how a classroom's
     // game is left.
     void say(const QString &sentence);
+    // A sentence beyond the board's: told to a screen reader, and read
+    // aloud after what is being read, which it would otherwise cut off.
+    void tellNote(const QString &sentence);
     // The last sentence again, then where the skier stands.
     void sayAgain();
 

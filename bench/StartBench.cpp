@@ -131,6 +131,21 @@ struct Series
 constexpr double FitTimeRatio = 1.2;
 constexpr double CpuTimeRatio = 1.1;
 constexpr double LargestZoomExtraMiB = 24;
+// Keeping progress, with 10,000 descents kept, against the game without it.
+constexpr double RememberRatio = 1.05;
+constexpr int KeptDescents = 10000;
+
+// A data folder holding KeptDescents descents, filled through the game's store.
+std::string filledDataFolder()
+{
+    char folder[] = "/tmp/glaveur-start-bench-XXXXXX";
+    if (!mkdtemp(folder))
+        return {};
+    const std::string fill = std::string(GLAVEUR_FILL_PATH) + " " + folder +
+                             "/glaveur/progress.sqlite " + std::to_string(KeptDescents) +
+                             " >/dev/null";
+    return std::system(fill.c_str()) == 0 ? folder : std::string();
+}
 
 const char *verdict(bool met)
 {
@@ -150,6 +165,14 @@ int main(int argc, char **argv)
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     const char *scale = std::getenv("QT_SCALE_FACTOR");
 
+    const std::string data = filledDataFolder();
+    if (data.empty()) {
+        std::fprintf(stderr, "cannot fill a progress file with %d descents\n", KeptDescents);
+        return 1;
+    }
+    std::vector<std::string> rememberEnv = gameEnv;
+    rememberEnv.push_back("XDG_DATA_HOME=" + data);
+
     // The floor first: every ratio is taken against it.
     const std::vector<Start> starts{
         {"floor", floor, {}, {}},
@@ -157,6 +180,7 @@ int main(int argc, char **argv)
         {"game --zoom=fit", game, {"--zoom=fit"}, gameEnv},
         {"game --zoom=400", game, {"--zoom=400"}, gameEnv},
         {"game --lang=en", game, {"--lang=en"}, gameEnv},
+        {"game --remember", game, {"--remember", "--player=Léa"}, rememberEnv},
     };
     const std::size_t n = starts.size();
 
@@ -207,6 +231,11 @@ int main(int argc, char **argv)
         std::printf("  CPU to the first frame, %s: %.2fx the floor's (goal <= %.1fx): %s\n",
                     starts[k].name, cpuRatio, CpuTimeRatio, verdict(cpuRatio <= CpuTimeRatio));
     }
+    const double rememberRatio = median(series[5].ms) / median(series[1].ms);
+    std::printf("  first frame with --remember --player and %d descents kept: %.2fx the game's "
+                "without (goal <= %.2fx): %s\n",
+                KeptDescents, rememberRatio, RememberRatio,
+                verdict(rememberRatio <= RememberRatio));
     std::printf("  peak RSS at 400 %%: floor %+.1f MiB (goal <= %+.0f MiB): %s\n", largestExtra,
                 LargestZoomExtraMiB, verdict(largestExtra <= LargestZoomExtraMiB));
     return 0;

@@ -6,10 +6,13 @@
 #include "DisplayCheck.h"
 #include "Language.h"
 #include "LevelNames.h"
+#include "PlayerName.h"
+#include "ProgressAnswer.h"
 #include "RandomSource.h"
 #include "Texts.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -24,6 +27,10 @@ const QString NewPuzzlesOption = QStringLiteral("new-puzzles");
 const QString PuzzleOption = QStringLiteral("puzzle");
 const QString LevelOption = QStringLiteral("level");
 const QString ClassroomOption = QStringLiteral("classroom");
+const QString RememberOption = QStringLiteral("remember");
+const QString PlayerOption = QStringLiteral("player");
+const QString ProgressOption = QStringLiteral("progress");
+const QString ForgetOption = QStringLiteral("forget");
 
 // Every option of the table; Qt's own are kept out of the help.
 void addOptions(QCommandLineParser &parser)
@@ -65,7 +72,8 @@ QString helpText(const QString &program, const QString &language)
     const qsizetype end = help.lastIndexOf(QStringLiteral("\n\n"));
     help.insert(end < 0 ? help.size() : end + 1,
                 Language::translate(language, Texts::PuzzleOptionsHelp) +
-                    Language::translate(language, Texts::ClassroomOptionsHelp));
+                    Language::translate(language, Texts::ClassroomOptionsHelp) +
+                    Language::translate(language, Texts::ProgressOptionsHelp));
     return help;
 }
 
@@ -79,6 +87,46 @@ bool readPuzzles(const QCommandLineParser &parser, CommandLine::Request &request
     if (parser.isSet(NewPuzzlesOption))
         request.freshSeed = game_core::RandomSource::drawnSeed();
     return true;
+}
+
+// --progress takes csv or nothing, which the parser cannot say: alone, it is
+// given an empty value.
+QStringList withProgressValue(QStringList arguments)
+{
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i)
+        if (arguments[i] == QLatin1String("--progress") ||
+            arguments[i] == QLatin1String("-progress"))
+            arguments[i] += QLatin1Char('=');
+    return arguments;
+}
+
+// Who plays, and an adult's question on the progress kept; a mistake's
+// line when there is one.
+QString readProgress(const QCommandLineParser &parser, const CommandLineMistake &mistake,
+                     CommandLine::Request &request)
+{
+    using Kind = CommandLine::Request::ProgressQuestion::Kind;
+    if (parser.isSet(PlayerOption)) {
+        if (!parser.isSet(RememberOption))
+            return mistake.ofOption(PlayerOption, Texts::PlayerNeedsRemember);
+        const std::optional<QString> player = PlayerName::read(parser.value(PlayerOption));
+        if (!player)
+            return mistake.ofOption(PlayerOption, Texts::NameIsWrong);
+        request.player = *player;
+    }
+    request.remember = parser.isSet(RememberOption);
+    if (parser.isSet(ForgetOption)) {
+        const std::optional<QString> player = PlayerName::read(parser.value(ForgetOption));
+        if (!player)
+            return mistake.ofOption(ForgetOption, Texts::NameIsWrong);
+        request.progressQuestion = {Kind::Forget, *player};
+    } else if (parser.isSet(ProgressOption)) {
+        const QString value = parser.value(ProgressOption);
+        if (!value.isEmpty() && value != QLatin1String("csv"))
+            return mistake.ofOption(ProgressOption, Texts::ProgressTakes);
+        request.progressQuestion = {value.isEmpty() ? Kind::Table : Kind::Csv, {}};
+    }
+    return {};
 }
 
 // The locale messages are written in, as the C library decides it.
@@ -123,7 +171,7 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
 
     // The parser reads on past a mistake: a --lang given anywhere says the
     // language of every answer, a mistake included; the desktop's otherwise.
-    const bool parsed = parser.parse(arguments);
+    const bool parsed = parser.parse(withProgressValue(arguments));
     const bool languageAsked = parser.isSet(lang);
     const QString language =
         languageAsked && Language::has(parser.value(lang))
@@ -148,19 +196,24 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
         if (!request.level)
             return usageError(mistake.unknownLevel(), language);
     }
+    if (const QString wrong = readProgress(parser, mistake, request); !wrong.isEmpty())
+        return usageError(wrong, language);
     if (parser.isSet(QStringLiteral("help")))
         return ending({0, helpText(program, language), {}}, language);
     if (parser.isSet(QStringLiteral("version")))
         return ending(
             {0, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(GLAVEUR_VERSION)), {}},
             language);
+    request.language = language;
+    // Answered without a window, once Qt's database drivers can be loaded.
+    if (request.progressQuestion)
+        return request;
 
     const QString platform = parser.isSet(QStringLiteral("platform"))
                                  ? parser.value(QStringLiteral("platform"))
                                  : environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (!DisplayCheck::hasDisplay(platform, environment))
         return ending({NoDisplay, {}, noDisplay(program, language)}, language);
-    request.language = language;
     request.readAloud = parser.isSet(ReadAloudOption);
     request.hints = parser.isSet(HintsOption);
     request.zoom = *zoomAsked;
@@ -180,6 +233,13 @@ std::optional<int> CommandLine::endsBeforeStart(int argc, char **argv, Request &
         arguments << QString::fromLocal8Bit(argv[i]);
     request =
         read(arguments, QProcessEnvironment::systemEnvironment(), QLocale::system().uiLanguages());
+    if (request.progressQuestion) {
+        // Qt loads its database drivers through an application.
+        const QCoreApplication app(argc, argv);
+        request.answer =
+            ProgressAnswer::of(*request.progressQuestion, QProcessEnvironment::systemEnvironment(),
+                               QFileInfo(arguments.first()).fileName(), request.language);
+    }
     const std::optional<Answer> &given = request.answer;
     if (!given)
         return std::nullopt;

@@ -46,10 +46,24 @@ public:
         // A class plays: full screen, only an adult's long hold quits, and a
         // level asked for is kept.
         bool classroom = false;
+        // Each finished descent kept for the child named (asked for at
+        // start when none is); nothing is written without it.
+        bool remember = false;
+        QString player;
+        // An adult's question on the progress kept, answered without a
+        // window (see ProgressAnswer).
+        struct ProgressQuestion
+        {
+            enum class Kind { Table, Csv, Forget };
+            Kind kind = Kind::Table;
+            QString player; // the child to forget
+        };
+        std::optional<ProgressQuestion> progressQuestion;
     };
 
     static constexpr int UsageError = 2;
     static constexpr int NoDisplay = 1;
+    static constexpr int Unreadable = 1;
 
     // Before the application object exists: prints the answer for the
     // process's arguments and environment, and gives its exit status; when

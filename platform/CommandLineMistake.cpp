@@ -80,6 +80,11 @@ QString CommandLineMistake::wrongCode(const QString &code) const
     return line(typed(QStringLiteral("puzzle"), true), what);
 }
 
+QString CommandLineMistake::ofOption(const QString &name, Texts::Text what) const
+{
+    return line(typed(name, true), words(what));
+}
+
 QString CommandLineMistake::noDisplay(const QString &program, const QString &language)
 {
     return Language::translate(language, Texts::NoDisplay).arg(program) + QLatin1Char('\n');
@@ -147,5 +152,9 @@ QString CommandLineMistake::takenBy(const QString &name) const
             .arg(QString::number(PuzzleCode::Length - 1),
                  QString::fromLatin1(PuzzleCode::Alphabet.data(),
                                      static_cast<qsizetype>(PuzzleCode::Alphabet.size())));
+    if (name == QLatin1String("player") || name == QLatin1String("forget"))
+        return words(Texts::NameIsWrong);
+    if (name == QLatin1String("progress"))
+        return words(Texts::ProgressTakes);
     return {};
 }

@@ -26,6 +26,8 @@ public:
     QString unknownLevel() const;
     // A code copied with a mistake is told apart from what is no code at all.
     QString wrongCode(const QString &code) const;
+    // The option called name, as typed with its value, and what is wrong with it.
+    QString ofOption(const QString &name, Texts::Text what) const;
 
     // The line that says there is no display, and how to start the game.
     static QString noDisplay(const QString &program, const QString &language);

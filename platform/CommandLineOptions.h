@@ -34,6 +34,11 @@ inline constexpr std::array All{
     Option{.name = "hints"},
     Option{.name = "level", .takesValue = true},
     Option{.name = "classroom"},
+    Option{.name = "remember"},
+    Option{.name = "player", .takesValue = true},
+    // Takes csv, or nothing: "--progress" alone is read as "--progress=".
+    Option{.name = "progress", .takesValue = true},
+    Option{.name = "forget", .takesValue = true},
     Option{.name = "platform", .takesValue = true, .qts = true},
     Option{.name = "platformpluginpath", .takesValue = true, .qts = true},
     Option{.name = "platformtheme", .takesValue = true, .qts = true},

@@ -6,6 +6,8 @@
 #include "FreedMemory.h"
 #include "GameWindow.h"
 #include "MessageWindow.h"
+#include "ProgressRecorder.h"
+#include "ProgressWindow.h"
 #include "RulesWindow.h"
 #include "TitleBar.h"
 
@@ -27,9 +29,16 @@ public:
     // the puzzles asked for.
     void show();
 
+    // The child's descents kept, with --remember and a player; nothing otherwise.
+    ProgressRecorder *progress() const { return m_progress; }
+
 private:
     void keepForClassroom();
     void readAloud(bool on);
+    void remember(const QString &player);
+    // Who plays, asked over the game window when the command line did not say.
+    void askPlayer();
+    void showProgress();
 
     // The puzzles the command line asked for: fresh ones, or a code's first.
     std::optional<game_core::PuzzleCode> m_puzzle;
@@ -43,4 +52,6 @@ private:
     RulesWindow m_rules{&m_game};
     // Memory a larger zoom held goes back to the system after zooming out.
     FreedMemory m_freedMemory{m_game.zoom(), nullptr};
+    ProgressRecorder *m_progress = nullptr;
+    ProgressWindow *m_progressWindow = nullptr;
 };

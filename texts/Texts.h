@@ -390,5 +390,85 @@ inline constexpr Text ClassroomOptionsHelp = QT_TRANSLATE_NOOP(
              "                   gardés appuyés trois secondes par un adulte. Le\n"
              "                   niveau de --level est gardé : le choix du niveau\n"
              "                   est désactivé.\n");
+// Progress, kept only when asked for (--remember): who plays, what each
+// child found, and the command line's answers to adults about it.
+//: The command line's help on the progress options, put in the list of options above. Keep the
+//: option names as they are, and the text lined up with the other options.
+inline constexpr Text ProgressOptionsHelp = QT_TRANSLATE_NOOP(
+    "Texts", "  --remember       Garde la progression de chaque enfant sur cet ordinateur\n"
+             "                   (dans ~/.local/share/glaveur/progress.sqlite) ;\n"
+             "                   rien n'en sort. Sans --player, demande qui joue.\n"
+             "  --player=NOM     Qui joue (de 1 à 30 caractères), avec --remember.\n"
+             "  --progress[=csv] Montre, pour chaque enfant et chaque niveau, les montagnes\n"
+             "                   jouées, trouvées du premier coup (la première descente\n"
+             "                   trouve la meilleure somme, sans indice ni meilleur chemin\n"
+             "                   montré), trouvées après de l'aide (plus tard : après des\n"
+             "                   indices, le meilleur chemin ou un autre essai), et pas\n"
+             "                   trouvées ; en CSV avec =csv.\n"
+             "  --forget=NOM     Efface la progression de cet enfant.\n");
+//: What is wrong with --player given without --remember, which it goes with.
+inline constexpr Text PlayerNeedsRemember =
+    QT_TRANSLATE_NOOP("Texts", "cette option ne va qu'avec --remember");
+//: What is wrong with --player or --forget given an empty or too long name.
+inline constexpr Text NameIsWrong = QT_TRANSLATE_NOOP("Texts", "un prénom a de 1 à 30 caractères");
+//: What is wrong with --progress given something else than csv.
+inline constexpr Text ProgressTakes = QT_TRANSLATE_NOOP("Texts", "l'option ne prend rien ou csv");
+//: The progress file cannot be read: %1 is the program's name, %2 the file, which is left as
+//: it is.
+inline constexpr Text ProgressUnreadable = QT_TRANSLATE_NOOP(
+    "Texts", "%1 : la progression de %2 ne peut pas être lue (fichier endommagé, d'un autre "
+             "programme ou d'une version plus récente du jeu) ; il n'est pas modifié");
+//: The progress file cannot be written: %1 is the program's name, %2 the file.
+inline constexpr Text ProgressUnwritable =
+    QT_TRANSLATE_NOOP("Texts", "%1 : impossible d'écrire la progression dans %2");
+//: --progress when no child's progress was kept yet; %1 is the file.
+inline constexpr Text NoProgressYet =
+    QT_TRANSLATE_NOOP("Texts", "Aucune progression n'est encore gardée (%1).");
+//: --forget: %1 is the child's name, %2 how many finished descents were removed.
+inline constexpr Text Forgotten =
+    QT_TRANSLATE_NOOP("Texts", "Progression de %1 effacée. Descentes effacées : %2.");
+//: --forget given a name that has no progress: %1 is the program's name, %2 the name.
+inline constexpr Text UnknownPlayer =
+    QT_TRANSLATE_NOOP("Texts", "%1 : aucune progression pour « %2 »");
+//: Headings of the table --progress prints, one column each: the child, the level, the puzzles
+//: played, found at the first try, found after help, never found, and the last day played.
+inline constexpr Text ChildHeading = QT_TRANSLATE_NOOP("Texts", "Enfant");
+inline constexpr Text PlayedHeading = QT_TRANSLATE_NOOP("Texts", "Jouées");
+inline constexpr Text FirstTryHeading = QT_TRANSLATE_NOOP("Texts", "Du premier coup");
+inline constexpr Text AfterHelpHeading = QT_TRANSLATE_NOOP("Texts", "Après aide");
+inline constexpr Text LostHeading = QT_TRANSLATE_NOOP("Texts", "Pas trouvées");
+inline constexpr Text LastPlayedHeading = QT_TRANSLATE_NOOP("Texts", "Dernière partie");
+//: Shown and said once when the progress file cannot be read: %1 is the file, left as it is.
+inline constexpr Text NotKeptUnreadable = QT_TRANSLATE_NOOP(
+    "Texts", "Ta progression n'est pas gardée cette fois : le fichier %1 ne peut pas être lu. "
+             "Il n'est pas modifié.");
+//: Shown and said once when the progress file cannot be written (read-only folder, full disk).
+inline constexpr Text NotKeptUnwritable = QT_TRANSLATE_NOOP(
+    "Texts", "Ta progression n'est pas gardée cette fois : impossible d'écrire dans %1.");
+//: Shown and said once after five puzzles in a row at a level were each found at the first
+//: try: %1 is the next level. The game never changes the level by itself.
+inline constexpr Text NextLevelSuggested = QT_TRANSLATE_NOOP(
+    "Texts", "Cinq montagnes de suite trouvées du premier coup ! Essaie le niveau %1.");
+//: One level's progress, said to a screen reader and aloud: %1 is the level, %2 how many
+//: puzzles were played, %3 how many found at the first try, %4 how many found after help.
+inline constexpr Text LevelSummary = QT_TRANSLATE_NOOP(
+    "Texts", "%1 : %2 montagnes jouées, %3 trouvées du premier coup, %4 trouvées après de l'aide.");
+//: Shown and printed when the window asking who plays was closed without a name.
+inline constexpr Text NobodyChosen = QT_TRANSLATE_NOOP(
+    "Texts", "Personne n'a été choisi : la progression n'est pas gardée cette fois.");
+//: The title and heading of the window, at start, where a child picks their name.
+inline constexpr Text WhoPlays = QT_TRANSLATE_NOOP("Texts", "Qui joue ?");
+//: Labels the field where a child not yet listed types their name.
+inline constexpr Text NewPlayer = QT_TRANSLATE_NOOP("Texts", "Nouveau prénom :");
+//: The button that starts the game with the name typed.
+inline constexpr Text PlayWord = QT_TRANSLATE_NOOP("Texts", "Jouer");
+//: The command, key F8 and a picture button, that opens the child's progress.
+inline constexpr Text ShowProgress = QT_TRANSLATE_NOOP("Texts", "Ma progression");
+//: The title of the progress window: %1 is the child's name.
+inline constexpr Text ProgressOf = QT_TRANSLATE_NOOP("Texts", "Progression de %1");
+//: The chart of the progress window: puzzles found on each of the last fourteen days.
+inline constexpr Text Fortnight = QT_TRANSLATE_NOOP("Texts", "Les 14 derniers jours");
+//: One level's progress when no puzzle was played there yet: %1 is the level.
+inline constexpr Text LevelNotPlayed = QT_TRANSLATE_NOOP("Texts", "%1 : pas encore jouée.");
 
 } // namespace Texts

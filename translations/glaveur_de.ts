@@ -612,5 +612,158 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
                    ändern.
 </translation>
     </message>
+    <message>
+        <source>  --remember       Garde la progression de chaque enfant sur cet ordinateur
+                   (dans ~/.local/share/glaveur/progress.sqlite) ;
+                   rien n&apos;en sort. Sans --player, demande qui joue.
+  --player=NOM     Qui joue (de 1 à 30 caractères), avec --remember.
+  --progress[=csv] Montre, pour chaque enfant et chaque niveau, les montagnes
+                   jouées, trouvées du premier coup (la première descente
+                   trouve la meilleure somme, sans indice ni meilleur chemin
+                   montré), trouvées après de l&apos;aide (plus tard : après des
+                   indices, le meilleur chemin ou un autre essai), et pas
+                   trouvées ; en CSV avec =csv.
+  --forget=NOM     Efface la progression de cet enfant.
+</source>
+        <extracomment>The command line&apos;s help on the progress options, put in the list of options above. Keep the option names as they are, and the text lined up with the other options.</extracomment>
+        <translation>  --remember       Den Fortschritt jedes Kindes auf diesem Computer
+                   speichern (in ~/.local/share/glaveur/progress.sqlite);
+                   nichts verlässt ihn. Ohne --player wird gefragt,
+                   wer spielt.
+  --player=NAME    Wer spielt (1 bis 30 Zeichen), mit --remember.
+  --progress[=csv] Für jedes Kind und jede Stufe zeigen: gespielte
+                   Berge, beim ersten Versuch gefundene (die erste
+                   Abfahrt findet die beste Summe, ohne Tipp und ohne
+                   gezeigten besten Weg), mit Hilfe gefundene (später:
+                   nach Tipps, dem besten Weg oder einem neuen Versuch)
+                   und nicht gefundene; als CSV mit =csv.
+  --forget=NAME    Den Fortschritt dieses Kindes löschen.
+</translation>
+    </message>
+    <message>
+        <source>cette option ne va qu&apos;avec --remember</source>
+        <extracomment>What is wrong with --player given without --remember, which it goes with.</extracomment>
+        <translation>diese Option geht nur mit --remember</translation>
+    </message>
+    <message>
+        <source>un prénom a de 1 à 30 caractères</source>
+        <extracomment>What is wrong with --player or --forget given an empty or too long name.</extracomment>
+        <translation>ein Name hat 1 bis 30 Zeichen</translation>
+    </message>
+    <message>
+        <source>l&apos;option ne prend rien ou csv</source>
+        <extracomment>What is wrong with --progress given something else than csv.</extracomment>
+        <translation>die Option nimmt nichts oder csv</translation>
+    </message>
+    <message>
+        <source>%1 : impossible d&apos;écrire la progression dans %2</source>
+        <extracomment>The progress file cannot be written: %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: der Fortschritt kann nicht in %2 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Aucune progression n&apos;est encore gardée (%1).</source>
+        <extracomment>--progress when no child&apos;s progress was kept yet; %1 is the file.</extracomment>
+        <translation>Noch ist kein Fortschritt gespeichert (%1).</translation>
+    </message>
+    <message>
+        <source>Progression de %1 effacée. Descentes effacées : %2.</source>
+        <extracomment>--forget: %1 is the child&apos;s name, %2 how many finished descents were removed.</extracomment>
+        <translation>Fortschritt von %1 gelöscht. Gelöschte Abfahrten: %2.</translation>
+    </message>
+    <message>
+        <source>%1 : aucune progression pour « %2 »</source>
+        <extracomment>--forget given a name that has no progress: %1 is the program&apos;s name, %2 the name.</extracomment>
+        <translation>%1: kein Fortschritt für „%2“</translation>
+    </message>
+    <message>
+        <source>Enfant</source>
+        <extracomment>Headings of the table --progress prints, one column each: the child, the level, the puzzles played, found at the first try, found after help, never found, and the last day played.</extracomment>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Jouées</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Du premier coup</source>
+        <translation>Beim ersten Versuch</translation>
+    </message>
+    <message>
+        <source>Après aide</source>
+        <translation>Mit Hilfe</translation>
+    </message>
+    <message>
+        <source>Pas trouvées</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Dernière partie</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Ta progression n&apos;est pas gardée cette fois : impossible d&apos;écrire dans %1.</source>
+        <extracomment>Shown and said once when the progress file cannot be written (read-only folder, full disk).</extracomment>
+        <translation>Dein Fortschritt wird diesmal nicht gespeichert: %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cinq montagnes de suite trouvées du premier coup ! Essaie le niveau %1.</source>
+        <extracomment>Shown and said once after five puzzles in a row at a level were each found at the first try: %1 is the next level. The game never changes the level by itself.</extracomment>
+        <translation>Fünf Berge hintereinander beim ersten Versuch gefunden! Versuch die Stufe %1.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 montagnes jouées, %3 trouvées du premier coup, %4 trouvées après de l&apos;aide.</source>
+        <extracomment>One level&apos;s progress, said to a screen reader and aloud: %1 is the level, %2 how many puzzles were played, %3 how many found at the first try, %4 how many found after help.</extracomment>
+        <translation>%1: %2 Berge gespielt, %3 beim ersten Versuch gefunden, %4 mit Hilfe gefunden.</translation>
+    </message>
+    <message>
+        <source>Personne n&apos;a été choisi : la progression n&apos;est pas gardée cette fois.</source>
+        <extracomment>Shown and printed when the window asking who plays was closed without a name.</extracomment>
+        <translation>Niemand wurde gewählt: Der Fortschritt wird diesmal nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Qui joue ?</source>
+        <extracomment>The title and heading of the window, at start, where a child picks their name.</extracomment>
+        <translation>Wer spielt?</translation>
+    </message>
+    <message>
+        <source>Nouveau prénom :</source>
+        <extracomment>Labels the field where a child not yet listed types their name.</extracomment>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>Jouer</source>
+        <extracomment>The button that starts the game with the name typed.</extracomment>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Ma progression</source>
+        <extracomment>The command, key F8 and a picture button, that opens the child&apos;s progress.</extracomment>
+        <translation>Mein Fortschritt</translation>
+    </message>
+    <message>
+        <source>Progression de %1</source>
+        <extracomment>The title of the progress window: %1 is the child&apos;s name.</extracomment>
+        <translation>Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>Les 14 derniers jours</source>
+        <extracomment>The chart of the progress window: puzzles found on each of the last fourteen days.</extracomment>
+        <translation>Die letzten 14 Tage</translation>
+    </message>
+    <message>
+        <source>%1 : pas encore jouée.</source>
+        <extracomment>One level&apos;s progress when no puzzle was played there yet: %1 is the level.</extracomment>
+        <translation>%1: noch nicht gespielt.</translation>
+    </message>
+    <message>
+        <source>%1 : la progression de %2 ne peut pas être lue (fichier endommagé, d&apos;un autre programme ou d&apos;une version plus récente du jeu) ; il n&apos;est pas modifié</source>
+        <extracomment>The progress file cannot be read: %1 is the program&apos;s name, %2 the file, which is left as it is.</extracomment>
+        <translation>%1: der Fortschritt in %2 kann nicht gelesen werden (beschädigte Datei, von einem anderen Programm oder von einer neueren Version des Spiels); sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>Ta progression n&apos;est pas gardée cette fois : le fichier %1 ne peut pas être lu. Il n&apos;est pas modifié.</source>
+        <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
+        <translation>Dein Fortschritt wird diesmal nicht gespeichert: Die Datei %1 kann nicht gelesen werden. Sie bleibt, wie sie ist.</translation>
+    </message>
 </context>
 </TS>

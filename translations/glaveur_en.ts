@@ -608,5 +608,157 @@ The game also takes the options of every Qt program, such as
                    --level is kept: the level cannot be changed.
 </translation>
     </message>
+    <message>
+        <source>  --remember       Garde la progression de chaque enfant sur cet ordinateur
+                   (dans ~/.local/share/glaveur/progress.sqlite) ;
+                   rien n&apos;en sort. Sans --player, demande qui joue.
+  --player=NOM     Qui joue (de 1 à 30 caractères), avec --remember.
+  --progress[=csv] Montre, pour chaque enfant et chaque niveau, les montagnes
+                   jouées, trouvées du premier coup (la première descente
+                   trouve la meilleure somme, sans indice ni meilleur chemin
+                   montré), trouvées après de l&apos;aide (plus tard : après des
+                   indices, le meilleur chemin ou un autre essai), et pas
+                   trouvées ; en CSV avec =csv.
+  --forget=NOM     Efface la progression de cet enfant.
+</source>
+        <extracomment>The command line&apos;s help on the progress options, put in the list of options above. Keep the option names as they are, and the text lined up with the other options.</extracomment>
+        <translation>  --remember       Keep each child&apos;s progress on this computer
+                   (in ~/.local/share/glaveur/progress.sqlite);
+                   nothing leaves it. Without --player, ask who plays.
+  --player=NAME    Who plays (1 to 30 characters), with --remember.
+  --progress[=csv] Show, for each child and level, the mountains
+                   played, found at the first try (the first descent
+                   finds the best sum, with no hint and no best way
+                   shown), found after help (later: after hints, the
+                   best way or another try), and not found; as CSV
+                   with =csv.
+  --forget=NAME    Remove this child&apos;s progress.
+</translation>
+    </message>
+    <message>
+        <source>cette option ne va qu&apos;avec --remember</source>
+        <extracomment>What is wrong with --player given without --remember, which it goes with.</extracomment>
+        <translation>this option goes only with --remember</translation>
+    </message>
+    <message>
+        <source>un prénom a de 1 à 30 caractères</source>
+        <extracomment>What is wrong with --player or --forget given an empty or too long name.</extracomment>
+        <translation>a name has 1 to 30 characters</translation>
+    </message>
+    <message>
+        <source>l&apos;option ne prend rien ou csv</source>
+        <extracomment>What is wrong with --progress given something else than csv.</extracomment>
+        <translation>the option takes nothing or csv</translation>
+    </message>
+    <message>
+        <source>%1 : impossible d&apos;écrire la progression dans %2</source>
+        <extracomment>The progress file cannot be written: %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: cannot write the progress in %2</translation>
+    </message>
+    <message>
+        <source>Aucune progression n&apos;est encore gardée (%1).</source>
+        <extracomment>--progress when no child&apos;s progress was kept yet; %1 is the file.</extracomment>
+        <translation>No progress is kept yet (%1).</translation>
+    </message>
+    <message>
+        <source>Progression de %1 effacée. Descentes effacées : %2.</source>
+        <extracomment>--forget: %1 is the child&apos;s name, %2 how many finished descents were removed.</extracomment>
+        <translation>Progress of %1 removed. Descents removed: %2.</translation>
+    </message>
+    <message>
+        <source>%1 : aucune progression pour « %2 »</source>
+        <extracomment>--forget given a name that has no progress: %1 is the program&apos;s name, %2 the name.</extracomment>
+        <translation>%1: no progress for &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Enfant</source>
+        <extracomment>Headings of the table --progress prints, one column each: the child, the level, the puzzles played, found at the first try, found after help, never found, and the last day played.</extracomment>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Jouées</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Du premier coup</source>
+        <translation>First try</translation>
+    </message>
+    <message>
+        <source>Après aide</source>
+        <translation>After help</translation>
+    </message>
+    <message>
+        <source>Pas trouvées</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Dernière partie</source>
+        <translation>Last played</translation>
+    </message>
+    <message>
+        <source>Ta progression n&apos;est pas gardée cette fois : impossible d&apos;écrire dans %1.</source>
+        <extracomment>Shown and said once when the progress file cannot be written (read-only folder, full disk).</extracomment>
+        <translation>Your progress is not kept this time: %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Cinq montagnes de suite trouvées du premier coup ! Essaie le niveau %1.</source>
+        <extracomment>Shown and said once after five puzzles in a row at a level were each found at the first try: %1 is the next level. The game never changes the level by itself.</extracomment>
+        <translation>Five mountains in a row found at the first try! Try the %1 level.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 montagnes jouées, %3 trouvées du premier coup, %4 trouvées après de l&apos;aide.</source>
+        <extracomment>One level&apos;s progress, said to a screen reader and aloud: %1 is the level, %2 how many puzzles were played, %3 how many found at the first try, %4 how many found after help.</extracomment>
+        <translation>%1: %2 mountains played, %3 found at the first try, %4 found after help.</translation>
+    </message>
+    <message>
+        <source>Personne n&apos;a été choisi : la progression n&apos;est pas gardée cette fois.</source>
+        <extracomment>Shown and printed when the window asking who plays was closed without a name.</extracomment>
+        <translation>Nobody was chosen: progress is not kept this time.</translation>
+    </message>
+    <message>
+        <source>Qui joue ?</source>
+        <extracomment>The title and heading of the window, at start, where a child picks their name.</extracomment>
+        <translation>Who is playing?</translation>
+    </message>
+    <message>
+        <source>Nouveau prénom :</source>
+        <extracomment>Labels the field where a child not yet listed types their name.</extracomment>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>Jouer</source>
+        <extracomment>The button that starts the game with the name typed.</extracomment>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Ma progression</source>
+        <extracomment>The command, key F8 and a picture button, that opens the child&apos;s progress.</extracomment>
+        <translation>My progress</translation>
+    </message>
+    <message>
+        <source>Progression de %1</source>
+        <extracomment>The title of the progress window: %1 is the child&apos;s name.</extracomment>
+        <translation>Progress of %1</translation>
+    </message>
+    <message>
+        <source>Les 14 derniers jours</source>
+        <extracomment>The chart of the progress window: puzzles found on each of the last fourteen days.</extracomment>
+        <translation>The last 14 days</translation>
+    </message>
+    <message>
+        <source>%1 : pas encore jouée.</source>
+        <extracomment>One level&apos;s progress when no puzzle was played there yet: %1 is the level.</extracomment>
+        <translation>%1: not played yet.</translation>
+    </message>
+    <message>
+        <source>%1 : la progression de %2 ne peut pas être lue (fichier endommagé, d&apos;un autre programme ou d&apos;une version plus récente du jeu) ; il n&apos;est pas modifié</source>
+        <extracomment>The progress file cannot be read: %1 is the program&apos;s name, %2 the file, which is left as it is.</extracomment>
+        <translation>%1: the progress in %2 cannot be read (a damaged file, another program&apos;s, or from a newer version of the game); it is left as it is</translation>
+    </message>
+    <message>
+        <source>Ta progression n&apos;est pas gardée cette fois : le fichier %1 ne peut pas être lu. Il n&apos;est pas modifié.</source>
+        <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
+        <translation>Your progress is not kept this time: the file %1 cannot be read. It is left as it is.</translation>
+    </message>
 </context>
 </TS>

@@ -609,5 +609,157 @@ El juego acepta también las opciones de todo programa Qt, como
                    --level se mantiene: no se puede cambiar.
 </translation>
     </message>
+    <message>
+        <source>  --remember       Garde la progression de chaque enfant sur cet ordinateur
+                   (dans ~/.local/share/glaveur/progress.sqlite) ;
+                   rien n&apos;en sort. Sans --player, demande qui joue.
+  --player=NOM     Qui joue (de 1 à 30 caractères), avec --remember.
+  --progress[=csv] Montre, pour chaque enfant et chaque niveau, les montagnes
+                   jouées, trouvées du premier coup (la première descente
+                   trouve la meilleure somme, sans indice ni meilleur chemin
+                   montré), trouvées après de l&apos;aide (plus tard : après des
+                   indices, le meilleur chemin ou un autre essai), et pas
+                   trouvées ; en CSV avec =csv.
+  --forget=NOM     Efface la progression de cet enfant.
+</source>
+        <extracomment>The command line&apos;s help on the progress options, put in the list of options above. Keep the option names as they are, and the text lined up with the other options.</extracomment>
+        <translation>  --remember       Guarda el progreso de cada niño en este ordenador
+                   (en ~/.local/share/glaveur/progress.sqlite);
+                   nada sale de él. Sin --player, pregunta quién juega.
+  --player=NOMBRE  Quién juega (de 1 a 30 caracteres), con --remember.
+  --progress[=csv] Muestra, para cada niño y nivel, las montañas
+                   jugadas, encontradas al primer intento (el primer
+                   descenso encuentra la mejor suma, sin pistas ni
+                   mejor camino mostrado), encontradas con ayuda (más
+                   tarde: tras pistas, el mejor camino u otro intento)
+                   y no encontradas; en CSV con =csv.
+  --forget=NOMBRE  Borra el progreso de este niño.
+</translation>
+    </message>
+    <message>
+        <source>cette option ne va qu&apos;avec --remember</source>
+        <extracomment>What is wrong with --player given without --remember, which it goes with.</extracomment>
+        <translation>esta opción solo va con --remember</translation>
+    </message>
+    <message>
+        <source>un prénom a de 1 à 30 caractères</source>
+        <extracomment>What is wrong with --player or --forget given an empty or too long name.</extracomment>
+        <translation>un nombre tiene de 1 a 30 caracteres</translation>
+    </message>
+    <message>
+        <source>l&apos;option ne prend rien ou csv</source>
+        <extracomment>What is wrong with --progress given something else than csv.</extracomment>
+        <translation>la opción no admite nada o csv</translation>
+    </message>
+    <message>
+        <source>%1 : impossible d&apos;écrire la progression dans %2</source>
+        <extracomment>The progress file cannot be written: %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: no se puede escribir el progreso en %2</translation>
+    </message>
+    <message>
+        <source>Aucune progression n&apos;est encore gardée (%1).</source>
+        <extracomment>--progress when no child&apos;s progress was kept yet; %1 is the file.</extracomment>
+        <translation>Todavía no se guarda ningún progreso (%1).</translation>
+    </message>
+    <message>
+        <source>Progression de %1 effacée. Descentes effacées : %2.</source>
+        <extracomment>--forget: %1 is the child&apos;s name, %2 how many finished descents were removed.</extracomment>
+        <translation>Progreso de %1 borrado. Descensos borrados: %2.</translation>
+    </message>
+    <message>
+        <source>%1 : aucune progression pour « %2 »</source>
+        <extracomment>--forget given a name that has no progress: %1 is the program&apos;s name, %2 the name.</extracomment>
+        <translation>%1: no hay progreso para «%2»</translation>
+    </message>
+    <message>
+        <source>Enfant</source>
+        <extracomment>Headings of the table --progress prints, one column each: the child, the level, the puzzles played, found at the first try, found after help, never found, and the last day played.</extracomment>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <source>Jouées</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Du premier coup</source>
+        <translation>Al primer intento</translation>
+    </message>
+    <message>
+        <source>Après aide</source>
+        <translation>Con ayuda</translation>
+    </message>
+    <message>
+        <source>Pas trouvées</source>
+        <translation>No encontradas</translation>
+    </message>
+    <message>
+        <source>Dernière partie</source>
+        <translation>Última partida</translation>
+    </message>
+    <message>
+        <source>Ta progression n&apos;est pas gardée cette fois : impossible d&apos;écrire dans %1.</source>
+        <extracomment>Shown and said once when the progress file cannot be written (read-only folder, full disk).</extracomment>
+        <translation>Tu progreso no se guarda esta vez: no se puede escribir en %1.</translation>
+    </message>
+    <message>
+        <source>Cinq montagnes de suite trouvées du premier coup ! Essaie le niveau %1.</source>
+        <extracomment>Shown and said once after five puzzles in a row at a level were each found at the first try: %1 is the next level. The game never changes the level by itself.</extracomment>
+        <translation>¡Cinco montañas seguidas encontradas al primer intento! Prueba el nivel %1.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 montagnes jouées, %3 trouvées du premier coup, %4 trouvées après de l&apos;aide.</source>
+        <extracomment>One level&apos;s progress, said to a screen reader and aloud: %1 is the level, %2 how many puzzles were played, %3 how many found at the first try, %4 how many found after help.</extracomment>
+        <translation>%1: %2 montañas jugadas, %3 encontradas al primer intento, %4 encontradas con ayuda.</translation>
+    </message>
+    <message>
+        <source>Personne n&apos;a été choisi : la progression n&apos;est pas gardée cette fois.</source>
+        <extracomment>Shown and printed when the window asking who plays was closed without a name.</extracomment>
+        <translation>No se eligió a nadie: el progreso no se guarda esta vez.</translation>
+    </message>
+    <message>
+        <source>Qui joue ?</source>
+        <extracomment>The title and heading of the window, at start, where a child picks their name.</extracomment>
+        <translation>¿Quién juega?</translation>
+    </message>
+    <message>
+        <source>Nouveau prénom :</source>
+        <extracomment>Labels the field where a child not yet listed types their name.</extracomment>
+        <translation>Nombre nuevo:</translation>
+    </message>
+    <message>
+        <source>Jouer</source>
+        <extracomment>The button that starts the game with the name typed.</extracomment>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Ma progression</source>
+        <extracomment>The command, key F8 and a picture button, that opens the child&apos;s progress.</extracomment>
+        <translation>Mi progreso</translation>
+    </message>
+    <message>
+        <source>Progression de %1</source>
+        <extracomment>The title of the progress window: %1 is the child&apos;s name.</extracomment>
+        <translation>Progreso de %1</translation>
+    </message>
+    <message>
+        <source>Les 14 derniers jours</source>
+        <extracomment>The chart of the progress window: puzzles found on each of the last fourteen days.</extracomment>
+        <translation>Los últimos 14 días</translation>
+    </message>
+    <message>
+        <source>%1 : pas encore jouée.</source>
+        <extracomment>One level&apos;s progress when no puzzle was played there yet: %1 is the level.</extracomment>
+        <translation>%1: todavía sin jugar.</translation>
+    </message>
+    <message>
+        <source>%1 : la progression de %2 ne peut pas être lue (fichier endommagé, d&apos;un autre programme ou d&apos;une version plus récente du jeu) ; il n&apos;est pas modifié</source>
+        <extracomment>The progress file cannot be read: %1 is the program&apos;s name, %2 the file, which is left as it is.</extracomment>
+        <translation>%1: el progreso de %2 no se puede leer (archivo dañado, de otro programa o de una versión más reciente del juego); se deja tal cual</translation>
+    </message>
+    <message>
+        <source>Ta progression n&apos;est pas gardée cette fois : le fichier %1 ne peut pas être lu. Il n&apos;est pas modifié.</source>
+        <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
+        <translation>Tu progreso no se guarda esta vez: el archivo %1 no se puede leer. Se deja tal cual.</translation>
+    </message>
 </context>
 </TS>

@@ -229,6 +229,18 @@ void GameWindow::startWithHelp()
     showHelpButtons();
 }
 
+void GameWindow::tellNote(const QString &sentence)
+{
+    m_noteKept = true;
+    m_controls->showHelpNote(sentence);
+    m_narration->tellNote(sentence);
+}
+
+void GameWindow::placeControl(QWidget *control, const QRect &natural)
+{
+    m_layout->place(control, natural);
+}
+
 void GameWindow::startAtLevel(int level, bool kept)
 {
     apply(m_session.askLevel(level, kept));
@@ -278,6 +290,10 @@ void GameWindow::showHelpNote(const Change &change)
 {
     // Why no hint came stays until the descent, the board or help moves on;
     // the arrows' blinking leaves it.
+    if (m_noteKept && change.paint != game_core::BoardPaint::NewPuzzle &&
+        change.hintWithheld == game_core::HintWithheld::No && !change.methodChanged)
+        return;
+    m_noteKept = false;
     const std::optional<game_core::Method> &method = m_session.method();
     if (change.hintWithheld != game_core::HintWithheld::No)
         m_controls->showHelpNote(Announcements::hintWithheld(change));
@@ -373,6 +389,7 @@ void GameWindow::apply(const Change &change)
     if (change.finished != game_core::Outcome::Undecided)
         showOutcome(change.finished);
     m_narration->tell(change);
+    emit applied(m_session, change);
 }
 
 void GameWindow::showLevel()

@@ -58,6 +58,11 @@ public:
     // A class plays: no click, key or close ends the game, only an adult's
     // long hold of QUITTER or its keys.
     void keepForClassroom();
+    // A sentence about the game beyond the board, such as a child's progress:
+    // shown on the game until the next deal, and said.
+    void tellNote(const QString &sentence);
+    // A control of an option's own, placed and zoomed with the game's.
+    void placeControl(QWidget *control, const QRect &natural);
 
 public slots:
     void newGame();
@@ -69,6 +74,10 @@ public slots:
     void quit();
     // The last sentence read aloud again, and where the skier stands.
     void sayAgain();
+
+signals:
+    // After everything a change of the session made was shown and told.
+    void applied(const game_core::GameSession &session, const game_core::Change &change);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -103,6 +112,8 @@ private:
     BlinkingArrows *m_arrows = nullptr;
     Narration *m_narration = nullptr;
     bool m_shownOnce = false;
+    // A note from tellNote is on the game, kept until the next deal.
+    bool m_noteKept = false;
 
     BestPlayersWindow *m_bestPlayersWindow = nullptr;
     MessageWindow *m_messageWindow = nullptr;

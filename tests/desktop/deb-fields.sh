@@ -65,11 +65,11 @@ if [ "$changelog_version" != "$version" ]; then
     status=1
 fi
 
-# The fonts and Qt's translations, which no library scan finds, and the Qt
-# libraries, which only the scan adds.
+# The fonts, Qt's translations and its SQLite driver, which no library scan
+# finds, and the Qt libraries, which only the scan adds.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g')
 for needed in fonts-comic-neue fonts-liberation2 fonts-dejavu-core qt6-translations-l10n \
-    libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libc6 libstdc++6; do
+    libqt6sql6-sqlite libqt6sql6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libc6 libstdc++6; do
     if ! printf '%s\n' "$depends" | grep -qx "$needed"; then
         echo "Depends: $needed is missing" >&2
         status=1

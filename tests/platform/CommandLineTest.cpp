@@ -177,6 +177,32 @@ struct Mistake
 const Variables Display = {{"DISPLAY", ":0"}};
 
 const Mistake Mistakes[] = {
+    {"a player without remembering",
+     {"--player=Léa"},
+     Display,
+     2,
+     "« --player=Léa » : cette option ne va qu'avec --remember" TRY_FR,
+     "'--player=Léa': this option goes only with --remember" TRY_EN},
+    {"a player of spaces",
+     {"--remember", "--player=   "},
+     Display,
+     2,
+     "un prénom a de 1 à 30 caractères",
+     "a name has 1 to 30 characters"},
+    {"a player's name too long",
+     {"--remember", "--player=abcdefghijklmnopqrstuvwxyzabcde"},
+     Display,
+     2,
+     "un prénom a de 1 à 30 caractères",
+     "a name has 1 to 30 characters"},
+    {"forgetting nobody", {"--forget="}, {}, 2, "« --forget= » :", "'--forget=':"},
+    {"progress in another format",
+     {"--progress=xml"},
+     {},
+     2,
+     "« --progress=xml » : l'option ne prend rien ou csv" TRY_FR,
+     "'--progress=xml': the option takes nothing or csv" TRY_EN},
+    {"progress with a value apart is no option", {"--progress", "csv"}, {}, 2, "« csv »", "'csv'"},
     {"unknown option",
      {"--bogus"},
      Display,
@@ -715,5 +741,72 @@ TEST(CommandLine, HelpTellsThePuzzlesOptionsInEveryLanguage)
         // A code the game takes: the example is no mistake.
         EXPECT_TRUE(help.contains(QStringLiteral("CA7PNW4RK"))) << language;
         EXPECT_TRUE(PuzzleCode::read("CA7PNW4RK").has_value());
+    }
+}
+
+// Who plays and an adult's question on the progress kept.
+TEST(CommandLine, ReadsTheProgressOptions)
+{
+    using Kind = CommandLine::Request::ProgressQuestion::Kind;
+    const struct
+    {
+        std::initializer_list<const char *> arguments;
+        bool remember;
+        const char *player;
+        std::optional<Kind> question;
+        const char *forgotten = "";
+    } cases[] = {
+        {{}, false, "", std::nullopt},
+        {{"--remember"}, true, "", std::nullopt},
+        {{"--remember", "--player=  Léa "}, true, "Léa", std::nullopt},
+        {{"-remember", "-player", "נועה"}, true, "נועה", std::nullopt},
+        {{"--progress"}, false, "", Kind::Table},
+        {{"-progress"}, false, "", Kind::Table},
+        {{"--progress=csv"}, false, "", Kind::Csv},
+        {{"--forget= O'Brien, Tom"}, false, "", Kind::Forget, "O'Brien, Tom"},
+        {{"--forget", "Zoé"}, false, "", Kind::Forget, "Zoé"},
+    };
+    for (const auto &c : cases) {
+        // The questions are answered afterwards, by ProgressAnswer.
+        const CommandLine::Request request =
+            CommandLine::read(arguments(c.arguments), environment({{"DISPLAY", ":0"}}), {});
+        SCOPED_TRACE(QStringList(arguments(c.arguments)).join(QLatin1Char(' ')).toStdString());
+        EXPECT_FALSE(request.answer.has_value());
+        EXPECT_EQ(request.remember, c.remember);
+        EXPECT_EQ(request.player, QString::fromUtf8(c.player));
+        ASSERT_EQ(request.progressQuestion.has_value(), c.question.has_value());
+        if (c.question) {
+            EXPECT_EQ(request.progressQuestion->kind, *c.question);
+            EXPECT_EQ(request.progressQuestion->player, QString::fromUtf8(c.forgotten));
+        }
+    }
+}
+
+TEST(CommandLine, HelpTellsTheProgressOptionsInEveryLanguage)
+{
+    for (const char *language : {"fr", "en", "es", "de", "it"}) {
+        const QStringList given = arguments({"--help"})
+                                  << QStringLiteral("--lang=%1").arg(QString::fromLatin1(language));
+        const auto answer = CommandLine::answer(given, environment({}));
+        ASSERT_TRUE(answer.has_value()) << language;
+        const QString &help = answer->out;
+        qsizetype at = help.indexOf(QStringLiteral("\n  --puzzle=CODE    "));
+        for (const char *option :
+             {"\n  --remember       ", "\n  --player=", "\n  --progress[=csv] ", "\n  --forget="}) {
+            const qsizetype next = help.indexOf(QString::fromLatin1(option));
+            EXPECT_GT(next, at) << language << option << help.toStdString();
+            at = next;
+        }
+        EXPECT_LT(at, help.indexOf(QStringLiteral("-platform"))) << language;
+    }
+}
+
+TEST(CommandLine, ProgressQuestionsNeedNoDisplay)
+{
+    for (const char *asked : {"--progress", "--progress=csv", "--forget=Léa"}) {
+        const CommandLine::Request request =
+            CommandLine::read(arguments({asked}), environment({}), {});
+        EXPECT_FALSE(request.answer.has_value()) << asked;
+        EXPECT_TRUE(request.progressQuestion.has_value()) << asked;
     }
 }

@@ -103,4 +103,19 @@ for level in 0 4 "" easy débutante; do
 done
 expect 2 err "« --level=4 » : niveau inconnu ; les niveaux sont Débutant (1)" -- $french $nodisplay "$game" --level=4
 expect 0 out "--classroom" -- "$game" --help
+# Progress is answered without a display, through Qt's SQLite driver, which
+# the program loads itself before any window: the real file, status by status.
+data=$(mktemp -d)
+trap 'rm -f "$out" "$err"; rm -rf "$data"' EXIT
+kept="$nodisplay XDG_DATA_HOME=$data"
+expect 0 out "^No progress is kept yet" -- $english $kept "$game" --progress
+expect 0 out "^player,level,played,found_first_try,found_after_help,lost,last_played" -- $kept "$game" --progress=csv
+expect 2 err "^glaveur: no progress for 'Léa'\$" -- $english $kept "$game" --forget=Léa
+[ ! -e "$data/glaveur" ] || { echo "--progress and --forget created $data/glaveur" >&2; status=1; }
+expect 2 err "'--player=Léa': this option goes only with --remember" -- $english $nodisplay "$game" --player=Léa
+mkdir -p "$data/glaveur"
+printf 'not a database\n' >"$data/glaveur/progress.sqlite"
+expect 1 err "progress.sqlite cannot be read" -- $english $kept "$game" --progress
+expect 1 err "progress.sqlite ne peut pas être lue" -- $french $kept "$game" --progress=csv
+[ "$(cat "$data/glaveur/progress.sqlite")" = "not a database" ] || { echo "--progress changed an unreadable file" >&2; status=1; }
 exit "$status"
