@@ -11,6 +11,7 @@ std::optional<FinishedDescent> DescentWatch::observe(const GameSession &session,
             ++m_deals;
         m_hints = 0;
         m_bestWay = false;
+        m_method = false;
         m_started = now;
     }
     if (change.finished != Outcome::Undecided) {
@@ -25,12 +26,15 @@ std::optional<FinishedDescent> DescentWatch::observe(const GameSession &session,
             .won = change.finished == Outcome::Won,
             .hintsAsked = m_hints,
             .bestWayShown = m_bestWay,
+            .methodShown = m_method,
             .taken = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_started)};
     }
     if (change.hintChanged && session.hint())
         ++m_hints;
     if (session.bestWayShown() && session.canStep())
         m_bestWay = true;
+    if (session.method() && session.canStep())
+        m_method = true;
     return std::nullopt;
 }
 

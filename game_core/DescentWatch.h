@@ -23,12 +23,15 @@ struct FinishedDescent
     int hintsAsked = 0;
     // The best way of an earlier lost descent stood on the board during this one.
     bool bestWayShown = false;
+    // The method's totals stood on the board during this one.
+    bool methodShown = false;
     std::chrono::milliseconds taken{0};
 };
 
 // Follows what the session changed, in order, and tells each descent that
 // reaches the bottom row: from the deal or the return to the summit that
-// started it, with the hints asked and the best way shown meanwhile.
+// started it, with the hints asked and the best way and the method shown
+// meanwhile.
 class DescentWatch
 {
 public:
@@ -42,6 +45,7 @@ private:
     int m_deals = 0;
     int m_hints = 0;
     bool m_bestWay = false;
+    bool m_method = false;
     Clock::time_point m_started{};
 };
 

@@ -18,7 +18,7 @@ struct DescentRecord
     bool won = false;
     int hintsAsked = 0;
     bool bestWayShown = false;
-    // Kept for the day the game shows a method of search; always false now.
+    // The method's totals stood on the board during it.
     bool methodShown = false;
     int seconds = 0;
 

@@ -76,7 +76,7 @@ void ProgressRecorder::keep(const game_core::FinishedDescent &finished)
         .won = finished.won,
         .hintsAsked = finished.hintsAsked,
         .bestWayShown = finished.bestWayShown,
-        .methodShown = false,
+        .methodShown = finished.methodShown,
         .seconds = static_cast<int>(std::lround(finished.taken.count() / 1000.0)),
     };
     if (!store().record(descent)) {

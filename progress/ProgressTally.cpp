@@ -23,7 +23,8 @@ void ProgressTally::add(const DescentRecord &descent)
     if (firstPlayed) {
         ++level.played;
         m_places.insert(key, found.size());
-        const bool firstTry = descent.won && descent.hintsAsked == 0 && !descent.bestWayShown;
+        const bool firstTry =
+            descent.won && descent.hintsAsked == 0 && !descent.bestWayShown && !descent.methodShown;
         found.push_back(firstTry ? Found::FirstTry : Found::NotYet);
         if (firstTry) {
             ++level.firstTry;

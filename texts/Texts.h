@@ -401,10 +401,10 @@ inline constexpr Text ProgressOptionsHelp = QT_TRANSLATE_NOOP(
              "  --player=NOM     Qui joue (de 1 à 30 caractères), avec --remember.\n"
              "  --progress[=csv] Montre, pour chaque enfant et chaque niveau, les montagnes\n"
              "                   jouées, trouvées du premier coup (la première descente\n"
-             "                   trouve la meilleure somme, sans indice ni meilleur chemin\n"
-             "                   montré), trouvées après de l'aide (plus tard : après des\n"
-             "                   indices, le meilleur chemin ou un autre essai), et pas\n"
-             "                   trouvées ; en CSV avec =csv.\n"
+             "                   trouve la meilleure somme, sans indice, ni méthode, ni\n"
+             "                   meilleur chemin montrés), trouvées après de l'aide (plus\n"
+             "                   tard : après des indices, la méthode, le meilleur chemin ou\n"
+             "                   un autre essai), et pas trouvées ; en CSV avec =csv.\n"
              "  --forget=NOM     Efface la progression de cet enfant.\n");
 //: What is wrong with --player given without --remember, which it goes with.
 inline constexpr Text PlayerNeedsRemember =

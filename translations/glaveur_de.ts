@@ -619,10 +619,10 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
   --player=NOM     Qui joue (de 1 à 30 caractères), avec --remember.
   --progress[=csv] Montre, pour chaque enfant et chaque niveau, les montagnes
                    jouées, trouvées du premier coup (la première descente
-                   trouve la meilleure somme, sans indice ni meilleur chemin
-                   montré), trouvées après de l&apos;aide (plus tard : après des
-                   indices, le meilleur chemin ou un autre essai), et pas
-                   trouvées ; en CSV avec =csv.
+                   trouve la meilleure somme, sans indice, ni méthode, ni
+                   meilleur chemin montrés), trouvées après de l&apos;aide (plus
+                   tard : après des indices, la méthode, le meilleur chemin ou
+                   un autre essai), et pas trouvées ; en CSV avec =csv.
   --forget=NOM     Efface la progression de cet enfant.
 </source>
         <extracomment>The command line&apos;s help on the progress options, put in the list of options above. Keep the option names as they are, and the text lined up with the other options.</extracomment>
@@ -631,12 +631,12 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
                    nichts verlässt ihn. Ohne --player wird gefragt,
                    wer spielt.
   --player=NAME    Wer spielt (1 bis 30 Zeichen), mit --remember.
-  --progress[=csv] Für jedes Kind und jede Stufe zeigen: gespielte
-                   Berge, beim ersten Versuch gefundene (die erste
-                   Abfahrt findet die beste Summe, ohne Tipp und ohne
-                   gezeigten besten Weg), mit Hilfe gefundene (später:
-                   nach Tipps, dem besten Weg oder einem neuen Versuch)
-                   und nicht gefundene; als CSV mit =csv.
+  --progress[=csv] Für jedes Kind und jede Stufe zeigen: gespielte Berge, beim
+                   ersten Versuch gefundene (die erste Abfahrt findet die
+                   beste Summe, ohne Tipp, ohne Methode und ohne gezeigten
+                   besten Weg), mit Hilfe gefundene (später: nach Tipps, der
+                   Methode, dem besten Weg oder einem neuen Versuch) und nicht
+                   gefundene; als CSV mit =csv.
   --forget=NAME    Den Fortschritt dieses Kindes löschen.
 </translation>
     </message>

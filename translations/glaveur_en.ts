@@ -615,10 +615,10 @@ The game also takes the options of every Qt program, such as
   --player=NOM     Qui joue (de 1 à 30 caractères), avec --remember.
   --progress[=csv] Montre, pour chaque enfant et chaque niveau, les montagnes
                    jouées, trouvées du premier coup (la première descente
-                   trouve la meilleure somme, sans indice ni meilleur chemin
-                   montré), trouvées après de l&apos;aide (plus tard : après des
-                   indices, le meilleur chemin ou un autre essai), et pas
-                   trouvées ; en CSV avec =csv.
+                   trouve la meilleure somme, sans indice, ni méthode, ni
+                   meilleur chemin montrés), trouvées après de l&apos;aide (plus
+                   tard : après des indices, la méthode, le meilleur chemin ou
+                   un autre essai), et pas trouvées ; en CSV avec =csv.
   --forget=NOM     Efface la progression de cet enfant.
 </source>
         <extracomment>The command line&apos;s help on the progress options, put in the list of options above. Keep the option names as they are, and the text lined up with the other options.</extracomment>
@@ -626,12 +626,11 @@ The game also takes the options of every Qt program, such as
                    (in ~/.local/share/glaveur/progress.sqlite);
                    nothing leaves it. Without --player, ask who plays.
   --player=NAME    Who plays (1 to 30 characters), with --remember.
-  --progress[=csv] Show, for each child and level, the mountains
-                   played, found at the first try (the first descent
-                   finds the best sum, with no hint and no best way
-                   shown), found after help (later: after hints, the
-                   best way or another try), and not found; as CSV
-                   with =csv.
+  --progress[=csv] Show, for each child and level, the mountains played, found
+                   at the first try (the first descent finds the best sum,
+                   with no hint, no method and no best way shown), found after
+                   help (later: after hints, the method, the best way or
+                   another try), and not found; as CSV with =csv.
   --forget=NAME    Remove this child&apos;s progress.
 </translation>
     </message>

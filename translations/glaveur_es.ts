@@ -616,10 +616,10 @@ El juego acepta también las opciones de todo programa Qt, como
   --player=NOM     Qui joue (de 1 à 30 caractères), avec --remember.
   --progress[=csv] Montre, pour chaque enfant et chaque niveau, les montagnes
                    jouées, trouvées du premier coup (la première descente
-                   trouve la meilleure somme, sans indice ni meilleur chemin
-                   montré), trouvées après de l&apos;aide (plus tard : après des
-                   indices, le meilleur chemin ou un autre essai), et pas
-                   trouvées ; en CSV avec =csv.
+                   trouve la meilleure somme, sans indice, ni méthode, ni
+                   meilleur chemin montrés), trouvées après de l&apos;aide (plus
+                   tard : après des indices, la méthode, le meilleur chemin ou
+                   un autre essai), et pas trouvées ; en CSV avec =csv.
   --forget=NOM     Efface la progression de cet enfant.
 </source>
         <extracomment>The command line&apos;s help on the progress options, put in the list of options above. Keep the option names as they are, and the text lined up with the other options.</extracomment>
@@ -627,12 +627,12 @@ El juego acepta también las opciones de todo programa Qt, como
                    (en ~/.local/share/glaveur/progress.sqlite);
                    nada sale de él. Sin --player, pregunta quién juega.
   --player=NOMBRE  Quién juega (de 1 a 30 caracteres), con --remember.
-  --progress[=csv] Muestra, para cada niño y nivel, las montañas
-                   jugadas, encontradas al primer intento (el primer
-                   descenso encuentra la mejor suma, sin pistas ni
-                   mejor camino mostrado), encontradas con ayuda (más
-                   tarde: tras pistas, el mejor camino u otro intento)
-                   y no encontradas; en CSV con =csv.
+  --progress[=csv] Muestra, para cada niño y nivel, las montañas jugadas,
+                   encontradas al primer intento (el primer descenso encuentra
+                   la mejor suma, sin pistas, método ni mejor camino
+                   mostrados), encontradas con ayuda (más tarde: tras pistas,
+                   el método, el mejor camino u otro intento) y no
+                   encontradas; en CSV con =csv.
   --forget=NOMBRE  Borra el progreso de este niño.
 </translation>
     </message>

@@ -616,10 +616,10 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
   --player=NOM     Qui joue (de 1 à 30 caractères), avec --remember.
   --progress[=csv] Montre, pour chaque enfant et chaque niveau, les montagnes
                    jouées, trouvées du premier coup (la première descente
-                   trouve la meilleure somme, sans indice ni meilleur chemin
-                   montré), trouvées après de l&apos;aide (plus tard : après des
-                   indices, le meilleur chemin ou un autre essai), et pas
-                   trouvées ; en CSV avec =csv.
+                   trouve la meilleure somme, sans indice, ni méthode, ni
+                   meilleur chemin montrés), trouvées après de l&apos;aide (plus
+                   tard : après des indices, la méthode, le meilleur chemin ou
+                   un autre essai), et pas trouvées ; en CSV avec =csv.
   --forget=NOM     Efface la progression de cet enfant.
 </source>
         <extracomment>The command line&apos;s help on the progress options, put in the list of options above. Keep the option names as they are, and the text lined up with the other options.</extracomment>
@@ -627,12 +627,12 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
                    (in ~/.local/share/glaveur/progress.sqlite);
                    nulla ne esce. Senza --player, chiede chi gioca.
   --player=NOME    Chi gioca (da 1 a 30 caratteri), con --remember.
-  --progress[=csv] Mostra, per ogni bambino e livello, le montagne
-                   giocate, trovate al primo colpo (la prima discesa
-                   trova la somma migliore, senza indizi né cammino
-                   migliore mostrato), trovate con l&apos;aiuto (più tardi:
-                   dopo indizi, il cammino migliore o un altro tentativo)
-                   e non trovate; in CSV con =csv.
+  --progress[=csv] Mostra, per ogni bambino e livello, le montagne giocate,
+                   trovate al primo colpo (la prima discesa trova la somma
+                   migliore, senza indizi, metodo né cammino migliore
+                   mostrati), trovate con l&apos;aiuto (più tardi: dopo
+                   indizi, il metodo, il cammino migliore o un altro
+                   tentativo) e non trovate; in CSV con =csv.
   --forget=NOME    Cancella i progressi di questo bambino.
 </translation>
     </message>

@@ -10,7 +10,18 @@ using namespace game_core;
 
 namespace {
 
-enum class Op { Deal, NextLevel, Best, Worst, Hint, Restart, CloseOutcome, HelpOn, HalfWay };
+enum class Op {
+    Deal,
+    NextLevel,
+    Best,
+    Worst,
+    Hint,
+    Restart,
+    CloseOutcome,
+    HelpOn,
+    HalfWay,
+    Method
+};
 
 // What each finished descent is kept as, in the order they finished.
 struct Kept
@@ -20,6 +31,7 @@ struct Kept
     bool won;
     int hints;
     bool bestWay;
+    bool method;
     int seconds;
 };
 
@@ -77,6 +89,8 @@ Change run(GameSession &session, Op op, DescentWatch &watch, DescentWatch::Clock
         return observe(session.restartDue());
     case Op::HelpOn:
         return observe(session.setHelp(true));
+    case Op::Method:
+        return observe(session.advanceMethod());
     }
     return {};
 }
@@ -84,25 +98,31 @@ Change run(GameSession &session, Op op, DescentWatch &watch, DescentWatch::Clock
 using enum Op;
 
 const Case Cases[] = {
-    {"a win at once", {Deal, Best}, {{0, 1, true, 0, false, 6}}},
+    {"a win at once", {Deal, Best}, {{0, 1, true, 0, false, false, 6}}},
     {"a loss, then a win on the same puzzle",
      {Deal, Worst, CloseOutcome, Best},
-     {{0, 1, false, 0, false, 6}, {0, 1, true, 0, false, 6}}},
+     {{0, 1, false, 0, false, false, 6}, {0, 1, true, 0, false, false, 6}}},
     {"hints asked are counted for their descent only",
      {HelpOn, Deal, Hint, Hint, Best, CloseOutcome, Best},
-     {{0, 1, true, 2, false, 8}, {0, 1, true, 0, false, 6}}},
+     {{0, 1, true, 2, false, false, 8}, {0, 1, true, 0, false, false, 6}}},
     {"after a loss with help, the next descent has the best way",
      {HelpOn, Deal, Worst, CloseOutcome, Best},
-     {{0, 1, false, 0, false, 6}, {0, 1, true, 0, true, 6}}},
+     {{0, 1, false, 0, false, false, 6}, {0, 1, true, 0, true, false, 6}}},
     {"help turned on after a loss shows the best way too",
      {Deal, Worst, CloseOutcome, HelpOn, Best},
-     {{0, 1, false, 0, false, 6}, {0, 1, true, 0, true, 7}}},
+     {{0, 1, false, 0, false, false, 6}, {0, 1, true, 0, true, false, 7}}},
     {"a descent left half-way is not kept, and time starts at the restart",
      {Deal, HalfWay, Restart, Best},
-     {{0, 1, true, 0, false, 6}}},
+     {{0, 1, true, 0, false, false, 6}}},
     {"each deal is the next place, at any level",
      {Deal, Best, Deal, Deal, NextLevel, Worst},
-     {{0, 1, true, 0, false, 6}, {1, 4, false, 0, false, 9}}},
+     {{0, 1, true, 0, false, false, 6}, {1, 4, false, 0, false, false, 9}}},
+    {"the method shown during a descent is kept with it",
+     {HelpOn, Deal, Method, Best, CloseOutcome, Best},
+     {{0, 1, true, 0, false, true, 7}, {0, 1, true, 0, false, true, 6}}},
+    {"the method shown after a descent belongs to the next one",
+     {HelpOn, Deal, Worst, Method, CloseOutcome, Best},
+     {{0, 1, false, 0, false, false, 6}, {0, 1, true, 0, true, true, 6}}},
 };
 
 class DescentWatchTest : public testing::TestWithParam<Case>
@@ -128,6 +148,7 @@ TEST_P(DescentWatchTest, TellsEachDescentThatReachesTheBottom)
         EXPECT_EQ(finished[i].won, finished[i].sum == finished[i].bestSum);
         EXPECT_EQ(finished[i].hintsAsked, kept.hints);
         EXPECT_EQ(finished[i].bestWayShown, kept.bestWay);
+        EXPECT_EQ(finished[i].methodShown, kept.method);
         EXPECT_EQ(finished[i].taken, std::chrono::seconds(kept.seconds));
     }
 }

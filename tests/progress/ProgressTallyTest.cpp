@@ -16,6 +16,7 @@ struct Try
     int hints = 0;
     bool bestWay = false;
     int day = 0;
+    bool method = false;
 };
 
 std::vector<DescentRecord> descents(std::initializer_list<Try> tries)
@@ -29,7 +30,8 @@ std::vector<DescentRecord> descents(std::initializer_list<Try> tries)
                         .puzzle = QString::fromLatin1(t.puzzle),
                         .won = t.won,
                         .hintsAsked = t.hints,
-                        .bestWayShown = t.bestWay});
+                        .bestWayShown = t.bestWay,
+                        .methodShown = t.method});
     return made;
 }
 
@@ -47,6 +49,9 @@ const Case Cases[] = {
     {"found at once", {{0, "#1", true}}, {1, 1, 0, 0, Dec1}},
     {"a hint makes a find after help", {{0, "#1", true, 1}}, {1, 0, 1, 0, Dec1}},
     {"the best way on the board too", {{0, "#1", true, 0, true}}, {1, 0, 1, 0, Dec1}},
+    {"the method's totals on the board too",
+     {{0, "#1", true, 0, false, 0, true}},
+     {1, 0, 1, 0, Dec1}},
     {"lost then found", {{0, "#1", false}, {0, "#1", true}}, {1, 0, 1, 0, Dec1}},
     {"lost twice", {{0, "#1", false}, {0, "#1", false}}, {1, 0, 0, 1, Dec1}},
     {"found again counts once",
