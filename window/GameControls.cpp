@@ -20,6 +20,23 @@ namespace {
 
 // Where the buttons, the level selector and the code end on the right.
 constexpr int RightEdge = 785;
+// Between a label picture and the field it labels.
+constexpr int FieldGap = 6;
+
+// Words longer than the French ones widen the pictures and the selector:
+// these keep to the right edge, the level's label to the left of its
+// selector, the sums' fields to the right of their labels. All at natural
+// size, in the natural font: the zoom multiplies the result.
+QRect atRightEdge(int top, const QSize &size)
+{
+    return {QPoint(RightEdge - size.width(), top), size};
+}
+
+// Room for the drop-down arrow and the frame beside the longest name.
+QRect selectorPlace()
+{
+    return atRightEdge(0, {std::max(145, Pictures::widestLevelName() + 44), 32});
+}
 
 template<typename Control>
 Control *named(Control *control, const char *name)
@@ -39,7 +56,6 @@ GameControls::GameControls(QWidget &window, ZoomedLayout &layout)
     createButtons();
     createSelector();
     createHelpNote();
-    placeForTheirWords();
     orderTabs();
 }
 
@@ -86,7 +102,9 @@ void GameControls::createLabels()
     };
     yourSumLabel = label("yourSumLabel", {0, 40}, Pictures::Label::YourSum, Texts::YourSum);
     bestSumLabel = label("bestSumLabel", {2, 0}, Pictures::Label::BestSum, Texts::BestSum);
-    levelLabel = label("levelLabel", {536, 0}, Pictures::Label::Level, Texts::Level);
+    const int levelLabelWidth = Pictures::fit(Pictures::Label::Level).size.width();
+    levelLabel = label("levelLabel", {selectorPlace().x() - 3 - levelLabelWidth, 0},
+                       Pictures::Label::Level, Texts::Level);
     // Under the level selector, above the buttons; shown only with a code.
     codeLabel = named(new CodeLabel(&m_window), "codeLabel");
     codeLabel->setAccessibleName(Texts::translated(Texts::Mountain));
@@ -122,8 +140,11 @@ void GameControls::createFields()
         created->setPalette(palette);
         return created;
     };
-    bestSumField = field("bestSumField", {238, 0, 60, 32}, Texts::BestSum);
-    pathSumField = field("pathSumField", {238, 40, 60, 34}, Texts::YourSum);
+    const auto right = [this](const QWidget *label) { return m_layout.natural(label).right(); };
+    const int left =
+        std::max(238, std::max(right(bestSumLabel), right(yourSumLabel)) + 1 + FieldGap);
+    bestSumField = field("bestSumField", {left, 0, 60, 32}, Texts::BestSum);
+    pathSumField = field("pathSumField", {left, 40, 60, 34}, Texts::YourSum);
     // The label pictures label the fields to their right.
     bestSumLabel->setBuddy(bestSumField);
     yourSumLabel->setBuddy(pathSumField);
@@ -131,28 +152,28 @@ void GameControls::createFields()
 
 void GameControls::createButtons()
 {
-    const auto button = [this](const char *name, QPoint at, Pictures::Button picture) {
+    const auto button = [this](const char *name, int top, Pictures::Button picture) {
         const QSize size = Pictures::fit(picture).size;
         auto *created =
             named(new PictureButton(
                       size, [picture](qreal ratio) { return Pictures::button(picture, ratio); },
                       &m_window),
                   name);
-        m_layout.place(created, QRect(at, size));
+        m_layout.place(created, atRightEdge(top, size));
         created->setFocusPolicy(Qt::StrongFocus);
         return created;
     };
-    newGameButton = button("newGameButton", {566, 123}, Pictures::Button::Start);
-    rulesButton = button("rulesButton", {641, 74}, Pictures::Button::Rules);
-    quitButton = button("quitButton", {632, 232}, Pictures::Button::Quit);
-    restartButton = button("restartButton", {566, 173}, Pictures::Button::Restart);
+    newGameButton = button("newGameButton", 123, Pictures::Button::Start);
+    rulesButton = button("rulesButton", 74, Pictures::Button::Rules);
+    quitButton = button("quitButton", 232, Pictures::Button::Quit);
+    restartButton = button("restartButton", 173, Pictures::Button::Restart);
     restartButton->hide();
     // Under QUITTER, where nothing else lies; shown only while help is on.
-    hintButton = button("hintButton", {632, 282}, Pictures::Button::Hint);
+    hintButton = button("hintButton", 282, Pictures::Button::Hint);
     hintButton->setFocusPolicy(Qt::NoFocus);
     hintButton->hide();
     // Under INDICE, narrower, clear of the discs on both boards' right.
-    methodButton = button("methodButton", {669, 332}, Pictures::Button::Method);
+    methodButton = button("methodButton", 332, Pictures::Button::Method);
     methodButton->setFocusPolicy(Qt::NoFocus);
     methodButton->hide();
 }
@@ -160,7 +181,7 @@ void GameControls::createButtons()
 void GameControls::createSelector()
 {
     levelSelector = named(new LevelSelector(&m_window), "levelSelector");
-    m_layout.place(levelSelector, {640, 0, 145, 32});
+    m_layout.place(levelSelector, selectorPlace());
     m_layout.setFont(levelSelector, LetteringDrawing::levelNamesFont());
     levelSelector->setAccessibleName(Texts::translated(Texts::Level));
     for (int level = 0; level < game_core::LevelCount; ++level)
@@ -199,28 +220,4 @@ void GameControls::orderTabs()
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     newGameButton->setFocus();
-}
-
-void GameControls::placeForTheirWords()
-{
-    // Words longer than the French ones widen their pictures and the
-    // selector: the buttons and the selector keep to the right edge, the
-    // level's label to the left of its selector, the sums' fields to the
-    // right of their labels.
-    constexpr int Gap = 6;
-    // All at natural size, in the natural font: the zoom multiplies the result.
-    const auto natural = [this](const QWidget *control) { return m_layout.natural(control); };
-    for (PictureButton *button :
-         {newGameButton, rulesButton, quitButton, restartButton, hintButton, methodButton})
-        m_layout.move(button, {RightEdge - natural(button).width(), natural(button).y()});
-
-    // Room for the drop-down arrow and the frame beside the longest name.
-    const int selectorWidth = std::max(145, Pictures::widestLevelName() + 44);
-    m_layout.place(levelSelector, {RightEdge - selectorWidth, 0, selectorWidth, 32});
-    m_layout.move(levelLabel, {natural(levelSelector).x() - 3 - natural(levelLabel).width(), 0});
-
-    const int fieldsLeft =
-        std::max(natural(bestSumLabel).right(), natural(yourSumLabel).right()) + 1 + Gap;
-    for (QLineEdit *field : {bestSumField, pathSumField})
-        m_layout.move(field, {std::max(238, fieldsLeft), natural(field).y()});
 }

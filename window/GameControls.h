@@ -58,7 +58,6 @@ private:
     void createButtons();
     void createSelector();
     void createHelpNote();
-    void placeForTheirWords();
     void orderTabs();
 
     QWidget &m_window;
