@@ -218,6 +218,9 @@ CommandLine::Request CommandLine::read(const QStringList &arguments,
     request.hints = parser.isSet(HintsOption);
     request.zoom = *zoomAsked;
     request.classroom = parser.isSet(ClassroomOption);
+    // A class's screen is the game's alone: filled, unless a zoom is asked.
+    if (request.classroom && !parser.isSet(zoom))
+        request.zoom.fit = true;
     return request;
 }
 

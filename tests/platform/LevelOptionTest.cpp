@@ -209,13 +209,17 @@ TEST(Classroom, AskedForWithOrWithoutALevelAndACode)
         bool classroom;
         std::optional<int> level;
         bool puzzle;
+        // The game fills a class's screen unless a zoom is asked.
+        bool fit;
     } cases[] = {
-        {{"--classroom"}, true, std::nullopt, false},
-        {{"-classroom"}, true, std::nullopt, false},
-        {{"--classroom", "--level=expert"}, true, 2, false},
-        {{"--level=2", "--classroom", "--puzzle=CA7PNW4RK"}, true, 1, true},
-        {{"--puzzle=CA7PNW4RK", "--level=1"}, false, 0, true},
-        {{"--hints", "--zoom=fit"}, false, std::nullopt, false},
+        {{"--classroom"}, true, std::nullopt, false, true},
+        {{"-classroom"}, true, std::nullopt, false, true},
+        {{"--classroom", "--level=expert"}, true, 2, false, true},
+        {{"--level=2", "--classroom", "--puzzle=CA7PNW4RK"}, true, 1, true, true},
+        {{"--classroom", "--zoom=150"}, true, std::nullopt, false, false},
+        {{"--puzzle=CA7PNW4RK", "--level=1"}, false, 0, true, false},
+        {{"--hints", "--zoom=fit"}, false, std::nullopt, false, true},
+        {{"--hints"}, false, std::nullopt, false, false},
     };
     for (const auto &c : cases) {
         const CommandLine::Request request = read(c.arguments);
@@ -223,6 +227,7 @@ TEST(Classroom, AskedForWithOrWithoutALevelAndACode)
         EXPECT_EQ(request.classroom, c.classroom);
         EXPECT_EQ(request.level, c.level);
         EXPECT_EQ(request.puzzle.has_value(), c.puzzle);
+        EXPECT_EQ(request.zoom.fit, c.fit);
     }
     const CommandLine::Request valued = read({"--classroom=yes"}, "en_US.UTF-8");
     ASSERT_TRUE(valued.answer.has_value());
