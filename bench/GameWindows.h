@@ -14,13 +14,11 @@
 struct GameWindows
 {
     GameWindow game;
-    BestPlayersWindow bestPlayersWindow{&game};
-    MessageWindow messageWindow{&game};
-    RulesWindow rulesWindow{&game};
+    MessageWindow &messageWindow = game.messageWindow();
+    RulesWindow &rulesWindow = game.rulesWindow();
 
     GameWindows()
     {
-        game.setCompanions(bestPlayersWindow, messageWindow, rulesWindow);
         game.showMaximized();
         if (!QTest::qWaitForWindowExposed(&game))
             qFatal("the game window never showed");

@@ -17,13 +17,9 @@ namespace {
 struct Windows
 {
     GameWindow game;
-    BestPlayersWindow bestPlayersWindow{&game};
-    MessageWindow messageWindow{&game};
-    RulesWindow rulesWindow{&game};
 
     explicit Windows(int level)
     {
-        game.setCompanions(bestPlayersWindow, messageWindow, rulesWindow);
         game.show();
         game.chooseLevel(level);
     }

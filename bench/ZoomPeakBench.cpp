@@ -50,10 +50,7 @@ int play(int argc, char **argv)
 {
     QApplication app(argc, argv);
     GameWindow game;
-    BestPlayersWindow bestPlayers(&game);
-    MessageWindow message(&game);
-    RulesWindow rules(&game);
-    game.setCompanions(bestPlayers, message, rules);
+    MessageWindow &message = game.messageWindow();
     game.requestZoom({false, 400});
     game.showMaximized();
     if (!QTest::qWaitForWindowExposed(&game))

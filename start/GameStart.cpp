@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameStart.h"
 
+#include "BestPlayersWindow.h"
+#include "MessageWindow.h"
 #include "PictureButton.h"
 #include "PlayerPicker.h"
 #include "ProgressFile.h"
@@ -8,6 +10,7 @@
 #include "ProgressSentences.h"
 #include "QtSpeechEngine.h"
 #include "ReadAloud.h"
+#include "RulesWindow.h"
 #include "SqliteProgressStore.h"
 #include "Texts.h"
 #include "VoiceChoice.h"
@@ -24,14 +27,13 @@ GameStart::GameStart(const CommandLine::Request &request, bool titleBarsByQt)
     , m_freshSeed(request.freshSeed)
     , m_classroom(request.classroom)
 {
-    m_game.setCompanions(m_bestPlayers, m_message, m_rules);
     // Under any window manager: a dialog minimised would take the game with
     // it, or out of reach with no task bar, and one maximised hides it.
-    TitleBar::keepDialogState(m_message);
-    TitleBar::keepDialogState(m_rules);
+    TitleBar::keepDialogState(m_game.messageWindow());
+    TitleBar::keepDialogState(m_game.rulesWindow());
     if (titleBarsByQt) {
-        TitleBar::fitDialog(m_message);
-        TitleBar::fitDialog(m_rules);
+        TitleBar::fitDialog(m_game.messageWindow());
+        TitleBar::fitDialog(m_game.rulesWindow());
     }
     // A class's game stays full screen whatever a window manager's keys do.
     if (titleBarsByQt || m_classroom)
@@ -112,7 +114,8 @@ void GameStart::keepForClassroom()
     m_game.keepForClassroom();
     // Above the full-screen game, even where a window manager would put a
     // dialog of a full-screen window behind it.
-    for (QWidget *dialog : std::initializer_list<QWidget *>{&m_message, &m_rules, &m_bestPlayers})
+    for (QWidget *dialog : std::initializer_list<QWidget *>{
+             &m_game.messageWindow(), &m_game.rulesWindow(), &m_game.bestPlayersWindow()})
         dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 

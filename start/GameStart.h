@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "BestPlayersWindow.h"
 #include "CommandLine.h"
 #include "FreedMemory.h"
 #include "GameWindow.h"
-#include "MessageWindow.h"
 #include "ProgressRecorder.h"
 #include "ProgressWindow.h"
-#include "RulesWindow.h"
 #include "TitleBar.h"
 
 // The game's windows as the program starts them: the game window and the
@@ -45,11 +42,8 @@ private:
     std::optional<std::uint32_t> m_freshSeed;
     bool m_classroom = false;
 
-    // Created in this order; only the game window is ever shown from here.
+    // Only the game window is ever shown from here; it opens its dialogs.
     GameWindow m_game;
-    BestPlayersWindow m_bestPlayers{&m_game};
-    MessageWindow m_message{&m_game};
-    RulesWindow m_rules{&m_game};
     // Memory a larger zoom held goes back to the system after zooming out.
     FreedMemory m_freedMemory{m_game.zoom(), nullptr};
     ProgressRecorder *m_progress = nullptr;

@@ -85,10 +85,17 @@ GameWindow::GameWindow()
     new GameKeys(*this, *m_actions);
     new ZoomGestures(*this, *m_actions);
     m_layout->follow(*m_zoom);
+    createDialogs();
     updateActions();
 }
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow()
+{
+    // Closed while the game they report to is still whole.
+    delete m_rulesWindow;
+    delete m_messageWindow;
+    delete m_bestPlayersWindow;
+}
 
 void GameWindow::createControls()
 {
@@ -160,12 +167,11 @@ void GameWindow::stepTowards(std::optional<Direction> direction)
             ->trigger();
 }
 
-void GameWindow::setCompanions(BestPlayersWindow &bestPlayers, MessageWindow &message,
-                               RulesWindow &rules)
+void GameWindow::createDialogs()
 {
-    m_bestPlayersWindow = &bestPlayers;
-    m_messageWindow = &message;
-    m_rulesWindow = &rules;
+    m_bestPlayersWindow = new BestPlayersWindow(this);
+    m_messageWindow = new MessageWindow(this);
+    m_rulesWindow = new RulesWindow(this);
     m_messageWindow->followZoom(*m_zoom);
     m_messageWindow->setPlacer(
         [this](const QRect &usual) { return MessagePlacement::frame(*this, usual); });
@@ -188,8 +194,6 @@ void GameWindow::showEvent(QShowEvent *event)
     // Only the first showing sets the game up; coming back from a dialog or
     // another application must not.
     if (!m_shownOnce) {
-        Q_ASSERT_X(m_messageWindow && m_rulesWindow && m_bestPlayersWindow, "GameWindow",
-                   "shown before its dialogs exist");
         m_shownOnce = true;
         Colours::setWindowColour(m_messageWindow, Colours::DialogBlue);
         Colours::setWindowColour(m_bestPlayersWindow, Colours::DialogBlue);

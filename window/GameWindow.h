@@ -35,9 +35,10 @@ public:
     GameWindow();
     ~GameWindow() override;
 
-    // The windows this one colours and opens. They are created after it, and
-    // it cannot be shown without them.
-    void setCompanions(BestPlayersWindow &bestPlayers, MessageWindow &message, RulesWindow &rules);
+    // The windows it opens, made with it.
+    BestPlayersWindow &bestPlayersWindow() const { return *m_bestPlayersWindow; }
+    MessageWindow &messageWindow() const { return *m_messageWindow; }
+    RulesWindow &rulesWindow() const { return *m_rulesWindow; }
 
     const game_core::GameSession &session() const { return m_session; }
     // Says what the screen reader is told, aloud, when turned on.
@@ -86,6 +87,8 @@ protected:
 
 private:
     void createControls();
+    // Made last: each follows the zoom and reports back when it closes.
+    void createDialogs();
     void connectActions();
     void connectClocks();
     // A disc tapped or chosen: the step that reaches it, if one does, taken

@@ -24,7 +24,7 @@ protected:
     QStringList rulesPaneMenu()
     {
         click(control("rulesButton"));
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(rulesWindow));
         auto *pane = rulesWindow->findChild<QPlainTextEdit *>(QStringLiteral("rulesPane"));
         EXPECT_NE(pane, nullptr);
         if (!pane)
@@ -42,7 +42,7 @@ protected:
             }
             menu->close();
         });
-        const QPoint inPane = pane->mapTo(rulesWindow.get(), pane->rect().center());
+        const QPoint inPane = pane->mapTo(rulesWindow, pane->rect().center());
         QTest::mouseClick(rulesWindow->windowHandle(), Qt::RightButton, {}, inPane);
         QTest::qWait(50);
         return entries;

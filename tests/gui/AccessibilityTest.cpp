@@ -142,8 +142,8 @@ protected:
 TEST_F(Accessibility, EveryControlOfEveryWindowHasAName)
 {
     loseADescent(); // the message has its line of text
-    const std::vector<QWidget *> windows = {game.get(), bestPlayersWindow.get(),
-                                            messageWindow.get(), rulesWindow.get()};
+    const std::vector<QWidget *> windows = {game.get(), bestPlayersWindow, messageWindow,
+                                            rulesWindow};
     for (QWidget *window : windows) {
         QAccessibleInterface *iface = accessible(window);
         ASSERT_NE(iface, nullptr);
@@ -185,9 +185,8 @@ TEST_P(Names, AreFrenchAndSayWhatTheControlIs)
 {
     const NameCase &c = GetParam();
     QWidget *window = nullptr;
-    for (QWidget *w :
-         {static_cast<QWidget *>(game.get()), static_cast<QWidget *>(messageWindow.get()),
-          static_cast<QWidget *>(rulesWindow.get())}) {
+    for (QWidget *w : {static_cast<QWidget *>(game.get()), static_cast<QWidget *>(messageWindow),
+                       static_cast<QWidget *>(rulesWindow)}) {
         if (w->objectName() == QLatin1String(c.window))
             window = w;
     }
@@ -405,15 +404,15 @@ TEST_F(Accessibility, EachWindowSaysWhatKindOfWindowItIs)
 {
     EXPECT_EQ(accessible(game.get())->role(), QAccessible::Window);
     EXPECT_EQ(accessible(game.get())->text(QAccessible::Name), "Le glaveur");
-    EXPECT_EQ(accessible(messageWindow.get())->role(), QAccessible::AlertMessage);
-    EXPECT_EQ(accessible(rulesWindow.get())->role(), QAccessible::Dialog);
-    EXPECT_EQ(accessible(rulesWindow.get())->text(QAccessible::Name), "Règles");
+    EXPECT_EQ(accessible(messageWindow)->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(accessible(rulesWindow)->role(), QAccessible::Dialog);
+    EXPECT_EQ(accessible(rulesWindow)->text(QAccessible::Name), "Règles");
 }
 
 TEST_F(Accessibility, TheOutcomeIsAnAlert)
 {
     loseADescent();
-    EXPECT_TRUE(wasHeard(messageWindow.get(), QAccessible::Alert));
+    EXPECT_TRUE(wasHeard(messageWindow, QAccessible::Alert));
     auto *line = messageWindow->findChild<QLabel *>(QStringLiteral("textLabel"));
     EXPECT_EQ(nameOf(line), "Perdu. Cherchez mieux !");
 }
@@ -497,7 +496,7 @@ TEST_P(Sentences, OneSentencePerEventWithTheNumbersAsWritten)
         break;
     case Event::BackAfterTheMessage:
         loseADescent();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(messageWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(messageWindow));
         heard.clear();
         press(Qt::Key_Return);
         ASSERT_TRUE(waitUntil([this] { return sentencesSaid() > 0; }));
@@ -626,7 +625,7 @@ TEST_P(OutcomeSpoken, TheMessageSaysBothSumsAndShowsOnlyTheOutcome)
         c.wins ? oracle::BestRoute(game->session().currentPuzzle()) : std::vector<Direction>(6, L);
     for (Direction d : route)
         step(d);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
     auto *ok = messageWindow->findChild<QPushButton *>(QStringLiteral("okButton"));
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->hasFocus());
@@ -650,7 +649,7 @@ TEST_F(Spoken, TheDiscEndingTheDescentLeavesTheFocusToTheMessage)
     press(Qt::Key_F2);
     for (int k = 0; k < 6; ++k)
         step(L);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
     QTest::qWait(0); // the board tells what changed once the handler is done
     // Rows 1 to 5 down the left edge: discs 0, 2, 5, 9 and 14; not 20.
     EXPECT_EQ(discsFocused(board("sixRowBoard")), (std::vector<int>{0, 2, 5, 9, 14}));
@@ -661,7 +660,7 @@ TEST_F(Spoken, TheDiscEndingTheDescentLeavesTheFocusToTheMessage)
 TEST_F(Spoken, TheRulesAreReadWithTheFocusedOk)
 {
     press(Qt::Key_F1);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(rulesWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rulesWindow));
     auto *ok = rulesWindow->findChild<QPushButton *>(QStringLiteral("okButton"));
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->hasFocus());

@@ -64,7 +64,7 @@ protected:
         restartTimer()->setInterval(60'000);
         if (closed == Closed::Message) {
             loseADescent();
-            QTest::keyClick(messageWindow.get(), Qt::Key_Return);
+            QTest::keyClick(messageWindow, Qt::Key_Return);
             ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
             ASSERT_FALSE(arrowsShown());
         } else {
@@ -73,7 +73,7 @@ protected:
             clickArrow(Direction::Right);
             ASSERT_EQ(fieldText("pathSumField"), "15");
             click(control("rulesButton"));
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow));
             click(rulesWindow->findChild<QWidget *>(QStringLiteral("okButton")));
             ASSERT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
             ASSERT_TRUE(arrowsShown());
@@ -216,7 +216,7 @@ TEST_F(StepWithoutArrows, DoesNothing)
     EXPECT_FALSE(shown("restartButton")) << "no puzzle, no step, no RECOMMENCER";
 
     loseADescent();
-    QTest::keyClick(messageWindow.get(), Qt::Key_Escape);
+    QTest::keyClick(messageWindow, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
     game->stepRight();
     EXPECT_EQ(fieldText("pathSumField"), "18");

@@ -23,7 +23,7 @@ protected:
     void openRules()
     {
         click(control("rulesButton"));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow));
     }
 
     void closeRulesWithOk()
@@ -54,7 +54,7 @@ TEST_F(Dialogs, MessageWindowHasNoTitleBarButtons)
     EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(Colours::windowColour(messageWindow.get()), Colours::DialogBlue);
+    EXPECT_EQ(Colours::windowColour(messageWindow), Colours::DialogBlue);
 }
 
 TEST_F(Dialogs, RulesBeforeAnyPuzzleRepaintNothing)
@@ -91,7 +91,7 @@ TEST_F(Dialogs, RulesShowTheNineLinesInTheDialogColours)
     EXPECT_EQ(lines, expected);
     EXPECT_FALSE(pane->isReadOnly());
     EXPECT_EQ(pane->palette().color(QPalette::Base), Colours::DialogBlue);
-    EXPECT_EQ(Colours::windowColour(rulesWindow.get()), Colours::windowColour(messageWindow.get()));
+    EXPECT_EQ(Colours::windowColour(rulesWindow), Colours::windowColour(messageWindow));
     auto *ok = rulesWindow->findChild<QPushButton *>(QStringLiteral("okButton"));
     EXPECT_TRUE(ok->isDefault());
     EXPECT_FALSE(ok->icon().isNull()) << "the OK button carries a check mark";
@@ -170,7 +170,7 @@ TEST_F(Dialogs, HighScoreButtonsGetTheirIconsWhenTheWindowIsShown)
     for (const QPushButton *button : buttons)
         EXPECT_TRUE(button->icon().isNull());
     bestPlayersWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(bestPlayersWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bestPlayersWindow));
     for (const QPushButton *button : buttons)
         EXPECT_FALSE(button->icon().isNull());
     bestPlayersWindow->hide();

@@ -9,19 +9,15 @@
 void GameFixture::SetUp()
 {
     game = std::make_unique<GameWindow>();
-    bestPlayersWindow = std::make_unique<BestPlayersWindow>(game.get());
-    messageWindow = std::make_unique<MessageWindow>(game.get());
-    rulesWindow = std::make_unique<RulesWindow>(game.get());
-    game->setCompanions(*bestPlayersWindow, *messageWindow, *rulesWindow);
+    bestPlayersWindow = &game->bestPlayersWindow();
+    messageWindow = &game->messageWindow();
+    rulesWindow = &game->rulesWindow();
     game->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(game.get()));
 }
 
 void GameFixture::TearDown()
 {
-    rulesWindow.reset();
-    messageWindow.reset();
-    bestPlayersWindow.reset();
     game.reset();
 }
 
@@ -70,7 +66,7 @@ void GameFixture::loseADescent()
     click(control("newGameButton"));
     for (int step = 0; step < 6; ++step)
         clickArrow(game_core::Direction::Left);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
 }
 
 void GameFixture::chooseLevel(int index)

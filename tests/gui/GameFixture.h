@@ -79,7 +79,8 @@ protected:
     bool shown(const char *name) const { return !control<QWidget>(name)->isHidden(); }
 
     std::unique_ptr<GameWindow> game;
-    std::unique_ptr<BestPlayersWindow> bestPlayersWindow;
-    std::unique_ptr<MessageWindow> messageWindow;
-    std::unique_ptr<RulesWindow> rulesWindow;
+    // The game window's own.
+    BestPlayersWindow *bestPlayersWindow = nullptr;
+    MessageWindow *messageWindow = nullptr;
+    RulesWindow *rulesWindow = nullptr;
 };

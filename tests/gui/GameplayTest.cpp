@@ -49,7 +49,7 @@ protected:
 
     void closeMessageWithOk()
     {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
         click(messageWindow->findChild<QWidget *>(QStringLiteral("okButton")));
         ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
     }
@@ -342,9 +342,9 @@ TEST_F(Gameplay, TheFinalSumIsPaintedBeforeTheMessageShows)
 {
     click(control("newGameButton"));
     descend({L, L, L, L, L});
-    PaintLog log(control<QLineEdit>("pathSumField"), messageWindow.get());
+    PaintLog log(control<QLineEdit>("pathSumField"), messageWindow);
     clickArrow(L);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
     ASSERT_TRUE(waitUntil([&] { return log.messagePainted(); }));
     ASSERT_FALSE(log.fieldTextsBeforeTheMessage().empty());
     EXPECT_EQ(log.fieldTextsBeforeTheMessage().back(), "18");

@@ -231,7 +231,7 @@ TEST_P(HintOnTheBoard, TagsUnderTheTwoDiscsThenARingOnTheBetterOne)
     // follow until help goes off.
     step(L);
     if (below == puzzle().rowCount) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
         press(Qt::Key_Return);
         ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
         if (puzzle().descentOutcome() == game_core::Outcome::Lost) {
@@ -492,7 +492,7 @@ TEST_F(Help, TheRulesExplainItAndTheKeysOnlyWhileItIsOn)
     ASSERT_NE(pane, nullptr);
     const auto openRules = [this] {
         press(Qt::Key_F1);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(rulesWindow));
     };
     const auto closeRules = [this] {
         press(Qt::Key_Return);

@@ -320,7 +320,7 @@ TEST_P(WinByKeys, AWholeBestDescentByKeysAloneWins)
     ASSERT_TRUE(messageWindow->isVisible());
     EXPECT_EQ(messageWindow->text(), "Bravo, vous avez gagné !");
     EXPECT_EQ(fieldText("pathSumField"), fieldText("bestSumField"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(messageWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(messageWindow));
 
     press(Qt::Key_Return); // OK of the message
     ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
@@ -408,7 +408,7 @@ TEST_F(Keyboard, ShortcutsRunTheirButtonsHandlers)
     EXPECT_EQ(arrowPicture("redStepLeftButton"), QPoint(352, 73));
 
     press(Qt::Key_F1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow));
     press(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
 }
@@ -437,7 +437,7 @@ TEST_P(HiddenButtonKeys, DoNothing)
         // the restart is held off while the keys are tried.
         timer("restartTimer")->setInterval(60'000);
         loseADescent();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(messageWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(messageWindow));
         press(Qt::Key_Return);
         ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
         ASSERT_TRUE(timer("restartTimer")->isActive());
@@ -486,13 +486,13 @@ TEST_P(KeysBehindADialog, DoNothing)
     QDialog *dialog = nullptr;
     if (std::string(c.dialog) == "message") {
         loseADescent();
-        dialog = messageWindow.get();
+        dialog = messageWindow;
     } else {
         click(control("newGameButton"));
         clickArrow(L);
         click(control("rulesButton"));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
-        dialog = rulesWindow.get();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow));
+        dialog = rulesWindow;
     }
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     const QString sum = fieldText("pathSumField");
@@ -691,7 +691,7 @@ protected:
     void openRules()
     {
         press(Qt::Key_F1);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(rulesWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(rulesWindow));
     }
 };
 
@@ -773,7 +773,7 @@ class MessageCloseKeys : public Keyboard, public testing::WithParamInterface<QKe
 TEST_P(MessageCloseKeys, CloseTheMessageAndTheGameGoesOn)
 {
     loseADescent();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(messageWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(messageWindow));
     press(GetParam());
     ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
     EXPECT_FALSE(shown("redStepLeftButton") || shown("blueStepLeftButton"))

@@ -238,17 +238,17 @@ protected:
 
         for (int step = 0; step < 4; ++step)
             press(Qt::Key_Left);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
         const QString bestWay = Announcements::bestWay(game->session());
         EXPECT_FALSE(bestWay.isEmpty()) << "the left edge loses";
-        texts << bestWay << textsOf(messageWindow.get());
+        texts << bestWay << textsOf(messageWindow);
         press(Qt::Key_Return);
         EXPECT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
         EXPECT_TRUE(waitUntil([this] { return fieldText("pathSumField") == u"0"; }));
         // The rules with help on: what help shows, and the keys.
         press(Qt::Key_F1);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
-        texts << textsOf(rulesWindow.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(rulesWindow));
+        texts << textsOf(rulesWindow);
         press(Qt::Key_Return);
         EXPECT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
         press(Qt::Key_F6);
@@ -260,7 +260,7 @@ protected:
     QStringList playAll()
     {
         QStringList texts = textsOf(game.get());
-        texts << textsOf(bestPlayersWindow.get()) << pictureWords();
+        texts << textsOf(bestPlayersWindow) << pictureWords();
         // A hint asked for before any deal says what to do first.
         press(Qt::Key_F6);
         press(Qt::Key_F5);
@@ -283,8 +283,8 @@ protected:
         const std::vector<Direction> best = oracle::BestRoute(game->session().currentPuzzle());
         for (Direction d : best)
             press(d == Direction::Left ? Qt::Key_Left : Qt::Key_Right);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
-        texts << textsOf(messageWindow.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
+        texts << textsOf(messageWindow);
         press(Qt::Key_Return);
         EXPECT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
         EXPECT_TRUE(waitUntil([this] { return fieldText("pathSumField") == u"0"; }));
@@ -293,8 +293,8 @@ protected:
         texts << playWithHelp();
 
         press(Qt::Key_F1);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
-        texts << textsOf(rulesWindow.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(rulesWindow));
+        texts << textsOf(rulesWindow);
         press(Qt::Key_Return);
         EXPECT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
 
@@ -313,13 +313,13 @@ TEST_P(InLanguage, AWholeGamePlaysInTheLanguage)
     EXPECT_EQ(said(), QString::fromUtf8(c.dealSentence));
     for (Direction d : oracle::BestRoute(game->session().currentPuzzle()))
         press(d == Direction::Left ? Qt::Key_Left : Qt::Key_Right);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
     EXPECT_EQ(messageWindow->text(), QString::fromUtf8(c.won));
     press(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
 
     press(Qt::Key_F1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow));
     const auto *pane = rulesWindow->findChild<QPlainTextEdit *>();
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->toPlainText(), Texts::translated(Texts::Rules));

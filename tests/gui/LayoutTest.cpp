@@ -330,15 +330,15 @@ TEST_F(LayoutOnScreen, EveryControlAFingerTapsIsAtLeast24By24)
 {
     // A child's finger, or a hand that shakes, misses anything smaller.
     game->findChild<QAction *>(QStringLiteral("rulesAction"))->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow));
     messageWindow->setText(QStringLiteral("Perdu"));
     messageWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
     bestPlayersWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(bestPlayersWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bestPlayersWindow));
     int tappable = 0;
-    for (QWidget *window : std::initializer_list<QWidget *>{
-             game.get(), messageWindow.get(), rulesWindow.get(), bestPlayersWindow.get()}) {
+    for (QWidget *window : std::initializer_list<QWidget *>{game.get(), messageWindow, rulesWindow,
+                                                            bestPlayersWindow}) {
         for (QWidget *control : window->findChildren<QWidget *>()) {
             if (!qobject_cast<QAbstractButton *>(control) && !qobject_cast<QComboBox *>(control))
                 continue;

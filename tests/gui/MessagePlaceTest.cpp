@@ -87,7 +87,7 @@ protected:
             chooseLevel(c.level);
         for (Direction d : c.route)
             clickArrow(d);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
         ASSERT_EQ(game->session().currentPuzzle().descentOutcome(), game_core::Outcome::Lost);
     }
 
@@ -139,7 +139,7 @@ TEST_P(MessagePlace, HelpTurnedOffBringsItBack)
     ASSERT_TRUE(waitUntil([this] { return game->session().canStep(); }));
     for (Direction d : GetParam().route)
         clickArrow(d);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
     EXPECT_EQ(messageWindow->pos(), UsualPlace);
 }
 
@@ -192,7 +192,7 @@ protected:
 
     void expectTitleAndLineShown()
     {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
         auto *line = messageWindow->findChild<QLabel *>(QStringLiteral("textLabel"));
         ASSERT_NE(line, nullptr);
         EXPECT_GE(line->width(), line->sizeHint().width()) << line->text().toStdString();

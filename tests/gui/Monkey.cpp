@@ -122,10 +122,8 @@ Monkey::~Monkey()
 void Monkey::launch()
 {
     m_game = std::make_unique<GameWindow>();
-    m_bestPlayersWindow = std::make_unique<BestPlayersWindow>(m_game.get());
-    m_messageWindow = std::make_unique<MessageWindow>(m_game.get());
-    m_rulesWindow = std::make_unique<RulesWindow>(m_game.get());
-    m_game->setCompanions(*m_bestPlayersWindow, *m_messageWindow, *m_rulesWindow);
+    m_messageWindow = &m_game->messageWindow();
+    m_rulesWindow = &m_game->rulesWindow();
     // F3 among the keys turns reading aloud on and off, here into a test engine.
     m_speech = nullptr;
     m_game->readAloud().setEngineMaker([this](QObject *parent) {
@@ -224,9 +222,6 @@ QString Monkey::differences(const Untouched &before, const Untouched &after)
 
 void Monkey::land()
 {
-    m_rulesWindow.reset();
-    m_messageWindow.reset();
-    m_bestPlayersWindow.reset();
     m_game.reset();
 }
 
@@ -400,7 +395,7 @@ Monkey::Event Monkey::playWhileMessageOpen()
 {
     const int pick = below(100);
     if (pick < 60)
-        return closeDialog(m_messageWindow.get(), Move::CloseMessage);
+        return closeDialog(m_messageWindow, Move::CloseMessage);
     if (pick < 75)
         return clickPlaceOf(Arrows[static_cast<std::size_t>(below(Arrows.size()))]);
     if (pick < 82)
@@ -418,7 +413,7 @@ Monkey::Event Monkey::playWhileRulesOpen()
 {
     const int pick = below(100);
     if (pick < 35)
-        return closeDialog(m_rulesWindow.get(), Move::CloseRules);
+        return closeDialog(m_rulesWindow, Move::CloseRules);
     if (pick < 50)
         return typeIntoRules();
     if (pick < 57)

@@ -167,7 +167,7 @@ private:
 
     std::unique_ptr<GameWindow> m_game;
     TestSpeechEngine *m_speech = nullptr; // made by the game when reading is turned on
-    std::unique_ptr<BestPlayersWindow> m_bestPlayersWindow;
-    std::unique_ptr<MessageWindow> m_messageWindow;
-    std::unique_ptr<RulesWindow> m_rulesWindow;
+    // The game window's own.
+    MessageWindow *m_messageWindow = nullptr;
+    RulesWindow *m_rulesWindow = nullptr;
 };

@@ -260,7 +260,7 @@ TEST_P(PaintingARestart, AfterTheMessageLeavesTheBoardAsDealt)
     const QImage dealt = board->surface().copy();
     for (int row = 1; row <= LevelTable[level].rowCount; ++row)
         step(row % 2 == 0 ? Direction::Left : Direction::Right);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
     auto *ok = messageWindow->findChild<QWidget *>(QStringLiteral("okButton"));
     ASSERT_NE(ok, nullptr);
     click(ok);

@@ -393,7 +393,7 @@ TEST_F(ReadingAloud, AnEngineDyingMidGameLeavesTheGamePlaying)
     const QStringList said = engine->said();
     for (Direction d : {R, L, R, L, R})
         step(d);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
     EXPECT_EQ(engine->said(), said) << "a dead engine is still talked to";
 
     // Turned off and on again, reading tries a new engine: the service may be back.

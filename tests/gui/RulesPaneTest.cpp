@@ -30,7 +30,7 @@ protected:
     void openRules()
     {
         click(control("rulesButton"));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow));
         ASSERT_NE(pane(), nullptr);
     }
 

@@ -76,7 +76,7 @@ protected:
     // Closes the message as a player does.
     void closeMessage()
     {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
         click(messageWindow->findChild<QWidget *>(QStringLiteral("okButton")));
         ASSERT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
     }
@@ -106,7 +106,7 @@ protected:
         switch (c.before) {
         case Before::RulesClosed:
             click(control("rulesButton"));
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow));
             rulesWindow->accept();
             ASSERT_TRUE(waitUntil([this] { return !rulesWindow->isVisible(); }));
             break;
@@ -165,7 +165,7 @@ TEST_P(ClickingADisc, StepsThereExactlyAsItsArrowWouldOrDoesNothing)
     const QImage byClick = boardInPlay()->surface();
     if (puzzle().finished()) {
         // The best route, whichever way its last step is taken.
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
         EXPECT_EQ(messageWindow->text(), "Bravo, vous avez gagné !");
         closeMessage();
         ASSERT_TRUE(waitUntil([this] { return puzzle().pathRow == 0; }));
@@ -204,7 +204,7 @@ TEST_F(Tapping, ABestDescentByClickingTheNumbersWins)
         column += d == R ? 1 : 0;
         clickDisc(column, puzzle().pathRow + 1);
     }
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
     EXPECT_EQ(messageWindow->text(), "Bravo, vous avez gagné !");
     EXPECT_EQ(puzzle().pathSum, puzzle().bestSum);
 }
@@ -302,13 +302,13 @@ TEST_P(Touching, ATapOnOkClosesTheMessage)
 {
     for (Direction d : oracle::BestRoute(puzzle()))
         tapArrow(d);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageWindow));
     QWidget *ok = messageWindow->findChild<QWidget *>(QStringLiteral("okButton"));
     ASSERT_NE(ok, nullptr);
     QTest::touchEvent(messageWindow->windowHandle(), touchScreen())
-        .press(0, ok->mapTo(messageWindow.get(), ok->rect().center()));
+        .press(0, ok->mapTo(messageWindow, ok->rect().center()));
     QTest::touchEvent(messageWindow->windowHandle(), touchScreen())
-        .release(0, ok->mapTo(messageWindow.get(), ok->rect().center()));
+        .release(0, ok->mapTo(messageWindow, ok->rect().center()));
     EXPECT_TRUE(waitUntil([this] { return !messageWindow->isVisible(); }));
 }
 

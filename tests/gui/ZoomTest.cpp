@@ -373,7 +373,7 @@ TEST_F(Zooming, AMessageOpenedAfterAZoomFitsItsLineAtThatZoom)
 TEST_F(Zooming, TheRulesWindowGrowsWithItsWords)
 {
     click(control("rulesButton"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rulesWindow));
     const QSize natural = rulesWindow->size();
     auto *pane = rulesWindow->findChild<QPlainTextEdit *>();
     const int letters = pane->font().pixelSize();
@@ -778,10 +778,6 @@ TEST_F(Zooming, ABoardHiddenByALevelChangeGivesBackItsPicture)
 TEST(ZoomAtStart, AZoomTheWindowCannotHoldYetIsNeverTaken)
 {
     GameWindow game;
-    BestPlayersWindow bestPlayers(&game);
-    MessageWindow message(&game);
-    RulesWindow rules(&game);
-    game.setCompanions(bestPlayers, message, rules);
     std::vector<int> taken;
     QObject::connect(&game.zoom(), &Zoom::changed, [&] { taken.push_back(game.zoom().percent()); });
     game.requestZoom({false, 400});
