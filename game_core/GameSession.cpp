@@ -273,15 +273,22 @@ Change GameSession::setHelp(bool on)
     return change;
 }
 
-Change GameSession::askHint()
+std::optional<Change> GameSession::helpWithheld() const
 {
     if (!m_helpOn)
-        return {};
+        return Change{};
+    if (m_puzzle.hasPuzzle())
+        return std::nullopt;
     Change change;
-    if (!m_puzzle.hasPuzzle()) {
-        change.hintWithheld = HintWithheld::NoPuzzleYet;
-        return change;
-    }
+    change.hintWithheld = HintWithheld::NoPuzzleYet;
+    return change;
+}
+
+Change GameSession::askHint()
+{
+    if (const std::optional<Change> withheld = helpWithheld())
+        return *withheld;
+    Change change;
     if (!canStep())
         return {};
     // As with a step: the skier goes back to the summit first, and the hint
@@ -312,13 +319,9 @@ std::optional<Hint> GameSession::hint() const
 
 Change GameSession::advanceMethod()
 {
-    if (!m_helpOn)
-        return {};
+    if (const std::optional<Change> withheld = helpWithheld())
+        return *withheld;
     Change change;
-    if (!m_puzzle.hasPuzzle()) {
-        change.hintWithheld = HintWithheld::NoPuzzleYet;
-        return change;
-    }
     if (!m_method)
         m_method.emplace(m_puzzle);
     else if (!m_method->advance())

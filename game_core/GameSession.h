@@ -200,6 +200,9 @@ private:
     Change offerRestart();
     // The disc drawn under p, or whose hint tag is under p.
     std::optional<Cell> discOrTagAt(Point p) const;
+    // Help asked for that cannot give anything yet: nothing with help off,
+    // and with no puzzle dealt, why; nothing to say when it can.
+    std::optional<Change> helpWithheld() const;
     // Takes back any hint given for the place the skier leaves.
     Change forgetHint();
     // Takes back the best way, when there is one to follow.
