@@ -56,11 +56,12 @@ std::optional<Run> runOnce(const Start &start)
 {
     const char *program = start.program;
     const std::vector<std::string> &extraEnv = start.env;
+    // The run's own variables first: a program reads the first of a name.
     std::vector<char *> env;
-    for (char **e = environ; *e; ++e)
-        env.push_back(*e);
     for (const std::string &e : extraEnv)
         env.push_back(const_cast<char *>(e.c_str()));
+    for (char **e = environ; *e; ++e)
+        env.push_back(*e);
     env.push_back(nullptr);
     std::vector<char *> argv{const_cast<char *>(program)};
     for (const std::string &a : start.arguments)
@@ -130,6 +131,8 @@ struct Series
 // What a start must not exceed, against the floor's start in the same run.
 constexpr double FitTimeRatio = 1.2;
 constexpr double CpuTimeRatio = 1.1;
+// The game fitting the screen against the floor drawn at the same size.
+constexpr double SameSizeRatio = 1.1;
 constexpr double LargestZoomExtraMiB = 24;
 // Keeping progress, with 10,000 descents kept, against the game without it.
 constexpr double RememberRatio = 1.05;
@@ -182,7 +185,17 @@ int main(int argc, char **argv)
         {"game --lang=en", game, {"--lang=en"}, gameEnv},
         {"game --remember", game, {"--remember", "--player=Léa"}, rememberEnv},
     };
-    const std::size_t n = starts.size();
+    // The floor drawn as large as the game fitting the screen, when the
+    // caller knows that zoom (GLAVEUR_FIT_SCALE, 1.75 on 1920 × 1080): the
+    // fitted game is measured against it too.
+    std::vector<Start> all = starts;
+    const char *fitScale = std::getenv("GLAVEUR_FIT_SCALE");
+    if (fitScale) {
+        const double scaled = std::atof(fitScale) * (scale ? std::atof(scale) : 1.0);
+        all.push_back(
+            {"floor at fit size", floor, {}, {"QT_SCALE_FACTOR=" + std::to_string(scaled)}});
+    }
+    const std::size_t n = all.size();
 
     // Without SA_RESTART, the alarm ends a wait that takes too long.
     struct sigaction onAlarm = {};
@@ -190,7 +203,7 @@ int main(int argc, char **argv)
     sigaction(SIGALRM, &onAlarm, nullptr);
 
     // One of each first, unmeasured: the page cache and the font cache settle.
-    for (const Start &start : starts) {
+    for (const Start &start : all) {
         if (!runOnce(start))
             return 1;
     }
@@ -199,7 +212,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; ++i) {
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t which = (i + k) % n;
-            const auto run = runOnce(starts[which]);
+            const auto run = runOnce(all[which]);
             if (!run)
                 return 1;
             series[which].add(*run);
@@ -218,7 +231,7 @@ int main(int argc, char **argv)
         const double mib = median(series[k].peakMiB);
         std::printf(
             "  %-16s %7.1f ms %5.2fx   CPU %6.1f ms %5.2fx   peak RSS %6.1f MiB %+6.1f MiB\n",
-            starts[k].name, ms, ms / floorMs, cpuMs, cpuMs / floorCpuMs, mib, mib - floorMiB);
+            all[k].name, ms, ms / floorMs, cpuMs, cpuMs / floorCpuMs, mib, mib - floorMiB);
     }
     const double fitRatio = median(series[2].ms) / floorMs;
     const double largestExtra = median(series[3].peakMiB) - floorMiB;
@@ -229,13 +242,21 @@ int main(int argc, char **argv)
     for (std::size_t k : {1, 2, 4}) {
         const double cpuRatio = median(series[k].cpuMs) / floorCpuMs;
         std::printf("  CPU to the first frame, %s: %.2fx the floor's (goal <= %.1fx): %s\n",
-                    starts[k].name, cpuRatio, CpuTimeRatio, verdict(cpuRatio <= CpuTimeRatio));
+                    all[k].name, cpuRatio, CpuTimeRatio, verdict(cpuRatio <= CpuTimeRatio));
     }
     const double rememberRatio = median(series[5].ms) / median(series[1].ms);
     std::printf("  first frame with --remember --player and %d descents kept: %.2fx the game's "
                 "without (goal <= %.2fx): %s\n",
                 KeptDescents, rememberRatio, RememberRatio,
                 verdict(rememberRatio <= RememberRatio));
+    if (fitScale) {
+        const double sameSize = median(series[2].ms) / median(series[6].ms);
+        const double sameSizeCpu = median(series[2].cpuMs) / median(series[6].cpuMs);
+        std::printf("  first frame fitting the screen against the floor drawn as large: %.2fx, "
+                    "CPU %.2fx (goal <= %.1fx): %s\n",
+                    sameSize, sameSizeCpu, SameSizeRatio,
+                    verdict(sameSize <= SameSizeRatio && sameSizeCpu <= SameSizeRatio));
+    }
     std::printf("  peak RSS at 400 %%: floor %+.1f MiB (goal <= %+.0f MiB): %s\n", largestExtra,
                 LargestZoomExtraMiB, verdict(largestExtra <= LargestZoomExtraMiB));
     return 0;

@@ -3,21 +3,13 @@
 
 #include "BestPlayersWindow.h"
 #include "MessageWindow.h"
-#include "PictureButton.h"
-#include "PlayerPicker.h"
-#include "ProgressFile.h"
-#include "ProgressPicture.h"
-#include "ProgressSentences.h"
+#include "ProgressStart.h"
 #include "QtSpeechEngine.h"
 #include "ReadAloud.h"
 #include "RulesWindow.h"
-#include "SqliteProgressStore.h"
-#include "Texts.h"
 #include "VoiceChoice.h"
 
-#include <QAction>
 #include <QLocale>
-#include <QTimer>
 
 #include <cstdio>
 #include <initializer_list>
@@ -47,66 +39,7 @@ GameStart::GameStart(const CommandLine::Request &request, bool titleBarsByQt)
         m_game.startWithHelp();
     m_game.requestZoom(request.zoom);
     if (request.remember)
-        remember(request.player);
-}
-
-void GameStart::remember(const QString &player)
-{
-    const QString path = ProgressFile::path(QProcessEnvironment::systemEnvironment());
-    m_progress = new ProgressRecorder(
-        [path] {
-            return std::make_unique<SqliteProgressStore>(path, SqliteProgressStore::Access::Write);
-        },
-        player, &m_game);
-    QObject::connect(&m_game, &GameWindow::applied, m_progress, &ProgressRecorder::observe);
-    QObject::connect(m_progress, &ProgressRecorder::notKept, &m_game,
-                     [this](ProgressStore::Trouble trouble, const QString &place) {
-                         const QString sentence = ProgressSentences::notKept(trouble, place);
-                         std::fprintf(stderr, "glaveur: %s\n", qPrintable(sentence));
-                         m_game.tellNote(sentence);
-                     });
-    QObject::connect(m_progress, &ProgressRecorder::nextLevelSuggested, &m_game,
-                     [this](int level) { m_game.tellNote(ProgressSentences::nextLevel(level)); });
-    m_progress->openAfterFirstFrame(m_game);
-
-    m_progressWindow = new ProgressWindow(&m_game);
-    m_progressWindow->followZoom(m_game.zoom());
-    auto *show = new QAction(Texts::translated(Texts::ShowProgress), &m_game);
-    show->setObjectName(QStringLiteral("progressAction"));
-    show->setShortcut(QKeySequence(Qt::Key_F8));
-    m_game.addAction(show);
-    QObject::connect(show, &QAction::triggered, &m_game, [this] { showProgress(); });
-    auto *button = new PictureButton(
-        ProgressPicture::Size, [](qreal ratio) { return ProgressPicture::drawn(ratio); }, &m_game);
-    button->setObjectName(QStringLiteral("progressButton"));
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->standFor(show);
-    m_game.placeControl(button, QRect(ProgressPicture::Place, ProgressPicture::Size));
-}
-
-void GameStart::askPlayer()
-{
-    auto *picker = new PlayerPicker(m_progress->store().players(), &m_game);
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    picker->followZoom(m_game.zoom());
-    QObject::connect(picker, &QDialog::finished, &m_game, [this, picker] {
-        if (picker->chosen())
-            m_progress->setPlayer(*picker->chosen());
-        else
-            m_game.tellNote(ProgressSentences::nobodyChosen());
-        m_game.activateWindow();
-    });
-    picker->open();
-}
-
-void GameStart::showProgress()
-{
-    if (m_progress->player().isEmpty())
-        return;
-    const QString said = m_progressWindow->showProgress(m_progress->player(), m_progress->tally(),
-                                                        QDate::currentDate());
-    m_progressWindow->open();
-    m_game.readAloud().say(said);
+        m_progress = new ProgressStart(m_game, request.player);
 }
 
 void GameStart::keepForClassroom()
@@ -141,8 +74,8 @@ void GameStart::show()
         m_game.showFullScreen();
     else
         m_game.showMaximized();
-    if (m_progress && m_progress->player().isEmpty())
-        QTimer::singleShot(0, &m_game, [this] { askPlayer(); });
+    if (m_progress)
+        m_progress->askPlayerIfNeeded();
     if (m_puzzle)
         m_game.startWith(*m_puzzle);
     else if (m_freshSeed)

@@ -4,8 +4,7 @@
 #include "CommandLine.h"
 #include "FreedMemory.h"
 #include "GameWindow.h"
-#include "ProgressRecorder.h"
-#include "ProgressWindow.h"
+#include "ProgressStart.h"
 #include "TitleBar.h"
 
 // The game's windows as the program starts them: the game window and the
@@ -26,16 +25,12 @@ public:
     // the puzzles asked for.
     void show();
 
-    // The child's descents kept, with --remember and a player; nothing otherwise.
-    ProgressRecorder *progress() const { return m_progress; }
+    // The child's descents kept, with --remember; nothing otherwise.
+    ProgressRecorder *progress() const { return m_progress ? m_progress->recorder() : nullptr; }
 
 private:
     void keepForClassroom();
     void readAloud(bool on);
-    void remember(const QString &player);
-    // Who plays, asked over the game window when the command line did not say.
-    void askPlayer();
-    void showProgress();
 
     // The puzzles the command line asked for: fresh ones, or a code's first.
     std::optional<game_core::PuzzleCode> m_puzzle;
@@ -46,6 +41,5 @@ private:
     GameWindow m_game;
     // Memory a larger zoom held goes back to the system after zooming out.
     FreedMemory m_freedMemory{m_game.zoom(), nullptr};
-    ProgressRecorder *m_progress = nullptr;
-    ProgressWindow *m_progressWindow = nullptr;
+    ProgressStart *m_progress = nullptr;
 };

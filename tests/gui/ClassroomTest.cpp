@@ -8,6 +8,7 @@
 #include "ReadAloud.h"
 #include "Texts.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
