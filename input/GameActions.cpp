@@ -103,16 +103,20 @@ QString GameActions::levelSelectorKeys()
     return Texts::translated(Texts::KeysAre).arg(levelSelectorKeyNames());
 }
 
-QStringList GameActions::keyLines()
+QStringList GameActions::keyLines(InClass inClass)
 {
     const QString line = Texts::translated(Texts::RulesKeyLine);
     QStringList lines;
     for (const CommandText &c : Commands) {
-        const QString keys = keyNamesOf(c.command);
-        if (!keys.isEmpty())
-            lines << line.arg(Texts::translated(c.text), keys);
+        QString keys = keyNamesOf(c.command);
+        if (keys.isEmpty())
+            continue;
+        if (c.command == Command::Quit && inClass.quitHeld)
+            keys = Texts::translated(Texts::KeysHeldToQuit).arg(keys);
+        lines << line.arg(Texts::translated(c.text), keys);
     }
-    lines << line.arg(Texts::translated(Texts::Level), levelSelectorKeyNames());
+    if (!inClass.levelKept)
+        lines << line.arg(Texts::translated(Texts::Level), levelSelectorKeyNames());
     return lines;
 }
 

@@ -46,7 +46,15 @@ public:
     static QString levelSelectorKeys();
     // Every command that has keys, one line each, in the commands' order,
     // then the level selector: "Commencer : Ctrl+N ou F2".
-    static QStringList keyLines();
+    // In a class, quitting takes an adult's long hold, and a level kept
+    // cannot be changed: the lines say the one and leave out the other.
+    struct InClass
+    {
+        bool quitHeld = false;
+        bool levelKept = false;
+    };
+    static QStringList keyLines(InClass inClass);
+    static QStringList keyLines() { return keyLines(InClass{}); }
 
     QAction *action(Command command) const { return m_actions[static_cast<std::size_t>(command)]; }
 

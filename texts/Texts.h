@@ -119,6 +119,9 @@ inline constexpr Text RulesKeysHeading = QT_TRANSLATE_NOOP("Texts", "Les touches
 //: One line of the list of keys: %1 what they do, such as "Commencer", %2 the keys, such as
 //: "Ctrl+N ou F2".
 inline constexpr Text RulesKeyLine = QT_TRANSLATE_NOOP("Texts", "%1 : %2");
+//: In a classroom, the keys that quit only when held: %1 is the keys, such as "Ctrl+Q".
+inline constexpr Text KeysHeldToQuit =
+    QT_TRANSLATE_NOOP("Texts", "%1, gardé appuyé trois secondes par un adulte");
 
 // The best players' window.
 inline constexpr Text BestPlayersTitle = QT_TRANSLATE_NOOP("Texts", "Les meilleurs");

@@ -765,5 +765,10 @@ Das Spiel nimmt auch die Optionen jedes Qt-Programms an, etwa
         <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
         <translation>Dein Fortschritt wird diesmal nicht gespeichert: Die Datei %1 kann nicht gelesen werden. Sie bleibt, wie sie ist.</translation>
     </message>
+    <message>
+        <source>%1, gardé appuyé trois secondes par un adulte</source>
+        <extracomment>In a classroom, the keys that quit only when held: %1 is the keys, such as &quot;Ctrl+Q&quot;.</extracomment>
+        <translation>%1, drei Sekunden lang von einem Erwachsenen gedrückt gehalten</translation>
+    </message>
 </context>
 </TS>

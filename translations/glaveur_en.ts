@@ -759,5 +759,10 @@ The game also takes the options of every Qt program, such as
         <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
         <translation>Your progress is not kept this time: the file %1 cannot be read. It is left as it is.</translation>
     </message>
+    <message>
+        <source>%1, gardé appuyé trois secondes par un adulte</source>
+        <extracomment>In a classroom, the keys that quit only when held: %1 is the keys, such as &quot;Ctrl+Q&quot;.</extracomment>
+        <translation>%1, held down for three seconds by an adult</translation>
+    </message>
 </context>
 </TS>

@@ -761,5 +761,10 @@ El juego acepta también las opciones de todo programa Qt, como
         <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
         <translation>Tu progreso no se guarda esta vez: el archivo %1 no se puede leer. Se deja tal cual.</translation>
     </message>
+    <message>
+        <source>%1, gardé appuyé trois secondes par un adulte</source>
+        <extracomment>In a classroom, the keys that quit only when held: %1 is the keys, such as &quot;Ctrl+Q&quot;.</extracomment>
+        <translation>%1, mantenido pulsado tres segundos por un adulto</translation>
+    </message>
 </context>
 </TS>

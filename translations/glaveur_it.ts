@@ -761,5 +761,10 @@ Il gioco accetta anche le opzioni di ogni programma Qt, come
         <extracomment>Shown and said once when the progress file cannot be read: %1 is the file, left as it is.</extracomment>
         <translation>I tuoi progressi non vengono salvati questa volta: il file %1 non si può leggere. Resta com&apos;è.</translation>
     </message>
+    <message>
+        <source>%1, gardé appuyé trois secondes par un adulte</source>
+        <extracomment>In a classroom, the keys that quit only when held: %1 is the keys, such as &quot;Ctrl+Q&quot;.</extracomment>
+        <translation>%1, tenuto premuto per tre secondi da un adulto</translation>
+    </message>
 </context>
 </TS>

@@ -334,7 +334,9 @@ void GameWindow::chooseLevel(int level)
 void GameWindow::showRules()
 {
     Colours::setWindowColour(m_rulesWindow, Colours::windowColour(m_messageWindow));
-    m_rulesWindow->setKeyLines(m_session.helpOn() ? GameActions::keyLines() : QStringList());
+    m_rulesWindow->setKeyLines(
+        m_session.helpOn() ? GameActions::keyLines({m_classroom != nullptr, m_session.levelKept()})
+                           : QStringList());
     m_rulesWindow->setRulesShown(true);
     m_rulesWindow->open(); // the game goes on in rulesClosed
     m_narration->tellRules(m_rulesWindow->spokenRulesShown());

@@ -6,10 +6,12 @@
 #include "LevelSelector.h"
 #include "PictureButton.h"
 #include "ReadAloud.h"
+#include "RulesWindow.h"
 #include "Texts.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -267,6 +269,28 @@ TEST_F(Classroom, FullScreenWithItsDialogsAboveIt)
         const auto *dialog = game().findChild<QDialog *>(QLatin1String(name));
         ASSERT_NE(dialog, nullptr) << name;
         EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint) << name;
+    }
+}
+
+// Regression: in a class the rules' list of keys offered Ctrl+Q alone, which
+// ends nothing there, and the keys of a level selector a kept level disables.
+TEST_F(Classroom, TheRulesKeysSayHowAClassQuitsAndLeaveOutAKeptLevel)
+{
+    const QString level = Texts::translated(Texts::RulesKeyLine)
+                              .arg(Texts::translated(Texts::Level), QString())
+                              .trimmed();
+    const QString held = Texts::translated(Texts::KeysHeldToQuit).arg(QStringLiteral("Ctrl+Q"));
+    for (const std::optional<int> kept : {std::optional<int>{}, std::optional<int>{1}}) {
+        start(true, kept);
+        game().startWithHelp();
+        game().showRules();
+        const auto *pane =
+            game().rulesWindow().findChild<QPlainTextEdit *>(QStringLiteral("rulesPane"));
+        ASSERT_NE(pane, nullptr);
+        const QString rules = pane->toPlainText();
+        EXPECT_TRUE(rules.contains(held)) << rules.toStdString();
+        EXPECT_EQ(rules.contains(level), !kept) << rules.toStdString();
+        TearDown();
     }
 }
 
