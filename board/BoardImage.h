@@ -1,31 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BoardSurface.h"
 #include "LevelTable.h"
-#include "PackedBoard.h"
 #include "Zoomable.h"
 
-#include <QFont>
-#include <QImage>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QPainter;
 
-// A board picture with the numbers painted over it. Painting goes to an
-// off-screen picture, so the numbers survive every repaint of the window. The
-// picture sits at the top-left, as large as the zoom makes it; beyond it the
-// window colour shows. Everything painted on it is placed in the board's own
-// coordinates, those of its natural size.
+// A board on the window: its picture with the numbers painted over it
+// off-screen (BoardSurface), at the top-left, as large as the zoom makes it;
+// beyond it the window colour shows. It answers taps and carries the focus
+// ring round the picture. Everything painted on it is placed in the board's
+// own coordinates, those of its natural size.
 //
-// It is kept at the zoom times the window's device pixel ratio, and made
-// only when first painted on. The clean picture is kept only packed, in
-// bands: shown from them until numbers are painted, and read from them to
-// wipe numbers. So a board costs one picture at most, and a board hidden
-// for the other one only its packed bands.
+// Its pixels are the zoom times the window's device pixel ratio; a board
+// hidden for the other one keeps only its packed bands.
 class BoardImage : public QWidget, public Zoomable
 {
     Q_OBJECT
@@ -42,24 +36,23 @@ public:
 
     // The clean picture, unpacked afresh for whoever asks: the board itself
     // does not keep it.
-    QImage picture() const;
+    QImage picture() const { return m_surface.picture(); }
     // The picture as painted on; the clean picture until the first paint.
-    QImage surface() const;
+    QImage surface() const { return m_surface.surface(); }
 
-    // Puts the picture's own pixels back inside box (clipped to the picture).
-    void copyFromPicture(const QRect &box);
-
-    // Draws text with its top-left corner at origin, over a box of fill
-    // exactly as large as the text.
+    // What may be painted; it only marks what it changes, and showPainted()
+    // then asks for one repaint of all of it, so that a handler's painting
+    // shows in one frame.
+    void copyFromPicture(const QRect &box) { m_surface.copyFromPicture(box); }
     void drawOpaqueText(const QPoint &origin, const QString &text, const QFont &font,
-                        const QColor &textColour, const QColor &fill);
-
-    // Lets painting draw anything inside box, in the board's coordinates and
-    // at the picture's own resolution, so that it stays sharp at any zoom.
-    void paintOver(const QRect &box, const std::function<void(QPainter &)> &painting);
-
-    // The operations above only mark what they change; this asks for one
-    // repaint of all of it, so that a handler's painting shows in one frame.
+                        const QColor &textColour, const QColor &fill)
+    {
+        m_surface.drawOpaqueText(origin, text, font, textColour, fill);
+    }
+    void paintOver(const QRect &box, const std::function<void(QPainter &)> &painting)
+    {
+        m_surface.paintOver(box, painting);
+    }
     void showPainted();
 
     // The point of the board under a point of this widget. Every disc and
@@ -91,50 +84,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    // A text as painted: its box filled and lettered, in device pixels.
-    struct Lettering
-    {
-        QString text;
-        QFont font;
-        QRgb colour;
-        QRgb fill;
-        QPoint phase; // where the box starts within a device pixel, in 64ths
-        QSize box;    // in window pixels
-        QImage pixels;
-    };
-
-    QImage &paintable();
-    const PackedBoard &packed() const;
-    void dropPainted();
-    // Remembers that pixels no longer hold the picture's own.
-    void notePainted(const QRect &pixels);
-    // Whether text may have been painted over pixels since the picture was made.
-    bool paintedSinceClean(const QRect &pixels) const;
-    void paintBoard(QPainter &p, const QRect &area) const;
     void updateRing();
     QRect ringedArea() const;
-    const Lettering &lettering(const QPoint &origin, const QString &text, const QFont &font,
-                               const QColor &textColour, const QColor &fill);
-
     // The board's size in the widget's pixels, and its device pixels.
     QRect shownBoard() const;
     qreal pictureRatio() const;
 
-    game_core::BoardPicture m_which;
     qreal m_zoom = 1;
-    qreal m_drawnForRatio = 0; // the screen's ratio the pictures were made for
-    mutable PackedBoard m_packed;
-    QImage m_surface;
-    QRect m_painted;                   // changed since the last showPainted()
+    qreal m_drawnForRatio = 0;         // the screen's ratio the pictures were made for
     std::optional<QPoint> m_pressedAt; // on the board, while the left button is down
-    // Each number is painted over and over; shaping and drawing its text
-    // once is enough.
-    std::vector<Lettering> m_letterings;
-    // Where text (or help's marks) went since the picture was made, in device pixels: wiping
-    // elsewhere would copy clean pixels over clean ones, and a board shown
-    // with a new puzzle wipes every disc first. Past a board's worth of
-    // texts, every wipe copies.
-    static constexpr std::size_t MaxLettered = 64;
-    std::vector<QRect> m_lettered;
-    bool m_allLettered = false;
+    BoardSurface m_surface;
 };
