@@ -127,23 +127,32 @@ constexpr Box ringBox(const LevelRow &g, int j, int r)
             disc.bottom + RingReach};
 }
 
+// A mark help writes on or by a disc, centred on it.
+struct MarkShape
+{
+    int width;
+    int height;
+    int top; // below the top of the cell's box (above it when negative)
+};
+
+constexpr Box centredMark(const LevelRow &g, int j, int r, const MarkShape &mark)
+{
+    const Box disc = discBox(g, j, r);
+    const int left = (disc.left + disc.right - mark.width) / 2;
+    const int top = cellPosition(g, j, r).y + mark.top;
+    return {left, top, left + mark.width, top + mark.height};
+}
+
 // The tag help hangs under a disc with the most the sum can still grow by
 // through it ("+27"), wide enough for the largest such sum of the level. It
 // hangs clear of the disc's ring, in the gap between the two discs below;
 // on the nine-row board, whose discs stand close, that gap is narrow, and
 // the tag is lettered smaller.
-struct HintTagShape
-{
-    int width;
-    int height;
-    int top; // below the top of the cell's box
-};
+inline constexpr MarkShape SixRowTag{40, 23, 47};
+inline constexpr MarkShape SixRowTenthsTag{50, 23, 47};
+inline constexpr MarkShape NineRowTag{26, 19, 45};
 
-inline constexpr HintTagShape SixRowTag{40, 23, 47};
-inline constexpr HintTagShape SixRowTenthsTag{50, 23, 47};
-inline constexpr HintTagShape NineRowTag{26, 19, 45};
-
-constexpr const HintTagShape &hintTagShape(const LevelRow &g)
+constexpr const MarkShape &hintTagShape(const LevelRow &g)
 {
     if (g.picture == BoardPicture::NineRows)
         return NineRowTag;
@@ -152,11 +161,7 @@ constexpr const HintTagShape &hintTagShape(const LevelRow &g)
 
 constexpr Box hintTagBox(const LevelRow &g, int j, int r)
 {
-    const Box disc = discBox(g, j, r);
-    const HintTagShape &tag = hintTagShape(g);
-    const int left = (disc.left + disc.right - tag.width) / 2;
-    const int top = cellPosition(g, j, r).y + tag.top;
-    return {left, top, left + tag.width, top + tag.height};
+    return centredMark(g, j, r, hintTagShape(g));
 }
 
 // The bar help draws under a number the child's path reached, on the disc
@@ -172,28 +177,17 @@ constexpr Box pathMarkBox(const LevelRow &g, int j, int r)
 // is taken at some moment by the arrows, a hint's tag or a ring, while the
 // top of the disc is always free. Wide enough for the level's largest
 // total ("81", "58,7"); the pill stays inside the disc's ellipse.
-struct MethodMarkShape
-{
-    int width;
-    int height;
-    int top; // below the top of the cell's box (above it when negative)
-};
+inline constexpr MarkShape WholeMethodMark{26, 13, -3};
+inline constexpr MarkShape TenthsMethodMark{34, 12, -3};
 
-inline constexpr MethodMarkShape WholeMethodMark{26, 13, -3};
-inline constexpr MethodMarkShape TenthsMethodMark{34, 12, -3};
-
-constexpr const MethodMarkShape &methodMarkShape(const LevelRow &g)
+constexpr const MarkShape &methodMarkShape(const LevelRow &g)
 {
     return g.values == ValueKind::Tenths ? TenthsMethodMark : WholeMethodMark;
 }
 
 constexpr Box methodMarkBox(const LevelRow &g, int j, int r)
 {
-    const Box disc = discBox(g, j, r);
-    const MethodMarkShape &mark = methodMarkShape(g);
-    const int left = (disc.left + disc.right - mark.width) / 2;
-    const int top = cellPosition(g, j, r).y + mark.top;
-    return {left, top, left + mark.width, top + mark.height};
+    return centredMark(g, j, r, methodMarkShape(g));
 }
 
 // Where the method writes the best sum it found: beside the skier on the
