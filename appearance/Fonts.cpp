@@ -2,6 +2,7 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <array>
@@ -63,6 +64,19 @@ QFont Fonts::font(Family family, int pixelSize)
     f.setPixelSize(pixelSize);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+void Fonts::nameApplicationFamily()
+{
+    // The platform's "Sans Serif" is a fontconfig alias, and a control made
+    // with it (a field lays out its words as it is made) resolves it on the
+    // first frame, at the cost of loading a whole other font. Named outright,
+    // like the others, it is found at once.
+    QFont font = QGuiApplication::font();
+    if (font.families() == QStringList{installed(Family::Dialog)})
+        return;
+    font.setFamilies(QStringList{installed(Family::Dialog)});
+    QGuiApplication::setFont(font);
 }
 
 int Fonts::pixelsFromPoints(int points)

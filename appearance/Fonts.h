@@ -23,6 +23,10 @@ public:
     // missing, standard error says so once; Qt's fallback is used.
     static QFont font(Family family, int pixelSize);
 
+    // Makes the dialogs' family the application's, at the platform's size,
+    // for the controls that set no font of their own.
+    static void nameApplicationFamily();
+
     // Point sizes are meant at 96 dots per inch: 14 points is 19 pixels.
     static int pixelsFromPoints(int points);
 };

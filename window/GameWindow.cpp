@@ -58,6 +58,7 @@ GameWindow::GameWindow()
     , m_layout(new ZoomedLayout(this))
 {
     setObjectName(QStringLiteral("gameWindow"));
+    Fonts::nameApplicationFamily();
     setWindowTitle(Texts::translated(Texts::GameTitle));
     // A close box and the system menu, but no minimize or maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
