@@ -58,8 +58,15 @@ RulesWindow::RulesWindow(QWidget *parent)
     Colours::setWindowColour(this, Colours::RulesGreen);
     move(22, 102);
     resize(NaturalSize);
+}
 
-    m_rulesPane = new RulesPane(rulesText(), this);
+// The pane and OK are made when first needed: laying out the rules costs more
+// than the rest of the window, and the first frame does not show them.
+void RulesWindow::makeContents()
+{
+    if (m_rulesPane)
+        return;
+    m_rulesPane = new RulesPane(rulesText(m_keyLines), this);
     m_rulesPane->setObjectName(QStringLiteral("rulesPane"));
     m_rulesPane->setFrameShape(QFrame::NoFrame);
     zoomedLayout().setFont(m_rulesPane, Fonts::font(Fonts::Family::Casual, 16));
@@ -85,7 +92,7 @@ RulesWindow::RulesWindow(QWidget *parent)
 
     // A screen reader reads the focused OK's description as the window opens:
     // the rules are heard, and OK keeps the focus.
-    m_okButton->setAccessibleDescription(spokenRules());
+    m_okButton->setAccessibleDescription(spokenRules(m_keyLines));
 
     // Set after the pane is made: it lays out its words in the font it
     // inherits as it is made, and would load this one for nothing.
@@ -93,6 +100,7 @@ RulesWindow::RulesWindow(QWidget *parent)
 
     setTabOrder(m_okButton, m_rulesPane);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    fitToZoom();
 }
 
 int RulesWindow::extraHeight()
@@ -111,6 +119,10 @@ int RulesWindow::extraHeight()
 
 void RulesWindow::fitToZoom()
 {
+    if (!m_rulesPane) {
+        resize(zoomedLayout().scaled(NaturalSize));
+        return;
+    }
     const int extra = extraHeight();
     zoomedLayout().place(m_rulesPane, PaneAt.adjusted(0, 0, 0, extra));
     zoomedLayout().place(m_okButton, OkAt.translated(0, extra));
@@ -120,6 +132,7 @@ void RulesWindow::fitToZoom()
 
 void RulesWindow::setKeyLines(const QStringList &keyLines)
 {
+    makeContents();
     if (keyLines == m_keyLines)
         return;
     m_keyLines = keyLines;
@@ -165,11 +178,13 @@ QString RulesWindow::spokenRules(const QStringList &keyLines)
 
 void RulesWindow::setRulesShown(bool shown)
 {
+    makeContents();
     m_rulesPane->setVisible(shown);
 }
 
 void RulesWindow::showEvent(QShowEvent *event)
 {
+    makeContents();
     recolour();
     QDialog::showEvent(event);
     // Every time it opens, Return presses OK rather than adding a line to the rules.

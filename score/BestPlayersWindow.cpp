@@ -14,14 +14,28 @@ BestPlayersWindow::BestPlayersWindow(QWidget *parent)
     setObjectName(QStringLiteral("bestPlayersWindow"));
     setWindowTitle(Texts::translated(Texts::BestPlayersTitle));
     resize(300, 320);
+}
 
+void BestPlayersWindow::showEvent(QShowEvent *event)
+{
+    // Its controls are made the first time it is shown: the first frame
+    // does without them, and looking up the style's icons searches icon
+    // themes and loads image plugins.
+    if (!m_ok)
+        makeControls();
+    QDialog::showEvent(event);
+}
+
+void BestPlayersWindow::makeControls()
+{
     auto *names = new QListWidget(this);
     names->setGeometry(10, 10, 280, 220);
     auto *name = new QLineEdit(this);
     name->setGeometry(10, 240, 280, 28);
-    m_ok = new QPushButton(this);
+    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
     m_ok->setGeometry(10, 278, 80, 32);
-    m_cancel = new QPushButton(this);
+    m_cancel =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
     m_cancel->setGeometry(100, 278, 80, 32);
 
     // Its buttons are pictures without words: a screen reader needs names.
@@ -32,15 +46,4 @@ BestPlayersWindow::BestPlayersWindow(QWidget *parent)
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void BestPlayersWindow::showEvent(QShowEvent *event)
-{
-    // Looking up the style's icons searches icon themes and loads image
-    // plugins: not worth doing for a window that may never be shown.
-    if (m_ok->icon().isNull()) {
-        m_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-        m_cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    }
-    QDialog::showEvent(event);
 }

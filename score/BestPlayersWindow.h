@@ -18,6 +18,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void makeControls();
+
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
 };

@@ -142,6 +142,13 @@ protected:
 TEST_F(Accessibility, EveryControlOfEveryWindowHasAName)
 {
     loseADescent(); // the message has its line of text
+    // Each window as the player meets it: the rules and the best players make
+    // their controls when they are first shown.
+    for (QWidget *shown :
+         {static_cast<QWidget *>(rulesWindow), static_cast<QWidget *>(bestPlayersWindow)}) {
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    }
     const std::vector<QWidget *> windows = {game.get(), bestPlayersWindow, messageWindow,
                                             rulesWindow};
     for (QWidget *window : windows) {
@@ -191,6 +198,9 @@ TEST_P(Names, AreFrenchAndSayWhatTheControlIs)
             window = w;
     }
     ASSERT_NE(window, nullptr);
+    // A dialog makes its controls when it is first shown, as the player meets them.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     auto *widget = window->findChild<QWidget *>(QLatin1String(c.control));
     ASSERT_NE(widget, nullptr);
     QAccessibleInterface *iface = accessible(widget);

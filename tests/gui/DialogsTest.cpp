@@ -161,16 +161,16 @@ TEST_F(Dialogs, TheGameWindowTakesNoClickWhileTheRulesAreOpen)
     closeRulesWithOk();
 }
 
-// Guards against the best players' window searching icon themes at start-up,
-// when it is not shown, and against its buttons staying blank once it is.
+// Guards against the best players' window making its controls (and
+// searching icon themes for their icons) at start-up, when it is not shown,
+// and against its buttons staying blank once it is.
 TEST_F(Dialogs, HighScoreButtonsGetTheirIconsWhenTheWindowIsShown)
 {
-    const QList<QPushButton *> buttons = bestPlayersWindow->findChildren<QPushButton *>();
-    ASSERT_EQ(buttons.size(), 2);
-    for (const QPushButton *button : buttons)
-        EXPECT_TRUE(button->icon().isNull());
+    EXPECT_TRUE(bestPlayersWindow->findChildren<QPushButton *>().isEmpty());
     bestPlayersWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(bestPlayersWindow));
+    const QList<QPushButton *> buttons = bestPlayersWindow->findChildren<QPushButton *>();
+    ASSERT_EQ(buttons.size(), 2);
     for (const QPushButton *button : buttons)
         EXPECT_FALSE(button->icon().isNull());
     bestPlayersWindow->hide();

@@ -488,8 +488,6 @@ TEST_F(Help, WithoutItNoHintSaysWhy)
 // rules without help are exactly as they always were.
 TEST_F(Help, TheRulesExplainItAndTheKeysOnlyWhileItIsOn)
 {
-    auto *pane = rulesWindow->findChild<QPlainTextEdit *>(QStringLiteral("rulesPane"));
-    ASSERT_NE(pane, nullptr);
     const auto openRules = [this] {
         press(Qt::Key_F1);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(rulesWindow));
@@ -500,6 +498,8 @@ TEST_F(Help, TheRulesExplainItAndTheKeysOnlyWhileItIsOn)
     };
     const QString rules = QString::fromUtf8(Texts::Rules);
     openRules();
+    auto *pane = rulesWindow->findChild<QPlainTextEdit *>(QStringLiteral("rulesPane"));
+    ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->toPlainText(), rules);
     EXPECT_EQ(rulesWindow->size(), QSize(534, 382));
     closeRules();

@@ -260,7 +260,7 @@ protected:
     QStringList playAll()
     {
         QStringList texts = textsOf(game.get());
-        texts << textsOf(bestPlayersWindow) << pictureWords();
+        texts << pictureWords();
         // A hint asked for before any deal says what to do first.
         press(Qt::Key_F6);
         press(Qt::Key_F5);
@@ -300,6 +300,12 @@ protected:
 
         chooseLevel(2);
         texts << said() << textsOf(game.get());
+
+        // Last, as it takes the keyboard: the best players' window makes its
+        // controls as it is first shown.
+        bestPlayersWindow->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(bestPlayersWindow));
+        texts << textsOf(bestPlayersWindow);
         return texts;
     }
 };

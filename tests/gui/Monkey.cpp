@@ -161,6 +161,10 @@ void Monkey::launch()
 
 void Monkey::learnLayout()
 {
+    // The rules' pane and OK are made as the rules are first laid out; here
+    // they are laid out as the game first lays them out, without help, so
+    // that their places are learnt too.
+    m_rulesWindow->setKeyLines({});
     const Sight seen = Sight::of(*m_game, *m_messageWindow, *m_rulesWindow);
     auto layout = std::make_shared<GameModel::NaturalLayout>();
     layout->controls = seen.controls;
@@ -192,8 +196,9 @@ Monkey::Untouched Monkey::untouched() const
     u.messageShown = m_messageWindow->isVisible();
     u.messageText = m_messageWindow->text();
     u.rulesShown = m_rulesWindow->isVisible();
-    u.rulesText =
-        m_rulesWindow->findChild<QPlainTextEdit *>(QStringLiteral("rulesPane"))->toPlainText();
+    // No pane yet: the rules were never laid out.
+    const auto *pane = m_rulesWindow->findChild<QPlainTextEdit *>(QStringLiteral("rulesPane"));
+    u.rulesText = pane ? pane->toPlainText() : QString();
     return u;
 }
 

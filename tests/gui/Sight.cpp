@@ -118,8 +118,10 @@ Sight Sight::of(const GameWindow &game, const MessageWindow &messageWindow,
     s.messageShown = messageWindow.isVisible();
     s.messageText = messageWindow.text();
     s.rulesShown = rulesWindow.isVisible();
-    s.rulesLength =
-        child<QPlainTextEdit>(rulesWindow, "rulesPane")->document()->characterCount() - 1;
+    // The rules window makes its pane and OK when it first needs them.
+    const auto *rulesPane = rulesWindow.findChild<QPlainTextEdit *>(QStringLiteral("rulesPane"));
+    const auto *rulesOk = rulesWindow.findChild<QWidget *>(QStringLiteral("okButton"));
+    s.rulesLength = rulesPane ? rulesPane->document()->characterCount() - 1 : 0;
     s.blinkTimerActive = child<QTimer>(game, "blinkTimer")->isActive();
     s.restartTimerActive = child<QTimer>(game, "restartTimer")->isActive();
 
@@ -129,8 +131,10 @@ Sight Sight::of(const GameWindow &game, const MessageWindow &messageWindow,
     for (const char *name : GameWindowControls)
         s.controls[QStringLiteral("game/") + QLatin1String(name)] = child(game, name)->geometry();
     s.controls[QStringLiteral("message/okButton")] = child(messageWindow, "okButton")->geometry();
-    s.controls[QStringLiteral("rules/okButton")] = child(rulesWindow, "okButton")->geometry();
-    s.controls[QStringLiteral("rules/rulesPane")] = child(rulesWindow, "rulesPane")->geometry();
+    if (rulesPane && rulesOk) {
+        s.controls[QStringLiteral("rules/okButton")] = rulesOk->geometry();
+        s.controls[QStringLiteral("rules/rulesPane")] = rulesPane->geometry();
+    }
     s.zoomPercent = game.zoom().percent();
     s.zoomFitting = game.zoom().fitting();
     s.area = game.size();
