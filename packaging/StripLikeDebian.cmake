@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Run by CPack on the staged tree before it is packed: removes from every
-# executable the sections a package has no use for, as dh_strip does.
+# Run by CPack on the staged tree before it is packed: removes from the game
+# and its plugins the sections a package has no use for, as dh_strip does.
 find_program(STRIP_PROGRAM strip REQUIRED)
 file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*/games/*")
 foreach(program IN LISTS staged)

@@ -2,9 +2,9 @@
 #include "ProgressAnswer.h"
 
 #include "Language.h"
+#include "Plugins.h"
 #include "ProgressFile.h"
 #include "ProgressReport.h"
-#include "SqliteProgressStore.h"
 
 #include <QFileInfo>
 
@@ -39,12 +39,13 @@ CommandLine::Answer ProgressAnswer::of(const CommandLine::Request::ProgressQuest
             return {CommandLine::UsageError,
                     {},
                     words(Texts::UnknownPlayer).arg(program, question.player) + QLatin1Char('\n')};
-        SqliteProgressStore store(path, SqliteProgressStore::Access::Write);
-        const int removed = store.forget(question.player);
+        const std::unique_ptr<ProgressStore> store =
+            Plugins::progressStore(path, ProgressStore::Access::Write);
+        const int removed = store->forget(question.player);
         if (removed < 0)
-            return trouble(store.trouble() == ProgressStore::Trouble::None
+            return trouble(store->trouble() == ProgressStore::Trouble::None
                                ? ProgressStore::Trouble::Unwritable
-                               : store.trouble(),
+                               : store->trouble(),
                            program, path, language);
         if (removed == 0)
             return {CommandLine::UsageError,
@@ -55,10 +56,11 @@ CommandLine::Answer ProgressAnswer::of(const CommandLine::Request::ProgressQuest
                     QLatin1Char('\n'),
                 {}};
     }
-    const SqliteProgressStore store(path, SqliteProgressStore::Access::Read);
-    if (store.trouble() != ProgressStore::Trouble::None)
-        return trouble(store.trouble(), program, path, language);
-    const std::vector<ProgressReport::Row> rows = ProgressReport::rows(store.descents());
+    const std::unique_ptr<ProgressStore> store =
+        Plugins::progressStore(path, ProgressStore::Access::Read);
+    if (store->trouble() != ProgressStore::Trouble::None)
+        return trouble(store->trouble(), program, path, language);
+    const std::vector<ProgressReport::Row> rows = ProgressReport::rows(store->descents());
     if (question.kind == Kind::Csv)
         return {0, ProgressReport::csv(rows), {}};
     if (rows.empty())

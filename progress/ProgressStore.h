@@ -24,6 +24,13 @@ public:
         Unwritable,
     };
 
+    enum class Access {
+        // Reads what is there and creates nothing.
+        Read,
+        // Creates the folder (0700) and the file (0600) when they are missing.
+        Write,
+    };
+
     virtual ~ProgressStore() = default;
 
     // Where the records are, as a person would go and look.

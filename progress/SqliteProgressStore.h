@@ -15,13 +15,6 @@ public:
     // The schema this game writes; files of older ones are brought up to it.
     static constexpr int SchemaVersion = 1;
 
-    enum class Access {
-        // Reads what is there and creates nothing.
-        Read,
-        // Creates the folder (0700) and the file (0600) when they are missing.
-        Write,
-    };
-
     SqliteProgressStore(const QString &path, Access access);
     ~SqliteProgressStore() override;
     SqliteProgressStore(const SqliteProgressStore &) = delete;

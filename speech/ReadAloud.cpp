@@ -101,6 +101,10 @@ bool ReadAloud::engineReady()
         if (!m_makeEngine)
             return false;
         m_engine = m_makeEngine(this);
+        if (!m_engine) {
+            failed(QStringLiteral("the desktop's speech service cannot be reached"));
+            return false;
+        }
         connect(m_engine, &SpeechEngine::finished, this, &ReadAloud::finished);
         connect(m_engine, &SpeechEngine::failed, this, &ReadAloud::failed);
     }

@@ -22,7 +22,8 @@ class ReadAloud : public QObject, private QAccessible::ActivationObserver
     Q_OBJECT
 
 public:
-    // Makes the engine the first time reading is turned on.
+    // Makes the engine the first time reading is turned on; null when there
+    // is none to be had.
     using EngineMaker = std::function<SpeechEngine *(QObject *parent)>;
 
     explicit ReadAloud(QObject *parent);

@@ -3,8 +3,8 @@
 
 #include "BestPlayersWindow.h"
 #include "MessageWindow.h"
+#include "Plugins.h"
 #include "ProgressStart.h"
-#include "QtSpeechEngine.h"
 #include "ReadAloud.h"
 #include "RulesWindow.h"
 #include "VoiceChoice.h"
@@ -59,7 +59,7 @@ void GameStart::readAloud(bool on)
     const QLocale language = VoiceChoice::wanted(QLocale(), QLocale::system());
     ReadAloud &reading = m_game.readAloud();
     reading.setEngineMaker(
-        [language](QObject *parent) { return new QtSpeechEngine(language, parent); });
+        [language](QObject *parent) { return Plugins::speechEngine(language, parent); });
     if (!on)
         return;
     QObject::connect(&reading, &ReadAloud::unheard, &reading, [](const QString &why) {

@@ -4,12 +4,12 @@
 #include "GameWindow.h"
 #include "PictureButton.h"
 #include "PlayerPicker.h"
+#include "Plugins.h"
 #include "ProgressFile.h"
 #include "ProgressPicture.h"
 #include "ProgressSentences.h"
 #include "ProgressWindow.h"
 #include "ReadAloud.h"
-#include "SqliteProgressStore.h"
 #include "Texts.h"
 
 #include <QAction>
@@ -26,10 +26,8 @@ ProgressStart::ProgressStart(GameWindow &game, const QString &player)
 {
     const QString path = ProgressFile::path(QProcessEnvironment::systemEnvironment());
     m_recorder = new ProgressRecorder(
-        [path] {
-            return std::make_unique<SqliteProgressStore>(path, SqliteProgressStore::Access::Write);
-        },
-        player, &m_game);
+        [path] { return Plugins::progressStore(path, ProgressStore::Access::Write); }, player,
+        &m_game);
     connect(&m_game, &GameWindow::applied, m_recorder, &ProgressRecorder::observe);
     connect(m_recorder, &ProgressRecorder::notKept, &m_game,
             [this](ProgressStore::Trouble trouble, const QString &place) {
