@@ -102,7 +102,7 @@ bool ReadAloud::engineReady()
             return false;
         m_engine = m_makeEngine(this);
         if (!m_engine) {
-            failed(QStringLiteral("the desktop's speech service cannot be reached"));
+            failed(QStringLiteral("the game's speech plugin cannot be loaded"));
             return false;
         }
         connect(m_engine, &SpeechEngine::finished, this, &ReadAloud::finished);

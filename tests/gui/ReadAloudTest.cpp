@@ -383,6 +383,18 @@ TEST_F(ReadingAloud, AnEngineThatCannotStartLeavesTheGamePlaying)
     EXPECT_TRUE(engine->said().isEmpty()) << "a failed engine is still talked to";
 }
 
+// Guards against the game talking to the engine a missing speech plugin never gave.
+TEST_F(ReadingAloud, NoEngineToBeHadLeavesTheGamePlaying)
+{
+    reading().setEngineMaker([](QObject *) { return nullptr; });
+    reading().setOn(true);
+    ASSERT_EQ(unheard->count(), 1) << "nobody is told why nothing is heard";
+    EXPECT_TRUE(unheard->first().first().toString().contains(QLatin1String("plugin")));
+    loseADescent();
+    EXPECT_EQ(fieldText("pathSumField"), "18");
+    EXPECT_EQ(unheard->count(), 1) << "told more than once";
+}
+
 TEST_F(ReadingAloud, AnEngineDyingMidGameLeavesTheGamePlaying)
 {
     reading().setOn(true);
