@@ -18,20 +18,16 @@ GameStart::GameStart(const CommandLine::Request &request, bool titleBarsByQt)
     : m_puzzle(request.puzzle)
     , m_freshSeed(request.freshSeed)
     , m_classroom(request.classroom)
+    , m_titleBarsByQt(titleBarsByQt)
 {
-    // Under any window manager: a dialog minimised would take the game with
-    // it, or out of reach with no task bar, and one maximised hides it.
-    TitleBar::keepDialogState(m_game.messageWindow());
-    TitleBar::keepDialogState(m_game.rulesWindow());
-    if (titleBarsByQt) {
-        TitleBar::fitDialog(m_game.messageWindow());
-        TitleBar::fitDialog(m_game.rulesWindow());
-    }
+    for (QDialog *dialog : std::initializer_list<QDialog *>{
+             &m_game.messageWindow(), &m_game.rulesWindow(), &m_game.bestPlayersWindow()})
+        keepDialog(*dialog);
     // A class's game stays full screen whatever a window manager's keys do.
     if (titleBarsByQt || m_classroom)
         TitleBar::keepGameWindow(m_game);
     if (m_classroom)
-        keepForClassroom();
+        m_game.keepForClassroom();
     if (request.level)
         m_game.startAtLevel(*request.level, m_classroom);
     readAloud(request.readAloud);
@@ -39,17 +35,21 @@ GameStart::GameStart(const CommandLine::Request &request, bool titleBarsByQt)
         m_game.startWithHelp();
     m_game.requestZoom(request.zoom);
     if (request.remember)
-        m_progress = new ProgressStart(m_game, request.player);
+        m_progress = new ProgressStart(m_game, request.player,
+                                       [this](QDialog &dialog) { keepDialog(dialog); });
 }
 
-void GameStart::keepForClassroom()
+void GameStart::keepDialog(QDialog &dialog) const
 {
-    m_game.keepForClassroom();
-    // Above the full-screen game, even where a window manager would put a
-    // dialog of a full-screen window behind it.
-    for (QWidget *dialog : std::initializer_list<QWidget *>{
-             &m_game.messageWindow(), &m_game.rulesWindow(), &m_game.bestPlayersWindow()})
-        dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Under any window manager: a dialog minimised would take the game with
+    // it, or out of reach with no task bar, and one maximised hides it.
+    TitleBar::keepDialogState(dialog);
+    if (m_titleBarsByQt)
+        TitleBar::fitDialog(dialog);
+    // Above a class's full-screen game, even where a window manager would
+    // put a dialog of a full-screen window behind it.
+    if (m_classroom)
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
 void GameStart::readAloud(bool on)

@@ -7,8 +7,9 @@
 #include "ProgressStart.h"
 #include "TitleBar.h"
 
-// The game's windows as the program starts them: the game window and the
-// three it opens, kept usable under a title bar Qt draws itself, reading
+// The game's windows as the program starts them: the game window and every
+// dialog it opens, kept in reach under any title bar (and above a class's
+// full-screen game), reading
 // aloud with the desktop's voice in the game's language when asked to, and
 // at the zoom asked for. Created after the application and its language.
 class GameStart
@@ -29,13 +30,15 @@ public:
     ProgressRecorder *progress() const { return m_progress ? m_progress->recorder() : nullptr; }
 
 private:
-    void keepForClassroom();
+    // Every dialog of the game, kept in reach and in its normal state.
+    void keepDialog(QDialog &dialog) const;
     void readAloud(bool on);
 
     // The puzzles the command line asked for: fresh ones, or a code's first.
     std::optional<game_core::PuzzleCode> m_puzzle;
     std::optional<std::uint32_t> m_freshSeed;
     bool m_classroom = false;
+    bool m_titleBarsByQt = false;
 
     // Only the game window is ever shown from here; it opens its dialogs.
     GameWindow m_game;

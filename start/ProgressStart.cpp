@@ -20,9 +20,10 @@
 #include <cstdio>
 #include <memory>
 
-ProgressStart::ProgressStart(GameWindow &game, const QString &player)
+ProgressStart::ProgressStart(GameWindow &game, const QString &player, DialogKeeper keep)
     : QObject(&game)
     , m_game(game)
+    , m_keep(std::move(keep))
 {
     const QString path = ProgressFile::path(QProcessEnvironment::systemEnvironment());
     m_recorder = new ProgressRecorder(
@@ -41,6 +42,7 @@ ProgressStart::ProgressStart(GameWindow &game, const QString &player)
 
     m_window = new ProgressWindow(&m_game);
     m_window->followZoom(m_game.zoom());
+    m_keep(*m_window);
     addShowingControls();
 }
 
@@ -70,6 +72,7 @@ void ProgressStart::askPlayer()
     auto *picker = new PlayerPicker(m_recorder->store().players(), &m_game);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     picker->followZoom(m_game.zoom());
+    m_keep(*picker);
     connect(picker, &QDialog::finished, &m_game, [this, picker] {
         if (picker->chosen())
             m_recorder->setPlayer(*picker->chosen());

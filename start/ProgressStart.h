@@ -5,7 +5,10 @@
 
 #include <QObject>
 
+#include <functional>
+
 class GameWindow;
+class QDialog;
 class ProgressWindow;
 
 // A child's progress kept, as --remember asks: each finished descent
@@ -17,7 +20,10 @@ class ProgressStart : public QObject
     Q_OBJECT
 
 public:
-    ProgressStart(GameWindow &game, const QString &player);
+    // keep: what the game's start does to each of its dialogs, done to
+    // these too as they are made.
+    using DialogKeeper = std::function<void(QDialog &)>;
+    ProgressStart(GameWindow &game, const QString &player, DialogKeeper keep);
 
     ProgressRecorder *recorder() const { return m_recorder; }
     // Over the game window, once it is shown, when nobody is named yet.
@@ -29,6 +35,7 @@ private:
     void showProgress();
 
     GameWindow &m_game;
+    DialogKeeper m_keep;
     ProgressRecorder *m_recorder;
     ProgressWindow *m_window;
 };

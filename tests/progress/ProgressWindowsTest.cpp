@@ -161,6 +161,36 @@ TEST_F(ProgressWindowTest, F8ShowsThePlayersCountsAndSaysEachLevel)
               "l'aide. Confirmé : pas encore jouée. Expert : pas encore jouée.");
 }
 
+// Regression: the player picker and the progress window were left out of what
+// the game's start does to its dialogs: in a class they could open behind the
+// full-screen game, and a title bar's minimise took them out of reach.
+TEST_F(ProgressWindowTest, ItsWindowsAreKeptAsTheGamesOtherDialogs)
+{
+    keep({{.when = QDateTime::currentDateTime(),
+           .player = QStringLiteral("Léa"),
+           .puzzle = QStringLiteral("#1"),
+           .won = true}});
+    CommandLine::Request request = remembering(""); // nobody named: who plays is asked
+    request.classroom = true;
+    GameStart windows(request);
+    windows.show();
+    PlayerPicker *picker = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        picker = windows.game().findChild<PlayerPicker *>();
+        return picker && picker->isVisible();
+    }));
+    const auto *progress =
+        windows.game().findChild<ProgressWindow *>(QStringLiteral("progressWindow"));
+    ASSERT_TRUE(progress);
+    for (const QDialog *dialog :
+         {static_cast<const QDialog *>(picker), static_cast<const QDialog *>(progress)})
+        EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint)
+            << dialog->metaObject()->className();
+    picker->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [picker] { return picker->windowState() == Qt::WindowNoState && picker->isVisible(); }));
+}
+
 TEST_F(ProgressWindowTest, ProgressIsOnlyOfferedWhenRemembering)
 {
     GameStart windows(CommandLine::Request{});
