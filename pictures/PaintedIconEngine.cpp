@@ -5,9 +5,10 @@
 #include <QPainter>
 #include <QPixmap>
 
-PaintedIconEngine::PaintedIconEngine(Drawing drawing, QList<QSize> sizes)
+PaintedIconEngine::PaintedIconEngine(Drawing drawing, QList<QSize> sizes, Drawn drawn)
     : m_drawing(std::move(drawing))
     , m_sizes(std::move(sizes))
+    , m_drawn(std::move(drawn))
 {}
 
 void PaintedIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State)
@@ -30,6 +31,13 @@ QPixmap PaintedIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::St
 QPixmap PaintedIconEngine::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State,
                                         qreal scale)
 {
+    if (m_drawn && mode == QIcon::Normal) {
+        QImage drawn = m_drawn(size);
+        if (!drawn.isNull()) {
+            drawn.setDevicePixelRatio(scale);
+            return QPixmap::fromImage(std::move(drawn));
+        }
+    }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     image.setDevicePixelRatio(scale);
@@ -49,7 +57,7 @@ QList<QSize> PaintedIconEngine::availableSizes(QIcon::Mode, QIcon::State)
 
 QIconEngine *PaintedIconEngine::clone() const
 {
-    return new PaintedIconEngine(m_drawing, m_sizes);
+    return new PaintedIconEngine(m_drawing, m_sizes, m_drawn);
 }
 
 QString PaintedIconEngine::key() const

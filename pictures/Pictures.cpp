@@ -4,16 +4,46 @@
 #include "BoardDrawing.h"
 #include "DrawnBoards.h"
 #include "DrawnLetterings.h"
+#include "IconDrawing.h"
 #include "PaintedIconEngine.h"
 #include "PictureCanvas.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
+#include <QResource>
+
+#include <cstring>
 
 using game_core::BoardPicture;
 
+// The icons' resources sit in a static library: naming their initialiser
+// links them in, and running it registers them.
+// Outside any namespace: the initialiser's name is declared where it is used.
+static void registerDrawnIcons()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(drawn_icons);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace {
+
+// The window's icon as the build drew it at this size, if it drew one.
+QImage drawnIcon(const QSize &size)
+{
+    registerDrawnIcons();
+    if (size.width() != size.height())
+        return {};
+    const QResource drawn(QStringLiteral(":/pictures/icon/%1").arg(size.width()));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (!drawn.isValid() || drawn.compressionAlgorithm() != QResource::NoCompression ||
+        drawn.size() != image.sizeInBytes())
+        return {};
+    std::memcpy(image.bits(), drawn.data(), static_cast<std::size_t>(image.sizeInBytes()));
+    return image;
+}
 
 QPainterPath arrowPointingRight()
 {
@@ -152,12 +182,10 @@ QIcon Pictures::windowIcon()
 {
     // Drawn for 32 × 32; an X window takes every size it is offered when it
     // is created, so offer those a title bar or task bar shows at ratio 1
-    // and 2, not the window system's default of up to 128 × 128.
-    return QIcon(new PaintedIconEngine(
-        [](QPainter &p, const QRectF &rect) {
-            QSvgRenderer(QStringLiteral(":/pictures/icon.svg")).render(&p, rect);
-        },
-        {QSize(16, 16), QSize(32, 32), QSize(64, 64)}));
+    // and 2, not the window system's default of up to 128 × 128. Those the
+    // build drew, as a window is made before its first frame.
+    return QIcon(new PaintedIconEngine(IconDrawing::draw,
+                                       {QSize(16, 16), QSize(32, 32), QSize(64, 64)}, drawnIcon));
 }
 
 QIcon Pictures::checkMark()

@@ -7,6 +7,7 @@
 #include "DrawnBoards.h"
 #include "GameWindow.h"
 #include "Geometry.h"
+#include "IconDrawing.h"
 #include "PackedLetterings.h"
 #include "PictureButton.h"
 #include "QtGeometry.h"
@@ -629,6 +630,21 @@ TEST(PicturesWindowIcon, IsA32By32LogoDrawnForEveryRatio)
                 << "a drawing, not an empty square";
             EXPECT_EQ(countPixels(pixels, isCyan), 0);
         }
+    }
+}
+
+// Guards against the build's drawings of the window's icon, which the game
+// reads as they are, being anything but the logo the game would draw.
+TEST(PicturesWindowIcon, AtTheSidesTheBuildDrewItIsTheLogoAsDrawn)
+{
+    const QIcon icon = Pictures::windowIcon();
+    for (const int side : {16, 32, 64, 128}) {
+        SCOPED_TRACE(testing::Message() << side << " pixels");
+        EXPECT_TRUE(QResource(QStringLiteral(":/pictures/icon/%1").arg(side)).isValid());
+        const QImage shown = icon.pixmap(QSize(side, side), 1.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown, IconDrawing::image(side));
     }
 }
 
