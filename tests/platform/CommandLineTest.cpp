@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 #include "GameSession.h"
+#include "Language.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,6 +34,15 @@ QStringList arguments(std::initializer_list<const char *> given)
     for (const char *argument : given)
         list << QString::fromUtf8(argument);
     return list;
+}
+
+// What --help prints in the language.
+QString helpIn(const QString &language)
+{
+    const auto answer = CommandLine::answer(
+        arguments({"--help"}) << QStringLiteral("--lang=") + language, environment({}));
+    EXPECT_TRUE(answer.has_value()) << language.toStdString();
+    return answer ? answer->out : QString();
 }
 
 struct Case
@@ -556,15 +566,12 @@ TEST(CommandLine, StartsWithHelpOnlyWhenAsked)
 // Every translation of the help tells the option and the three keys of help.
 TEST(CommandLine, HelpTellsTheHintsInEveryLanguage)
 {
-    for (const char *language : {"fr", "en", "es", "de", "it"}) {
-        const QStringList given = arguments({"--help"})
-                                  << QStringLiteral("--lang=%1").arg(QString::fromLatin1(language));
-        const auto answer = CommandLine::answer(given, environment({}));
-        ASSERT_TRUE(answer.has_value()) << language;
+    for (const QString &language : Language::codes()) {
+        const QString help = helpIn(language);
         for (const char *word : {"--hints ", "F5", "F6", "F7"})
-            EXPECT_TRUE(answer->out.contains(QLatin1String(word)))
-                << language << ": " << word << "\n"
-                << answer->out.toStdString();
+            EXPECT_TRUE(help.contains(QLatin1String(word)))
+                << language.toStdString() << ": " << word << "\n"
+                << help.toStdString();
     }
 }
 
@@ -630,16 +637,12 @@ TEST(CommandLine, TakesOnlyTheStepsAsZoom)
 // Every translation of the help carries the zoom option with its steps (%3).
 TEST(CommandLine, HelpTellsTheZoomInEveryLanguage)
 {
-    for (const char *language : {"fr", "en", "es", "de", "it"}) {
-        const QStringList given = arguments({"--help"})
-                                  << QStringLiteral("--lang=%1").arg(QString::fromLatin1(language));
-        const auto answer = CommandLine::answer(given, environment({}));
-        ASSERT_TRUE(answer.has_value()) << language;
-        EXPECT_TRUE(
-            answer->out.contains(QStringLiteral("--zoom=")) &&
-            answer->out.contains(QStringLiteral("(100, 125, 150, 175, 200, 250, 300, 400)")) &&
-            answer->out.contains(QStringLiteral("fit")))
-            << language << answer->out.toStdString();
+    for (const QString &language : Language::codes()) {
+        const QString help = helpIn(language);
+        EXPECT_TRUE(help.contains(QStringLiteral("--zoom=")) &&
+                    help.contains(QStringLiteral("(100, 125, 150, 175, 200, 250, 300, 400)")) &&
+                    help.contains(QStringLiteral("fit")))
+            << language.toStdString() << help.toStdString();
     }
 }
 
@@ -726,20 +729,16 @@ TEST(CommandLine, FreshPuzzlesDifferFromOneLaunchToTheNext)
 // before the paragraph on Qt's own options.
 TEST(CommandLine, HelpTellsThePuzzlesOptionsInEveryLanguage)
 {
-    for (const char *language : {"fr", "en", "es", "de", "it"}) {
-        const QStringList given = arguments({"--help"})
-                                  << QStringLiteral("--lang=%1").arg(QString::fromLatin1(language));
-        const auto answer = CommandLine::answer(given, environment({}));
-        ASSERT_TRUE(answer.has_value()) << language;
-        const QString &help = answer->out;
+    for (const QString &language : Language::codes()) {
+        const QString help = helpIn(language);
         const qsizetype readAloud = help.indexOf(QStringLiteral("  --read-aloud "));
         const qsizetype fresh = help.indexOf(QStringLiteral("\n  --new-puzzles    "));
         const qsizetype code = help.indexOf(QStringLiteral("\n  --puzzle=CODE    "));
         const qsizetype qt = help.indexOf(QStringLiteral("-platform"));
         EXPECT_TRUE(readAloud >= 0 && readAloud < fresh && fresh < code && code < qt)
-            << language << help.toStdString();
+            << language.toStdString() << help.toStdString();
         // A code the game takes: the example is no mistake.
-        EXPECT_TRUE(help.contains(QStringLiteral("CA7PNW4RK"))) << language;
+        EXPECT_TRUE(help.contains(QStringLiteral("CA7PNW4RK"))) << language.toStdString();
         EXPECT_TRUE(PuzzleCode::read("CA7PNW4RK").has_value());
     }
 }
@@ -784,20 +783,16 @@ TEST(CommandLine, ReadsTheProgressOptions)
 
 TEST(CommandLine, HelpTellsTheProgressOptionsInEveryLanguage)
 {
-    for (const char *language : {"fr", "en", "es", "de", "it"}) {
-        const QStringList given = arguments({"--help"})
-                                  << QStringLiteral("--lang=%1").arg(QString::fromLatin1(language));
-        const auto answer = CommandLine::answer(given, environment({}));
-        ASSERT_TRUE(answer.has_value()) << language;
-        const QString &help = answer->out;
+    for (const QString &language : Language::codes()) {
+        const QString help = helpIn(language);
         qsizetype at = help.indexOf(QStringLiteral("\n  --puzzle=CODE    "));
         for (const char *option :
              {"\n  --remember       ", "\n  --player=", "\n  --progress[=csv] ", "\n  --forget="}) {
             const qsizetype next = help.indexOf(QString::fromLatin1(option));
-            EXPECT_GT(next, at) << language << option << help.toStdString();
+            EXPECT_GT(next, at) << language.toStdString() << option << help.toStdString();
             at = next;
         }
-        EXPECT_LT(at, help.indexOf(QStringLiteral("-platform"))) << language;
+        EXPECT_LT(at, help.indexOf(QStringLiteral("-platform"))) << language.toStdString();
     }
 }
 
