@@ -3,8 +3,8 @@
 // painted, at most 100 ms. The game is started as with --remember
 // --player, over a progress file filled through the game's store.
 #include "GameStart.h"
+#include "KeptDescents.h"
 #include "ProgressWindow.h"
-#include "SqliteProgressStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,23 +18,7 @@
 
 namespace {
 
-constexpr int Kept = 10000;
 constexpr double GoalMs = 100;
-
-void fill(const QString &path)
-{
-    SqliteProgressStore store(path, SqliteProgressStore::Access::Write);
-    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-14);
-    for (int i = 0; i < Kept; ++i)
-        store.record({.when = start.addSecs(i * 120),
-                      .player = QStringLiteral("Léa"),
-                      .level = i % 3,
-                      .puzzle = QStringLiteral("#%1").arg(i / 2 + 1),
-                      .sum = 40,
-                      .bestSum = 40 + i % 2 * 2,
-                      .won = i % 2 == 0,
-                      .seconds = 40});
-}
 
 } // namespace
 
@@ -44,7 +28,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    fill(data.filePath(QStringLiteral("glaveur/progress.sqlite")));
+    KeptDescents::fill(data.filePath(QStringLiteral("glaveur/progress.sqlite")));
     QApplication app(argc, argv);
 
     CommandLine::Request request;
@@ -74,6 +58,7 @@ int main(int argc, char *argv[])
     const double median = ms[ms.size() / 2];
     std::printf("Progress window, F8 to painted, %d descents kept: median %.1f ms, worst %.1f ms "
                 "(goal <= %.0f ms): %s\n",
-                Kept, median, ms.back(), GoalMs, ms.back() <= GoalMs ? "meets" : "MISSES");
+                KeptDescents::Count, median, ms.back(), GoalMs,
+                ms.back() <= GoalMs ? "meets" : "MISSES");
     return 0;
 }

@@ -4,6 +4,7 @@
 // progress file, with 10,000 descents already kept there (at most 5 ms).
 // The window's drawing and the message are not included: the record is
 // kept after the message is shown.
+#include "KeptDescents.h"
 #include "ProgressRecorder.h"
 #include "SqliteProgressStore.h"
 
@@ -13,33 +14,11 @@
 
 using namespace game_core;
 
-namespace {
-
-constexpr int Kept = 10000;
-
-// A file holding Kept descents of one child, a fortnight of them.
-void fill(const QString &path)
-{
-    SqliteProgressStore store(path, SqliteProgressStore::Access::Write);
-    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-14);
-    for (int i = 0; i < Kept; ++i)
-        store.record({.when = start.addSecs(i * 120),
-                      .player = QStringLiteral("Léa"),
-                      .level = i % 3,
-                      .puzzle = QStringLiteral("#%1").arg(i / 2 + 1),
-                      .sum = 40,
-                      .bestSum = 42 + i % 2 * -2,
-                      .won = i % 2 == 1,
-                      .seconds = 40});
-}
-
-} // namespace
-
 static void BM_LastStepKept(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("glaveur/progress.sqlite"));
-    fill(path);
+    KeptDescents::fill(path);
     ProgressRecorder recorder(
         [path] {
             return std::make_unique<SqliteProgressStore>(path, SqliteProgressStore::Access::Write);
